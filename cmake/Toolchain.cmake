@@ -1,0 +1,62 @@
+# How everything is compiled, and the two kinds of target that the project is made of.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+
+# Without contraction the same touches give the same race on every processor.
+add_compile_options(-ffp-contract=off -Wall -Wextra -Werror -Wno-missing-field-initializers)
+# g++ 12 reports these inside the standard library's own inlined code.
+add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow)
+add_compile_definitions(GLM_FORCE_CTOR_INIT FMT_SHARED)
+
+if(SANITIZERS)
+    add_compile_options(-fsanitize=${SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=${SANITIZERS})
+endif()
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+        CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()
+
+find_program(MOLD mold)
+if(MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()
+
+# Thin archives: a library is a list of its objects, not a second copy of them.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcsT <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_FINISH "")
+
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
+
+set(PRECOMPILED_HEADERS <algorithm> <array> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <mutex> <optional>
+    <set> <span> <string> <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
+target_precompile_headers(precompiled PRIVATE ${PRECOMPILED_HEADERS})
+target_compile_definitions(precompiled PRIVATE _REENTRANT)
+
+# A static library of every source under FOLDERS but main.cpp. COLD code runs once, so it is compiled for build speed.
+function(add_layer name)
+    cmake_parse_arguments(PARSE_ARGV 1 layer COLD "" FOLDERS)
+    list(TRANSFORM layer_FOLDERS APPEND /*.cpp)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${layer_FOLDERS})
+    list(FILTER sources EXCLUDE REGEX /main.cpp$)
+    add_library(${name} STATIC ${PROJECT_BINARY_DIR}/empty.cpp ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_compile_definitions(${name} PUBLIC _REENTRANT)
+    target_precompile_headers(${name} REUSE_FROM precompiled)
+    if(layer_COLD)
+        target_compile_options(${name} PRIVATE -Og)
+    endif()
+endfunction()
+
+function(add_program name)
+    cmake_parse_arguments(PARSE_ARGV 1 program "" "" "SOURCES;LINK")
+    add_executable(${name} ${program_SOURCES})
+    target_link_libraries(${name} PRIVATE ${program_LINK})
+endfunction()

@@ -1,0 +1,70 @@
+#include "engine/Engine.h"
+
+#include "engine/core/MainThread.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Routines.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+#include "engine/tween/Tweens.h"
+
+Engine::Engine() {
+    Time::Detail::Reset();
+    Random::Seed(1);
+    Application::quitRequested = false;
+    Application::focused = true;
+}
+
+Engine::~Engine() {
+    World::DestroyLiveObjects();
+    Routines::Reset();
+    Tweens::Reset();
+    MainThread::DropPosted();
+    Scenes::Reset();
+    World::Reset();
+    Application::focusChanged.Clear();
+    Application::quitting.Clear();
+}
+
+void Engine::Frame(double realSeconds) {
+    Time::Detail::BeginFrame(realSeconds);
+    Scenes::RunPendingLoad();
+    MainThread::RunPosted();
+
+    RunSteps();
+
+    World::TickFrame();
+    Routines::ResumeAfterFrame();
+    Tweens::AdvanceFrame();
+    World::TickLate();
+
+    Routines::ResumeAtEndOfFrame();
+    World::DestroyDoomed();
+}
+
+void Engine::RunSteps() {
+    World::StartNewComponents();
+    while (Time::Detail::NextStep()) {
+        World::TickStep();
+        Tweens::AdvanceStep();
+        Routines::ResumeAfterStep();
+    }
+}
+
+void Engine::SetFocus(bool focused) {
+    if (Application::focused == focused) return;
+    Application::focused = focused;
+    World::BroadcastFocus(focused);
+    Application::focusChanged.Raise(focused);
+}
+
+void Engine::Leave() {
+    if (std::exchange(left, true)) return;
+    World::BroadcastPause(true);
+    World::BroadcastQuit();
+    Application::quitting.Raise();
+    // Even a window that had no focus loses it once more: the hooks above may have paid something.
+    Application::focused = true;
+    SetFocus(false);
+}
