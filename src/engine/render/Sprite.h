@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "engine/render/Texture.h"
+
+/// A picture for images, sprite renderers and particles.
+class Sprite : public Asset {
+public:
+    /// Widths of the edges that nine-slicing doesn't stretch, in the units of `Size`.
+    struct Border {
+        float left = 0, bottom = 0, right = 0, top = 0;
+    };
+
+    Border border;
+    Vec2 pivot{0.5f};
+    float pixelsPerUnit = 100;  ///< in the world
+
+    /// All of a texture, following its changes.
+    explicit Sprite(Ref<Texture> wholeTexture) : texture(wholeTexture) {}
+    /// An SVG drawing, rasterised at its own width and height when first drawn. The root element may carry
+    /// `data-border="all"` or `data-border="left bottom right top"`.
+    explicit Sprite(std::string svg);
+
+    /// "Sprites/ui/coin" is assets/sprites/ui/coin.svg, and the same sprite each time. None, with an error in the log,
+    /// when there is no such file.
+    static Ref<Sprite> Load(std::string_view path);
+
+    /// In pixels.
+    Vec2 Size() const;
+    /// None for a drawing.
+    Ref<Texture> SourceTexture() const { return texture; }
+    /// Ask only while drawing, so that a run with no picture never pays for the rasterising.
+    TextureRegion Region() const;
+
+private:
+    Ref<Texture> texture;
+    std::string drawing;
+    Vec2 drawingSize{0};
+    mutable std::optional<TextureRegion> rasterised;
+};
