@@ -10,7 +10,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 add_compile_options(-ffp-contract=off -Wall -Wextra -Werror -Wno-missing-field-initializers)
 # g++ 12 reports these inside the standard library's own inlined code.
 add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow)
-add_compile_definitions(GLM_FORCE_CTOR_INIT FMT_SHARED)
+add_compile_definitions(GLM_FORCE_CTOR_INIT FMT_SHARED _DEFAULT_SOURCE _XOPEN_SOURCE=600)
 
 if(SANITIZERS)
     add_compile_options(-fsanitize=${SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)

@@ -3,6 +3,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Routines.h"
 #include "engine/scene/Scenes.h"
@@ -12,6 +13,7 @@
 Engine::Engine() {
     Time::Detail::Reset();
     Random::Seed(1);
+    Input::Reset();
     Application::quitRequested = false;
     Application::focused = true;
 }
@@ -29,6 +31,7 @@ Engine::~Engine() {
 
 void Engine::Frame(double realSeconds) {
     Time::Detail::BeginFrame(realSeconds);
+    Input::BeginFrame();
     Scenes::RunPendingLoad();
     MainThread::RunPosted();
 
