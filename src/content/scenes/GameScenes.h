@@ -1,0 +1,17 @@
+#pragma once
+
+// The four scenes, in the order they are loaded. Each loads the one after it, and the race reloads itself.
+
+class Kit;
+
+/// The offline claim pays in no scene of another index.
+inline constexpr int RaceSceneIndex = 3;
+
+/// Settings, flags, sound and the loading page.
+void BuildBootScene(const Kit& kit);
+/// A few frames for the services to start in.
+void BuildAdvancerScene(const Kit& kit);
+/// The managers and menus that outlive every level.
+void BuildStartupScene(const Kit& kit);
+/// What is made anew for each level.
+void BuildRaceScene(const Kit& kit);
