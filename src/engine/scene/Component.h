@@ -73,7 +73,7 @@ private:
 
     // For the engine's own components, which must not change the hierarchy from inside these.
 
-    /// The transform of `moved`, which is this object or an ancestor, was written. See `WatchMoves`.
+    /// While active, the transform of `moved`, which is this object or an ancestor, was changed. See `WatchMoves`.
     virtual void OnMoved(Object& /*moved*/) {}
     /// This object or an ancestor has a new parent or a new place among its siblings.
     virtual void OnHierarchyChanged() {}
@@ -82,7 +82,8 @@ private:
     enum Tick : std::uint8_t { StepTick = 1, FrameTick = 2, LateTick = 4 };
 
     struct State {
-        bool awake = false, running = false, started = false, watchesMoves = false, hasRoutines = false;
+        bool awake = false, waking = false, running = false, started = false, retired = false;
+        bool watchesMoves = false, hasRoutines = false;
         std::uint8_t idleTicks = 0;    ///< ticks it turned out not to override, and is no longer given
         std::uint8_t listedTicks = 0;  ///< ticks whose list it stands in
     };

@@ -161,7 +161,10 @@ private:
 
     template <class T>
     static bool Matches(const Component& component) {
-        return dynamic_cast<const T*>(&component) != nullptr;
+        if constexpr (std::is_base_of_v<T, Component>)
+            return true;
+        else
+            return dynamic_cast<const T*>(&component) != nullptr;
     }
     template <class T>
     static std::vector<Ref<T>> Narrow(const std::vector<Component*>& found) {
@@ -201,6 +204,7 @@ private:
     bool active = false;
     bool isTemplate = false;  ///< of a root
     bool kept = false;        ///< of a root
+    bool dying = false;
     bool watchesMoves = false;
     std::size_t storeIndex = 0;
 };

@@ -147,6 +147,8 @@ private:
                       float seconds);
     template <class Change>
     Tween With(Change change) const;
+    template <class T>
+    Tween With(T Detail::TweenState::*setting, std::type_identity_t<T> value) const;
 
     static Vec4 Pack(float v) { return {v, 0, 0, 0}; }
     static Vec4 Pack(Vec2 v) { return {v, 0, 0}; }
