@@ -1,0 +1,20 @@
+#pragma once
+
+#include "geometry/mesh/MeshAlongSplineV2.h"
+
+class QvParticleSystem;
+class TrailRenderer;
+
+/// One look of the arms: its tiles, and what goes with them.
+struct ElementSkinUpgrade : TileSkin {
+    std::vector<Ref<Material>> handMaterials;
+    std::vector<Ref<Object>> handGameObjectsPrefab;
+    Vec3 handScale{1};
+    std::vector<Ref<QvParticleSystem>> particlesWhenTouchingFloorPrefab;
+    std::vector<Ref<TrailRenderer>> trailsPrefab;
+};
+
+/// One look of the ground.
+struct SplineSkin {
+    std::vector<Ref<Object>> groundPrefabs;
+};
