@@ -4,10 +4,12 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/net/Http.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Routines.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/storage/Preferences.h"
 #include "engine/tween/Tweens.h"
 
 Engine::Engine() {
@@ -22,17 +24,20 @@ Engine::~Engine() {
     World::DestroyLiveObjects();
     Routines::Reset();
     Tweens::Reset();
+    Http::Reset();
     MainThread::DropPosted();
     Scenes::Reset();
     World::Reset();
     Application::focusChanged.Clear();
     Application::quitting.Clear();
+    Preferences::Unload();
 }
 
 void Engine::Frame(double realSeconds) {
     Time::Detail::BeginFrame(realSeconds);
     Input::BeginFrame();
     Scenes::RunPendingLoad();
+    Http::Poll();
     MainThread::RunPosted();
 
     RunSteps();
@@ -70,4 +75,5 @@ void Engine::Leave() {
     // Even a window that had no focus loses it once more: the hooks above may have paid something.
     Application::focused = true;
     SetFocus(false);
+    Preferences::Save();
 }

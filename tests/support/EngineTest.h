@@ -6,6 +6,8 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Object.h"
+#include "platform/local/LocalPhone.h"
+#include "support/TemporaryDataFolder.h"
 
 /// An empty world at 60 frames a second. An error that the test didn't expect fails it.
 class EngineTest : public testing::Test {
@@ -37,6 +39,8 @@ protected:
         return component;
     }
 
+    TemporaryDataFolder dataFolder;
+    StandIns standIns;
     Engine engine;
 
 private:

@@ -1,0 +1,27 @@
+#include "engine/audio/AudioClip.h"
+
+#include "engine/audio/Mixer.h"
+
+AudioClip::AudioClip(float seconds, std::function<Samples()> makeSamples)
+    : length(seconds), render(std::move(makeSamples)) {
+    StartRendering();
+}
+
+Ref<AudioClip> AudioClip::Decode(std::string_view bytes) {
+    std::optional<Samples> decoded = Mixer::Decode(bytes);
+    if (!decoded) return nullptr;
+    const float seconds = static_cast<float>(decoded->size() / 2) / SampleRate;
+    return Assets::Make<AudioClip>(seconds, [all = std::move(*decoded)]() mutable { return std::move(all); });
+}
+
+std::shared_ptr<const Samples> AudioClip::ReadySamples() {
+    StartRendering();
+    const bool ready = samples.valid() && samples.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    return ready ? samples.get() : nullptr;
+}
+
+void AudioClip::StartRendering() {
+    if (samples.valid() || !Mixer::IsOpen()) return;
+    samples =
+        std::async(std::launch::async, [make = std::move(render)] { return std::make_shared<const Samples>(make()); });
+}

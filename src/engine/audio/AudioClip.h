@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <future>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Assets.h"
+
+/// Left and right samples in turn, each -1..1, at `SampleRate` pairs a second.
+using Samples = std::vector<float>;
+inline constexpr int SampleRate = 44'100;
+
+/// A sound. Its length is known from the start; its samples are made only if there is a device to hear them on.
+class AudioClip : public Asset {
+public:
+    /// `render` runs once at most, on a thread of its own.
+    AudioClip(float seconds, std::function<Samples()> render);
+
+    /// From the bytes of a WAV, MP3 or Ogg file. None if they are not one, or there is no device.
+    static Ref<AudioClip> Decode(std::string_view bytes);
+
+    float Length() const { return length; }
+
+    /// Null until they have been made.
+    std::shared_ptr<const Samples> ReadySamples();
+
+private:
+    void StartRendering();
+
+    float length;
+    std::function<Samples()> render;
+    std::shared_future<std::shared_ptr<const Samples>> samples;
+};

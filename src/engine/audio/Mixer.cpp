@@ -1,0 +1,133 @@
+#include "engine/audio/Mixer.h"
+
+#include <array>
+#include <span>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/core/Log.h"
+
+namespace Mixer {
+namespace {
+
+constexpr int ChannelCount = 32;
+constexpr int MaxVoicesOfOneClip = 6;  ///< a shower of coins must not take every channel
+constexpr int BufferFrames = 512;
+constexpr int FadeMilliseconds = 120;
+
+/// Turns the mix down while it would clip, and lets it come back gently.
+struct Limiter {
+    static constexpr float Ceiling = 0.95f;
+    static constexpr float Recovery = 0.0001f;  ///< of the remaining way, each sample
+
+    float gain = 1;
+
+    void Apply(std::span<float> mix) {
+        for (float& sample : mix) {
+            gain += (1 - gain) * Recovery;
+            if (std::abs(sample) * gain > Ceiling) gain = Ceiling / std::abs(sample);
+            sample *= gain;
+        }
+    }
+};
+
+struct Channel {
+    std::shared_ptr<const Samples> samples;  ///< kept until the channel's next sound: the device reads them in place
+    Mix_Chunk chunk{};
+    std::uint64_t serial = 0;
+};
+
+struct Output {
+    std::array<Channel, ChannelCount> channels;
+    Limiter limiter;
+};
+
+std::optional<Output> output;
+std::uint64_t lastSerial = 0;
+
+void Limit(void* limiter, Uint8* stream, int bytes) {
+    static_cast<Limiter*>(limiter)->Apply({reinterpret_cast<float*>(stream), bytes / sizeof(float)});
+}
+
+bool IsCurrent(Voice voice) {
+    return output && voice.channel >= 0 && output->channels[voice.channel].serial == voice.serial;
+}
+
+int FreeChannelFor(const Samples& samples) {
+    int free = -1;
+    int alike = 0;
+    for (int i = 0; i < ChannelCount; ++i) {
+        if (!Mix_Playing(i)) {
+            free = i;
+        } else if (output->channels[i].samples.get() == &samples) {
+            ++alike;
+        }
+    }
+    return alike < MaxVoicesOfOneClip ? free : -1;
+}
+
+}  // namespace
+
+bool Open() {
+    if (output) return true;
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (!started || Mix_OpenAudioDevice(SampleRate, AUDIO_F32SYS, 2, BufferFrames, nullptr, 0) != 0) {
+        Log::Info("No audio device, so no sound: {}", SDL_GetError());
+        if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    output.emplace();
+    Mix_AllocateChannels(ChannelCount);
+    Mix_SetPostMix(Limit, &output->limiter);
+    return true;
+}
+
+void Close() {
+    if (!output) return;
+    Mix_SetPostMix(nullptr, nullptr);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    output.reset();
+}
+
+bool IsOpen() { return output.has_value(); }
+
+Voice Start(std::shared_ptr<const Samples> samples, float volume, bool loop) {
+    const int index = output && !samples->empty() ? FreeChannelFor(*samples) : -1;
+    if (index < 0) return {};
+
+    Channel& channel = output->channels[index];
+    channel.chunk = {.abuf = reinterpret_cast<Uint8*>(const_cast<float*>(samples->data())),
+                     .alen = static_cast<Uint32>(samples->size() * sizeof(float)),
+                     .volume = MIX_MAX_VOLUME};
+    channel.samples = std::move(samples);
+    channel.serial = ++lastSerial;
+
+    const Voice voice{index, channel.serial};
+    SetVolume(voice, volume);
+    Mix_PlayChannel(index, &channel.chunk, loop ? -1 : 0);
+    return voice;
+}
+
+void SetVolume(Voice voice, float volume) {
+    if (IsCurrent(voice)) Mix_Volume(voice.channel, Math::RoundToInt(Math::Clamp01(volume) * MIX_MAX_VOLUME));
+}
+
+void Stop(Voice voice) {
+    if (!IsCurrent(voice)) return;
+    // The fade ignores a channel that is already silent, which would then loop for ever.
+    if (Mix_FadeOutChannel(voice.channel, FadeMilliseconds) == 0) Mix_HaltChannel(voice.channel);
+}
+
+std::optional<Samples> Decode(std::string_view fileBytes) {
+    if (!output || fileBytes.empty()) return std::nullopt;
+    SDL_RWops* const file = SDL_RWFromConstMem(fileBytes.data(), static_cast<int>(fileBytes.size()));
+    const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk(Mix_LoadWAV_RW(file, SDL_TRUE), Mix_FreeChunk);
+    if (!chunk) return std::nullopt;
+    const auto* first = reinterpret_cast<const float*>(chunk->abuf);
+    return Samples(first, first + chunk->alen / sizeof(float));
+}
+
+}  // namespace Mixer

@@ -1,0 +1,85 @@
+#include "engine/storage/Files.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <system_error>
+
+#include <fmt/core.h>
+#include <unistd.h>
+
+namespace Files {
+namespace {
+
+using File = std::unique_ptr<std::FILE, decltype([](std::FILE* file) { std::fclose(file); })>;
+
+bool canSave = true;
+
+Path UsualDataFolder() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (data && Path(data).is_absolute()) return Path(data) / "tarnhollow";
+    const char* home = std::getenv("HOME");
+    return Path(home ? home : ".") / ".local/share/tarnhollow";
+}
+
+Path& ChosenDataFolder() {
+    static Path folder = UsualDataFolder();
+    return folder;
+}
+
+bool WriteThrough(const Path& path, std::string_view bytes) {
+    const File file(std::fopen(path.c_str(), "wbe"));
+    if (!file) return false;
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) return false;
+    return std::fflush(file.get()) == 0;
+}
+
+}  // namespace
+
+const Path& DataFolder() { return ChosenDataFolder(); }
+
+bool UseDataFolder(const Path& folder) {
+    std::error_code error;
+    ChosenDataFolder() = folder.empty() ? UsualDataFolder() : std::filesystem::absolute(folder, error);
+    std::filesystem::create_directories(DataFolder(), error);
+    canSave = !error && access(DataFolder().c_str(), W_OK | X_OK) == 0;
+    if (!canSave) {
+        fmt::print(stderr, "The data folder {} cannot be written: progress will not be kept.\n", DataFolder().string());
+    }
+    return canSave;
+}
+
+bool CanSave() { return canSave; }
+
+const Path& AssetsFolder() {
+    static const Path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
+    return folder;
+}
+
+std::optional<std::string> Read(const Path& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+    const File file(std::fopen(path.c_str(), "rbe"));
+    if (!file) return std::nullopt;
+
+    std::string bytes;
+    char block[16384];
+    while (const size_t count = std::fread(block, 1, sizeof block, file.get())) bytes.append(block, count);
+    if (std::ferror(file.get())) return std::nullopt;
+    return bytes;
+}
+
+void Write(const Path& file, std::string_view bytes) {
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+
+    // The process id keeps two copies of the game out of each other's half-written files.
+    const Path beside = fmt::format("{}.{}.tmp", file.string(), getpid());
+    if (WriteThrough(beside, bytes) && std::rename(beside.c_str(), file.c_str()) == 0) return;
+
+    const int reason = errno;
+    std::remove(beside.c_str());
+    throw std::system_error(reason, std::generic_category(), "cannot write " + file.string());
+}
+
+}  // namespace Files
