@@ -23,7 +23,7 @@ TimeSpan AddTimeSpan(TimeSpan a, TimeSpan b);
 std::int64_t ToBinary(DateTime local);
 std::optional<DateTime> FromBinary(std::int64_t binary);
 
-/// Days since 30 December 1899, the time of day as the fraction.
+/// Days since 30 December 1899, the time of day as the fraction. Earlier dates are not read.
 double ToOleDate(DateTime date);
 std::optional<DateTime> FromOleDate(double days);
 

@@ -1,0 +1,62 @@
+#include "framework/time/DateTimeExtension.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "engine/storage/Preferences.h"
+
+namespace DateTimeExtension {
+namespace {
+
+constexpr std::string_view LastOpenKey = "LAST_OPEN_TIME";
+
+constexpr std::int64_t LocalFlag = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t TicksMask = (std::int64_t{1} << 62) - 1;
+
+constexpr std::int64_t OleEpoch = 693'593 * DateTime::TicksPerDay;
+constexpr double MillisecondsPerDay = DateTime::TicksPerDay / DateTime::TicksPerMillisecond;
+
+/// The two clocks are read a moment apart, hence the rounding.
+std::int64_t TicksAheadOfUtc() {
+    const TimeSpan difference(Calendar::LocalNow().ticks - Calendar::UtcNow().ticks);
+    return TimeSpan(std::chrono::round<std::chrono::minutes>(difference)).count();
+}
+
+}  // namespace
+
+void SaveDate() { Preferences::SetString(LastOpenKey, std::to_string(ToBinary(Calendar::LocalNow()))); }
+
+DateTime GetSavedDate() {
+    const std::string text = Preferences::GetString(LastOpenKey);
+    const char* const end = text.data() + text.size();
+    std::int64_t binary = 0;
+    const std::from_chars_result parsed = std::from_chars(text.data(), end, binary);
+    if (parsed.ec != std::errc() || parsed.ptr != end) return {};
+    return FromBinary(binary).value_or(DateTime());
+}
+
+void ResetSavedDate() { Preferences::DeleteKey(LastOpenKey); }
+
+TimeSpan AddTimeSpan(TimeSpan a, TimeSpan b) {
+    if (b.count() < 0 && a < TimeSpan::min() - b) return TimeSpan::min();
+    if (b.count() > 0 && a > TimeSpan::max() - b) return TimeSpan::max();
+    return a + b;
+}
+
+std::int64_t ToBinary(DateTime local) { return LocalFlag | std::max<std::int64_t>(local.ticks - TicksAheadOfUtc(), 0); }
+
+std::optional<DateTime> FromBinary(std::int64_t binary) {
+    return DateTime::FromTicks((binary & TicksMask) + (binary & LocalFlag ? TicksAheadOfUtc() : 0));
+}
+
+double ToOleDate(DateTime date) {
+    return static_cast<double>((date.ticks - OleEpoch) / DateTime::TicksPerMillisecond) / MillisecondsPerDay;
+}
+
+std::optional<DateTime> FromOleDate(double days) {
+    if (!(days >= 0 && days <= ToOleDate({DateTime::MaxTicks}))) return std::nullopt;
+    return DateTime::FromTicks(OleEpoch + std::llround(days * MillisecondsPerDay) * DateTime::TicksPerMillisecond);
+}
+
+}  // namespace DateTimeExtension
