@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Routines.h"
 #include "engine/scene/Scenes.h"
@@ -28,6 +29,7 @@ Engine::~Engine() {
     MainThread::DropPosted();
     Scenes::Reset();
     World::Reset();
+    Screen::Reset();
     Application::focusChanged.Clear();
     Application::quitting.Clear();
     Preferences::Unload();

@@ -60,6 +60,8 @@ public:
     Vec3 ViewportToWorld(Vec3 point) const;
     /// It starts on the near plane.
     Ray ScreenRay(Vec2 point) const;
+    /// The direction in which it looks to see that world point.
+    Vec3 ViewDirectionAt(Vec3 point) const;
 
     /// By layer alone.
     bool Sees(const Object& object) const { return Layer::InMask(object.Layer(), cullingMask); }

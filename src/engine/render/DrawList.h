@@ -45,13 +45,17 @@ public:
     /// Empties the list, for a target of that many pixels.
     void Begin(const Mat4& targetViewProjection, Vec2 targetPixels);
     Vec2 TargetSize() const { return targetSize; }
+    const Mat4& ViewProjection() const { return viewProjection; }
 
     /// Takes what follows into the world, or for the overlay into screen pixels. Each drawable starts with the
     /// identity.
     void SetTransform(const Mat4& matrix) { transform = matrix; }
     /// Keeps what follows inside `area`, which is under the current transform, and inside the clips already pushed.
+    /// Of nested clips only the innermost keeps its round corners.
     void PushClip(const Rect& area, float radius = 0);
     void PopClip();
+    /// Back to the identity, and no clip.
+    void ResetState();
 
     void Triangles(std::span<const DrawVertex> corners, std::span<const std::uint32_t> triangles,
                    Ref<Texture> texture = nullptr);
@@ -64,7 +68,10 @@ public:
     const std::vector<Batch>& Batches() const { return batches; }
 
 private:
-    Vec2 ToPixels(Vec2 point) const;
+    /// In place of the coordinates of an untextured corner; the shader reads it as white.
+    static constexpr Vec2 NoTexture{-10000};
+
+    Vec2 ToPixels(Vec3 worldPoint) const;
     float ScreenShare(std::size_t firstVertex) const;
     Batch& BatchFor(const Ref<Texture>& texture, bool isLarge);
 

@@ -6,6 +6,8 @@
 
 /// Draws the world with OpenGL ES 3. At most one exists, and the game runs just the same with none.
 class Graphics {
+    struct Parts;
+
 public:
     /// Draws into the window whose context is current; the host swaps. The window needs no depth or samples of its own.
     /// Both throw `std::runtime_error`, with one line for the player, when there is no usable OpenGL.
@@ -15,6 +17,7 @@ public:
     /// Null when there is none.
     static Graphics* Current();
 
+    explicit Graphics(std::unique_ptr<Parts> made);
     Graphics(const Graphics&) = delete;
     ~Graphics();
 
@@ -30,8 +33,5 @@ public:
     void WarmUp();
 
 private:
-    struct Parts;
-    explicit Graphics(std::unique_ptr<Parts> made);
-
     std::unique_ptr<Parts> parts;
 };

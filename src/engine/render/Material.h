@@ -20,6 +20,4 @@ public:
 
     static Ref<Material> Lit(Color color, float sheen = 0.25f);
     static Ref<Material> Unlit(Color color);
-
-    bool IsBlended() const { return transparent || color.a < 1; }
 };

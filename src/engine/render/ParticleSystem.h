@@ -80,6 +80,8 @@ private:
         Vec3 position, velocity, axis;
         Color color;
         float age = 0, lifetime = 0, size = 0, angle = 0, spin = 0;
+
+        float Progress() const { return Math::InverseLerp(0, lifetime, age); }
     };
 
     void OnEnable() override;
@@ -94,6 +96,7 @@ private:
     Vec3 WorldPosition(const Particle& particle) const;
     float WorldSize(const Particle& particle) const;
     Color ColorOf(const Particle& particle) const;
+    void DrawFlat(DrawList& list, const Particle& particle, const Quat& facing) const;
     void DrawTrail(DrawList& list, const Particle& particle, Vec3 viewDirection) const;
 
     std::vector<Particle> particles;

@@ -9,7 +9,7 @@ namespace Shapes {
 /// In the xy plane, facing -z.
 MeshBuilder Quad(Vec2 size);
 MeshBuilder Box(Vec3 size);
-/// `steps` to each rounded edge: 1 is a soft chamfer of 44 triangles, 2 has 104, 3 has 188.
+/// `steps` to each rounded edge: 1 is a soft chamfer of 44 triangles, 2 has 108, 3 has 204.
 MeshBuilder RoundedBox(Vec3 size, float radius, int steps = 2);
 MeshBuilder Sphere(float radius, int sides = 16);
 /// `height` includes the caps.

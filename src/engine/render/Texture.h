@@ -54,6 +54,9 @@ std::vector<GifFrame> DecodeGif(std::string_view bytes);
 /// A picture that can be drawn. It needs no graphics context: what has changed is sent when it is next drawn.
 class Texture : public Asset {
 public:
+    /// Each mip level halves the size, and this is the last.
+    static constexpr int SmallestLevel = 3;
+
     bool repeats = false;
     bool smooth = true;  ///< off, each pixel is a sharp square
 
@@ -61,7 +64,6 @@ public:
     explicit Texture(Bitmap bitmap) : picture(std::move(bitmap)) {}
     Texture(int columns, int rows, Color fill = Color::Clear) : picture(columns, rows, fill) {}
     Texture(const Texture&) = delete;
-    ~Texture() override;
 
     virtual int Width() const { return picture.width; }
     virtual int Height() const { return picture.height; }
@@ -80,7 +82,7 @@ private:
     void MarkChanged(const Rect& area);
 
     Bitmap picture;
-    mutable Rect changed;
+    Rect changed;  ///< since it was last drawn
 };
 
 /// What a camera draws into in place of the screen. Its pixels stay on the graphics side.

@@ -1,0 +1,23 @@
+#include "engine/render/Constraints.h"
+
+#include "engine/core/Time.h"
+
+namespace {
+
+/// The share of a gap to close this frame, so that the motion is the same at any frame rate.
+float ShareToClose(float speed) { return 1 - std::exp(-speed * Time::Delta()); }
+
+}  // namespace
+
+void SmoothTransformConstraint::OnLate() {
+    if (!target) return;
+    const Vec3 gap = target->Position() + offset - Owner().Position();
+    Owner().SetPosition(Owner().Position() + gap * axes * ShareToClose(positionSpeed));
+}
+
+void SmoothLookAtConstraint::OnLate() {
+    const Vec3 direction = target ? Math::Normalize(target->Position() - Owner().Position()) : Vec3(0);
+    if (direction == Vec3(0)) return;
+    const Quat aimed = Math::LookRotation(direction) * glm::inverse(Math::LookRotation(pointAxis));
+    Owner().SetRotation(Math::Slerp(Owner().Rotation(), aimed, ShareToClose(speed)));
+}

@@ -1,0 +1,144 @@
+#include "engine/render/LineRenderer.h"
+
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+
+namespace {
+
+/// A bend gentler than this cosine is mitred, so that a see-through line doesn't overlap itself there.
+constexpr float GentleBend = 0.85f;
+constexpr float RoundingStep = Math::Pi / 8;
+
+/// Lays the triangles of a line, knot by knot.
+class Ribbon {
+public:
+    Ribbon(Vec3 viewDirection, float width) : view(viewDirection), halfWidth(width / 2) {}
+
+    /// `in` and `out` are the directions of the line on either side; one is zero at an end.
+    void AddKnot(const DrawVertex& knot, Vec3 in, Vec3 out) {
+        if (in == Vec3(0)) {
+            Round(knot, SideOf(out), -out, Math::Pi);
+            Start(knot, SideOf(out));
+        } else if (out == Vec3(0)) {
+            Extend(knot, SideOf(in));
+            Round(knot, SideOf(in), in, Math::Pi);
+        } else if (const float bend = glm::dot(in, out); bend > GentleBend) {
+            Extend(knot, (SideOf(in) + SideOf(out)) / (1 + bend));
+        } else {
+            Extend(knot, SideOf(in));
+            const Vec3 outside = glm::dot(SideOf(in), out) > 0 ? -SideOf(in) : SideOf(in);
+            Round(knot, outside, in, std::acos(std::max(bend, -1.f)));
+            Start(knot, SideOf(out));
+        }
+    }
+
+    std::vector<DrawVertex> corners;
+    std::vector<std::uint32_t> triangles;
+
+private:
+    Vec3 SideOf(Vec3 direction) const { return glm::cross(view, direction); }
+
+    std::uint32_t AddCorner(DrawVertex knot, Vec3 offset, float across = 0.5f) {
+        knot.position += offset * halfWidth;
+        knot.uv.y = across;
+        corners.push_back(knot);
+        return corners.size() - 1;
+    }
+
+    void Start(const DrawVertex& knot, Vec3 side) {
+        edge = AddCorner(knot, -side, 0);
+        AddCorner(knot, side, 1);
+    }
+
+    void Extend(const DrawVertex& knot, Vec3 side) {
+        const std::uint32_t last = edge;
+        Start(knot, side);
+        triangles.insert(triangles.end(), {last, last + 1, edge + 1, last, edge + 1, edge});
+    }
+
+    /// A fan that starts at `from` and turns toward `toward`, which is square to it.
+    void Round(const DrawVertex& knot, Vec3 from, Vec3 toward, float radians) {
+        const std::uint32_t centre = AddCorner(knot, Vec3(0));
+        AddCorner(knot, from);
+        const int steps = static_cast<int>(std::ceil(radians / RoundingStep));
+        for (int i = 1; i <= steps; ++i) {
+            const float angle = radians * i / steps;
+            const std::uint32_t rim = AddCorner(knot, from * std::cos(angle) + toward * std::sin(angle));
+            triangles.insert(triangles.end(), {centre, rim - 1, rim});
+        }
+    }
+
+    Vec3 view;
+    float halfWidth;
+    std::uint32_t edge = 0;  ///< the first of the two corners where the strip now ends
+};
+
+}  // namespace
+
+void LineRenderer::SetAlpha(float alpha) {
+    if (colors.stops.empty()) colors.stops.push_back({0, Color::White});
+    for (ColorRamp::Stop& stop : colors.stops) stop.color.a = alpha;
+}
+
+Bounds LineRenderer::WorldBounds() const {
+    const std::vector<Vec3> points = WorldPoints();
+    if (points.empty()) return {Owner().Position(), Vec3(0)};
+    Bounds bounds{points.front(), Vec3(0)};
+    for (const Vec3& point : points) bounds.Enclose({point, Vec3(width / 2)});
+    return bounds;
+}
+
+bool LineRenderer::IsDrawnBy(const Camera* camera) const {
+    return positions.size() > 1 && camera && camera->Sees(Owner());
+}
+
+void LineRenderer::Draw(DrawList& list, const Camera* camera) {
+    std::vector<Vec3> points = WorldPoints();
+    const Vec3 view = camera->ViewDirectionAt(points.front());
+    const auto heading = [&](Vec3 from, Vec3 to) {
+        return Math::Normalize(to - from - view * glm::dot(to - from, view));
+    };
+
+    if (loop) points.push_back(points.front());
+    const auto coincide = [&](Vec3 a, Vec3 b) { return heading(a, b) == Vec3(0); };
+    points.erase(std::unique(points.begin(), points.end(), coincide), points.end());
+    if (points.size() < 2) return;
+
+    Ribbon ribbon(view, width);
+    const std::size_t last = points.size() - 1;
+    for (std::size_t i = 0; i <= last; ++i) {
+        const float along = static_cast<float>(i) / last;
+        const Vec2 uv(along * Look().textureScale.x + Look().textureOffset.x, 0);
+        ribbon.AddKnot({points[i], uv, colors.Evaluate(along) * LookColor()},
+                       i > 0 ? heading(points[i - 1], points[i]) : Vec3(0),
+                       i < last ? heading(points[i], points[i + 1]) : Vec3(0));
+    }
+    list.Triangles(ribbon.corners, ribbon.triangles, Look().texture);
+}
+
+std::vector<Vec3> LineRenderer::WorldPoints() const {
+    std::vector<Vec3> points = positions;
+    if (!useWorldSpace) {
+        for (Vec3& point : points) point = Owner().ToWorld(point);
+    }
+    return points;
+}
+
+void TrailRenderer::OnLate() {
+    const Vec3 here = Owner().Position();
+    if (positions.size() < 2 || glm::distance(here, positions[1]) > minimumStep) {
+        positions.insert(positions.begin(), here);
+        times.insert(times.begin(), Time::Now());
+    } else {
+        positions.front() = here;
+    }
+    while (!times.empty() && Time::Now() - times.back() > seconds) times.pop_back();
+    positions.resize(times.size());
+}
+
+void TrailRenderer::OnDisable() {
+    LineRenderer::OnDisable();
+    positions.clear();
+    times.clear();
+}

@@ -1,0 +1,58 @@
+#include "engine/render/Sprite.h"
+
+#include <sstream>
+
+#include <pugixml.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/render/Atlas.h"
+#include "engine/storage/Files.h"
+
+namespace {
+
+std::vector<float> Numbers(const pugi::xml_attribute& attribute) {
+    std::istringstream text(attribute.value());
+    std::vector<float> numbers;
+    for (float number = 0; text >> number;) numbers.push_back(number);
+    return numbers;
+}
+
+}  // namespace
+
+Sprite::Sprite(std::string svg) : drawing(std::move(svg)) {
+    pugi::xml_document document;
+    document.load_string(drawing.c_str());
+    const pugi::xml_node root = document.child("svg");
+
+    const std::vector<float> viewBox = Numbers(root.attribute("viewBox"));
+    if (viewBox.size() == 4) drawingSize = {viewBox[2], viewBox[3]};
+    drawingSize = {root.attribute("width").as_float(drawingSize.x), root.attribute("height").as_float(drawingSize.y)};
+
+    const std::vector<float> edges = Numbers(root.attribute("data-border"));
+    if (edges.size() == 1) border = {edges[0], edges[0], edges[0], edges[0]};
+    if (edges.size() == 4) border = {edges[0], edges[1], edges[2], edges[3]};
+}
+
+Ref<Sprite> Sprite::Load(std::string_view path) {
+    constexpr std::string_view Folder = "Sprites/";
+    if (const Ref<Sprite> known = Assets::Load<Sprite>(path)) return known;
+
+    if (path.starts_with(Folder) && path.find("..") == path.npos) {
+        const std::string file = fmt::format("sprites/{}.svg", path.substr(Folder.size()));
+        if (auto svg = Files::Read(Files::AssetsFolder() / file)) return Assets::Create<Sprite>(path, std::move(*svg));
+    }
+    Log::Error("There is no sprite \"{}\"", path);
+    return nullptr;
+}
+
+Vec2 Sprite::Size() const { return texture ? Vec2(texture->Width(), texture->Height()) : drawingSize; }
+
+TextureRegion Sprite::Region() const {
+    if (drawing.empty()) return {texture};
+    if (!rasterised) {
+        const std::optional<Bitmap> bitmap = Bitmap::Decode(drawing);
+        if (!bitmap) Log::Error("The sprite \"{}\" is not a drawing that can be read", name);
+        rasterised = Atlas::Add(bitmap.value_or(Bitmap()));
+    }
+    return *rasterised;
+}

@@ -1,0 +1,93 @@
+#include "engine/render/gl/GpuTextures.h"
+
+namespace {
+
+Bitmap Premultiplied(const Bitmap& picture, glm::ivec2 corner, glm::ivec2 size) {
+    Bitmap block(size.x, size.y);
+    Pixel* out = block.pixels.data();
+    for (int y = 0; y < size.y; ++y) {
+        for (const Pixel pixel : std::span(&picture.At(corner.x, corner.y + y), size.x)) {
+            const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
+            *out++ = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+        }
+    }
+    return block;
+}
+
+Bitmap Halved(const Bitmap& bitmap) {
+    Bitmap half(bitmap.width / 2, bitmap.height / 2);
+    Pixel* out = half.pixels.data();
+    for (int y = 0; y < half.height; ++y) {
+        const Pixel *low = &bitmap.At(0, 2 * y), *high = &bitmap.At(0, 2 * y + 1);
+        for (int x = 0; x < half.width; ++x, low += 2, high += 2) {
+            const auto mean = [&](std::uint8_t Pixel::*c) {
+                return static_cast<std::uint8_t>((low[0].*c + low[1].*c + high[0].*c + high[1].*c + 2) / 4);
+            };
+            *out++ = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+        }
+    }
+    return half;
+}
+
+int LastLevel(glm::ivec2 size) {
+    int level = 0;
+    while (level < Texture::SmallestLevel && std::min(size.x, size.y) >> (level + 1) > 0) ++level;
+    return level;
+}
+
+void Allocate(glm::ivec2 size) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LastLevel(size));
+    for (int level = 0; level <= LastLevel(size); ++level) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x >> level, size.y >> level, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
+    }
+}
+
+/// The mip levels are made here, and only under the area: a new glyph must not cost a whole atlas.
+void Send(const Bitmap& picture, const Rect& area) {
+    constexpr int Block = 1 << Texture::SmallestLevel;
+    const glm::ivec2 size(picture.width, picture.height);
+    const glm::ivec2 low = glm::ivec2(area.min) / Block * Block;
+    const glm::ivec2 high = glm::min((glm::ivec2(area.max) + Block - 1) / Block * Block, size);
+
+    Bitmap block = Premultiplied(picture, low, high - low);
+    for (int level = 0; level <= LastLevel(size) && !block.pixels.empty(); ++level) {
+        glTexSubImage2D(GL_TEXTURE_2D, level, low.x >> level, low.y >> level, block.width, block.height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, block.pixels.data());
+        block = Halved(block);
+    }
+}
+
+}  // namespace
+
+void GpuTextures::Bind(Ref<Texture> texture) {
+    if (const auto drawn = targets.find(texture); drawn != targets.end()) {
+        glBindTexture(GL_TEXTURE_2D, drawn->second.ColorTexture());
+        return;
+    }
+
+    static const Bitmap blank(1, 1);
+    const Bitmap& picture = texture->picture.pixels.empty() ? blank : texture->picture;
+    const glm::ivec2 size(picture.width, picture.height);
+    Copy& copy = copies[texture];
+    glBindTexture(GL_TEXTURE_2D, copy.name);
+
+    Rect changed = std::exchange(texture->changed, {});
+    if (copy.size != size) {
+        Allocate(copy.size = size);
+        changed = {Vec2(0), Vec2(size)};
+    }
+    if (!changed.IsEmpty()) Send(picture, changed);
+    Gl::SetSampling(texture->smooth ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST, texture->smooth ? GL_LINEAR : GL_NEAREST,
+                    texture->repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+Target& GpuTextures::TargetOf(Ref<RenderTexture> texture) {
+    return targets.try_emplace(texture, glm::ivec2(texture->Width(), texture->Height())).first->second;
+}
+
+void GpuTextures::ForgetDestroyed() {
+    const auto isGone = [](const auto& entry) { return !entry.first; };
+    std::erase_if(copies, isGone);
+    std::erase_if(targets, isGone);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <map>
+
+#include "engine/render/Texture.h"
+#include "engine/render/gl/Target.h"
+
+/// The graphics side of every texture that has been drawn: premultiplied, mip-mapped and kept up to date.
+class GpuTextures {
+public:
+    /// To the first texture unit. A render texture that no camera has drawn is clear.
+    void Bind(Ref<Texture> texture);
+    Target& TargetOf(Ref<RenderTexture> texture);
+    void ForgetDestroyed();
+
+private:
+    struct Copy {
+        Gl::Texture name;
+        glm::ivec2 size{-1};
+    };
+
+    std::map<Ref<Texture>, Copy> copies;
+    std::map<Ref<Texture>, Target> targets;
+};

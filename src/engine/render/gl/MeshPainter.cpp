@@ -1,0 +1,148 @@
+#include "engine/render/gl/MeshPainter.h"
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/NormalTransform.h"
+
+bool PlacedMesh::IsBlended() const { return material->transparent || color.a < 1; }
+
+MeshPainter::MeshPainter(GpuTextures& gpuTextures)
+    : textures(gpuTextures),
+      stream(sizeof(Vertex), {{3, GL_FLOAT, offsetof(Vertex, position)},
+                              {3, GL_FLOAT, offsetof(Vertex, normal)},
+                              {2, GL_FLOAT, offsetof(Vertex, uv)},
+                              {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)},
+                              {2, GL_UNSIGNED_BYTE, offsetof(Vertex, sheen)}}) {}
+
+void MeshPainter::Prepare(const Camera& camera, std::span<const PlacedMesh* const> meshes) {
+    viewProjection = camera.ViewProjection();
+    viewDirection = camera.Owner().Forward();
+    daylight = Sun::Current();
+    const Frustum view(viewProjection);
+
+    hasShadows = camera.shadowDistance > 0 && std::ranges::any_of(meshes, [&](const PlacedMesh* mesh) {
+                     return mesh->receivesShadow && mesh->material->lit && view.Intersects(mesh->bounds);
+                 });
+    if (hasShadows) shadowMap.Fit(camera, daylight.direction);
+    const Frustum sunView(shadowMap.ViewProjection());
+
+    // The casters' triangles come first, and share their vertices with what the camera sees.
+    Clear();
+    std::vector<std::pair<const PlacedMesh*, Placement>> seen;
+    for (const PlacedMesh* mesh : meshes) {
+        if (mesh->IsBlended()) continue;
+        const bool casts = hasShadows && mesh->castsShadow && sunView.Intersects(mesh->bounds);
+        const bool isSeen = view.Intersects(mesh->bounds);
+        if (!casts && !isSeen) continue;
+        const Placement placement = AddVertices(*mesh);
+        if (casts) AddTriangles(*mesh, placement);
+        if (isSeen) seen.emplace_back(mesh, placement);
+    }
+    const std::uint32_t casterIndices = indices.size();
+    hasShadows = casterIndices > 0;
+
+    // Near to far within a style, so that hidden pixels are never shaded.
+    std::ranges::stable_sort(seen, {}, [&](const auto& entry) {
+        return std::pair(StyleOf(*entry.first).Key(), glm::dot(entry.first->bounds.center, viewDirection));
+    });
+    for (const auto& [mesh, placement] : seen) AddToBatch(*mesh, placement);
+    Send();
+    if (hasShadows) shadowMap.Draw(stream, casterIndices);
+}
+
+void MeshPainter::DrawSolids() {
+    glDisable(GL_BLEND);
+    glDepthMask(true);
+    DrawBatches();
+}
+
+void MeshPainter::DrawBlended(std::span<const PlacedMesh* const> meshes) {
+    Clear();
+    for (const PlacedMesh* mesh : meshes) AddToBatch(*mesh, AddVertices(*mesh));
+    Send();
+    glEnable(GL_BLEND);
+    glDepthMask(false);
+    DrawBatches();
+}
+
+MeshPainter::Style MeshPainter::StyleOf(const PlacedMesh& mesh) const {
+    const Material& material = *mesh.material;
+    return {material.texture, material.doubleSided, hasShadows && mesh.receivesShadow && material.lit};
+}
+
+void MeshPainter::Clear() {
+    vertices.clear();
+    indices.clear();
+    batches.clear();
+}
+
+MeshPainter::Placement MeshPainter::AddVertices(const PlacedMesh& placed) {
+    const Mesh& mesh = *placed.mesh;
+    const Material& material = *placed.material;
+    const std::size_t count = mesh.vertices.size();
+    const bool hasNormals = mesh.normals.size() == count, hasColors = mesh.colors.size() == count;
+    const bool hasUvs = material.texture && mesh.uvs.size() == count;
+    const NormalTransform normals(placed.matrix);
+    const Placement placement{static_cast<std::uint32_t>(vertices.size()), normals.mirrors};
+
+    Vertex vertex{.color = Pixel::From(placed.color),
+                  .sheen = static_cast<std::uint8_t>(Math::Clamp01(material.sheen) * 255),
+                  .lit = static_cast<std::uint8_t>(material.lit ? 255 : 0)};
+    Color painted = Color::White;
+    for (std::size_t i = 0; i < count; ++i) {
+        vertex.position = placed.matrix * Vec4(mesh.vertices[i], 1);
+        vertex.normal = hasNormals ? normals.matrix * mesh.normals[i] : Math::Up;
+        if (hasUvs) vertex.uv = mesh.uvs[i] * material.textureScale + material.textureOffset;
+        if (hasColors && mesh.colors[i] != painted) {
+            painted = mesh.colors[i];
+            vertex.color = Pixel::From(painted * placed.color);
+        }
+        vertices.push_back(vertex);
+    }
+    return placement;
+}
+
+void MeshPainter::AddTriangles(const PlacedMesh& placed, Placement placement) {
+    const std::vector<std::uint32_t>& triangles = placed.mesh->triangles;
+    const std::size_t count = triangles.size() / 3 * 3;
+    const auto added = indices.insert(indices.end(), triangles.begin(), triangles.begin() + count);
+    for (std::uint32_t& index : std::span(added, count)) index += placement.firstVertex;
+    if (placement.mirrored) std::reverse(added, indices.end());
+}
+
+void MeshPainter::AddToBatch(const PlacedMesh& mesh, Placement placement) {
+    const Style style = StyleOf(mesh);
+    if (batches.empty() || batches.back().style.Key() != style.Key()) {
+        batches.push_back({style, static_cast<std::uint32_t>(indices.size())});
+    }
+    AddTriangles(mesh, placement);
+    batches.back().indexCount = indices.size() - batches.back().firstIndex;
+}
+
+void MeshPainter::Send() {
+    if (!indices.empty()) stream.Send(std::as_bytes(std::span(vertices)), indices);
+}
+
+void MeshPainter::DrawBatches() {
+    for (const auto& [style, firstIndex, indexCount] : batches) {
+        SetLighting(programs.Use({static_cast<bool>(style.texture), style.shadowed}));
+        if (style.texture) textures.Bind(style.texture);
+        Gl::Switch(GL_CULL_FACE, !style.doubleSided);
+        stream.Draw(firstIndex, indexCount);
+    }
+}
+
+void MeshPainter::SetLighting(const Gl::Program& program) const {
+    const Vec3 toSun = Math::Normalize(-daylight.direction);
+    program.Set("viewProjection", viewProjection);
+    program.Set("toSun", toSun);
+    program.Set("halfway", Math::Normalize(toSun - viewDirection));
+    program.Set("sunlight", daylight.sunlight);
+    program.Set("skyLight", daylight.skyLight);
+    program.Set("groundLight", daylight.groundLight);
+    program.Set("shadowMap", ShadowMap::TextureUnit);
+    program.Set("worldToShadow", shadowMap.WorldToMap());
+    program.Set("shadowTexel", 1.f / ShadowMap::Size);
+    program.Set("shadowLift", 1.5f * shadowMap.TexelSize());
+    program.Set("shadowStrength", daylight.shadowStrength);
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <span>
+
+#include "engine/render/Drawable.h"
+#include "engine/render/Sun.h"
+#include "engine/render/gl/GpuTextures.h"
+#include "engine/render/gl/ShadowMap.h"
+
+/// A mesh of this frame, with what culling and sorting need to know.
+struct PlacedMesh : MeshInstance {
+    const Drawable* source = nullptr;
+    Bounds bounds;
+
+    bool IsBlended() const;
+};
+
+/// Draws lit meshes. They are small and many, and most of them move, so each frame they are put into the world here and
+/// sent as one long mesh: only a change of texture, of sides or of shadow-receiving takes another draw call.
+class MeshPainter {
+public:
+    explicit MeshPainter(GpuTextures& gpuTextures);
+
+    /// Gathers the solid ones of the meshes on the camera's layers, and draws their shadow map.
+    /// That changes which framebuffer is bound.
+    void Prepare(const Camera& camera, std::span<const PlacedMesh* const> meshes);
+    void DrawSolids();
+    /// After the solids, in the order given.
+    void DrawBlended(std::span<const PlacedMesh* const> meshes);
+
+    int TakeDrawCalls() { return stream.TakeDrawCalls(); }
+
+private:
+    struct Vertex {
+        Vec3 position, normal;
+        Vec2 uv;
+        Pixel color;
+        std::uint8_t sheen, lit;
+    };
+
+    /// What all the meshes of a draw call have in common.
+    struct Style {
+        Ref<Texture> texture;
+        bool doubleSided = false, shadowed = false;
+
+        auto Key() const { return std::tuple(texture ? texture.Key() : 0, doubleSided, shadowed); }
+    };
+
+    struct Batch {
+        Style style;
+        std::uint32_t firstIndex = 0, indexCount = 0;
+    };
+
+    /// Where a mesh's vertices went.
+    struct Placement {
+        std::uint32_t firstVertex = 0;
+        bool mirrored = false;
+    };
+
+    Style StyleOf(const PlacedMesh& mesh) const;
+    void Clear();
+    Placement AddVertices(const PlacedMesh& mesh);
+    void AddTriangles(const PlacedMesh& mesh, Placement placement);
+    void AddToBatch(const PlacedMesh& mesh, Placement placement);
+    void Send();
+    void DrawBatches();
+    void SetLighting(const Gl::Program& program) const;
+
+    GpuTextures& textures;
+    Gl::ProgramFamily programs{"mesh", {"TEXTURED", "SHADOWED"}};
+    Gl::Stream stream;
+    ShadowMap shadowMap;
+
+    Mat4 viewProjection;
+    Vec3 viewDirection;
+    Daylight daylight;
+    bool hasShadows = false;
+
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<Batch> batches;
+};
