@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Routines.h"
@@ -29,6 +30,7 @@ Engine::~Engine() {
     MainThread::DropPosted();
     Scenes::Reset();
     World::Reset();
+    Physics::Detail::Reset();
     Screen::Reset();
     Application::focusChanged.Clear();
     Application::quitting.Clear();
@@ -42,12 +44,17 @@ void Engine::Frame(double realSeconds) {
     Http::Poll();
     MainThread::RunPosted();
 
+    Physics::Detail::BeginFrame();
     RunSteps();
 
     World::TickFrame();
     Routines::ResumeAfterFrame();
     Tweens::AdvanceFrame();
-    World::TickLate();
+    {
+        // Cameras follow in the late hooks, and must follow what will be drawn.
+        const Physics::SmoothPoses smooth;
+        World::TickLate();
+    }
 
     Routines::ResumeAtEndOfFrame();
     World::DestroyDoomed();
@@ -58,6 +65,7 @@ void Engine::RunSteps() {
     while (Time::Detail::NextStep()) {
         World::TickStep();
         Tweens::AdvanceStep();
+        Physics::Detail::Step();
         Routines::ResumeAfterStep();
     }
 }

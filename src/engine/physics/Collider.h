@@ -30,8 +30,14 @@ public:
 protected:
     Collider() = default;
     void ShapeChanged();
+    template <class T>
+    void Set(T& setting, T value) {
+        if (std::exchange(setting, value) != value) ShapeChanged();
+    }
 
 private:
+    friend class Physics::Backend::Fixture;
+
     int ExecutionOrder() const override { return EngineOrder; }
     void OnEnable() override;
     void OnDisable() override;

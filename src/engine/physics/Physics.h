@@ -57,6 +57,9 @@ public:
     ~SmoothPoses();
 };
 
+/// Processor time that all steps have taken so far.
+double SecondsSpent();
+
 namespace Detail {
 void BeginFrame();
 void Step();

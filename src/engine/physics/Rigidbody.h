@@ -85,7 +85,8 @@ private:
     void OnMoved(Object& moved) override;
     void OnHierarchyChanged() override;
 
-    void SettingsChanged();
+    template <class T>
+    void Set(T& setting, T value);
 
     float mass = 1;
     float drag = 0;
