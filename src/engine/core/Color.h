@@ -34,5 +34,5 @@ struct Color {
 };
 
 inline constexpr Color Color::Clear{}, Color::White{1, 1, 1}, Color::Black{0, 0, 0}, Color::Grey{0.5f, 0.5f, 0.5f},
-    Color::Red{1, 0, 0}, Color::Green{0, 1, 0}, Color::Blue{0, 0, 1}, Color::Yellow{1, 0.92f, 0.016f},
+    Color::Red{1, 0, 0}, Color::Green{0, 1, 0}, Color::Blue{0, 0, 1}, Color::Yellow{1, 235 / 255.f, 4 / 255.f},
     Color::Cyan{0, 1, 1}, Color::Magenta{1, 0, 1};

@@ -33,5 +33,6 @@ public:
     void ForgetDestroyed();
 
 private:
+    bool IsFree(const Instance& instance) const;
     Instance Create();
 };

@@ -40,7 +40,5 @@ public:
     virtual void OnDespawned() {}
 
 private:
-    void SceneManagerOnsceneUnloaded();
-
     Ref<ObjectPool> pool;
 };

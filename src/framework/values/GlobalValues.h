@@ -8,7 +8,7 @@
 #include "framework/util/DebugUtils.h"
 
 class Material;
-class Texture;
+class RenderTexture;
 
 namespace Quorvane::Internal {
 
@@ -49,7 +49,7 @@ using GlobalFloat = IGlobalValue<float>;
 using GlobalColor = IGlobalValue<Color>;
 using GlobalVector3 = IGlobalValue<Vec3>;
 using GlobalGameObject = IGlobalValue<Ref<Object>>;
-using GlobalRenderTexture = IGlobalValue<Ref<Texture>>;
+using GlobalRenderTexture = IGlobalValue<Ref<RenderTexture>>;
 using GlobalAnimationCurved = IGlobalValue<AnimationCurve>;
 using GlobalListColor = IGlobalValue<std::vector<Color>>;
 using GlobalListFloat = IGlobalValue<std::vector<float>>;

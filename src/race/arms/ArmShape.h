@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "framework/Vocabulary.h"
-#include "race/arms/ArmShapeList.h"
+#include "framework/settings/ListAssets.h"
 
 class MeshAlongSplineV2;
-class SOArmList;
+
 class Spline;
 class SplineSmoother;
 

@@ -31,7 +31,7 @@ public:
     static bool SOUNDS_ON() { return instance->soundIsOn; }
     static void SetSOUNDS_ON(bool on) { instance->soundIsOn = on; }
     static bool INTERNET_OK();
-    static Ref<QvDrembleSettings> settings() { return QvDrembleSettings::instance(); }
+    static auto settings() { return Quorvane::Internal::Settings::QvDrembleSettings::instance(); }
     static std::string appName() { return settings()->name; }
 
     static void OnGameStarted(int currentLevel);

@@ -1,0 +1,107 @@
+#include "content/FrameworkObjects.h"
+
+#include "content/GameSettings.h"
+#include "content/Kit.h"
+#include "content/Listen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "framework/boot/TickManagers.h"
+#include "framework/flow/FadeManager.h"
+#include "framework/flow/IGameManager.h"
+
+namespace {
+
+template <class Manager>
+Ref<Manager> AddTickManager(const Kit& kit, std::string name) {
+    Ref<Manager> manager = Object::Create(std::move(name))->Add<Manager>();
+    manager->gameIsStarted = kit.values.gameHasStarted;
+    return manager;
+}
+
+GameManagerWiring SharedWiring(const Kit& kit) {
+    const GameSettings& settings = kit.Get<GameSettings>();
+    const SharedChannels& channels = kit.channels;
+    return {
+        .menuManagerSettings = settings._MenuManagerSettings,
+        .colorManager = settings._IColorManager,
+        ._currentLevel = settings._CurrentLevel,
+        .soUpdateEvent = channels.runningFrame,
+        .soFixedUpdateEvent = channels.runningStep,
+        .onGameManagerStarted = channels.managerStarted,
+        .onMainSceneWillBeReload = channels.sceneWillReload,
+        .gameHasStartedEvent = channels.gameHasStarted,
+        .levelCompletedEvent = channels.levelCompleted,
+        .gameOverWhyEvent = channels.gameOverWhy,
+        .incrementProgression = channels.incrementProgression,
+        .incrementProgressionBool = channels.incrementProgressionBool,
+        .incrementProgressionFloat = channels.incrementProgressionFloat,
+        .forceProgression = channels.forceProgression,
+        .decrementProgression = channels.decrementProgression,
+        .forceProgressionInt = channels.forceProgressionInt,
+        .decrementProgressionInt = channels.decrementProgressionInt,
+        .initMenuManager = channels.initMenuManager,
+        .addFeverAmount = channels.addFever,
+        .onFeverDone = channels.feverEnd,
+        .addPoint = channels.addPoint,
+    };
+}
+
+Ref<GameManagerEventHandler> AddEventHandler(const Kit& kit, Object& host) {
+    Ref<GameManagerEventHandler> handler = host.Add<GameManagerEventHandler>();
+    static_cast<GameManagerWiring&>(*handler) = SharedWiring(kit);
+    handler->gameHasStarted = kit.values.gameHasStarted;
+
+    Listen(handler, kit.channels.clickedStartButton, &GameManagerEventHandler::OnClickedStartButton);
+    Listen(handler, kit.channels.clickedNextButton, &GameManagerEventHandler::OnClickedNextLevelButton);
+    Listen(handler, kit.channels.progressionCompleted, &GameManagerEventHandler::ProgressionCompleted);
+    Listen(handler, kit.channels.feverStart, &GameManagerEventHandler::OnFeverStart);
+    return handler;
+}
+
+}  // namespace
+
+void AddBootObject(const Kit& kit) {
+    static_cast<BootSettings&>(*Object::Create("SO")->Add<SO>()) = kit.Get<GameSettings>();
+}
+
+void AddFadeOverlay(const Kit& kit, Ref<Object> keeper) {
+    const Ref<Object> canvas = Ui::Frame::Create("FadeManager", keeper)->Owner();
+    canvas->Add<Ui::Canvas>()->sortingOrder = FadeSortingOrder;
+
+    const Ref<Ui::Frame> overlay = Ui::Frame::Create("Overlay", canvas);
+    overlay->Stretch();
+
+    const GameSettings& settings = kit.Get<GameSettings>();
+    const Ref<FadeManager> fade = canvas->Add<FadeManager>();
+    fade->canvasHidder = overlay->Owner().Add<Ui::Group>();
+    fade->canvasImageHidder = overlay->Owner().Add<Ui::Image>();
+    fade->canvasImageHidder->raycastTarget = true;
+    fade->colorIn = fade->colorOut = settings.fadeColor;
+    fade->durationIn = settings.fadeInSeconds;
+    fade->durationOut = settings.fadeOutSeconds;
+    fade->delayIn = settings.fadeInDelay;
+    fade->delayOut = settings.fadeOutDelay;
+}
+
+void AddTickManagers(const Kit& kit) {
+    AddTickManager<UpdateManager>(kit, "UpdateManager")->OnUpdate = kit.channels.frameTick;
+    AddTickManager<FixedUpdateManager>(kit, "FixedUpdateManager")->OnFixedUpdate = kit.channels.stepTick;
+    AddTickManager<LateUpdateManager>(kit, "LateUpdateManager")->OnLateUpdateManager = kit.channels.lateTick;
+}
+
+void WireGameManager(const Kit& kit, Ref<IGameManager> manager) {
+    manager->_gameManagerEventHandler = AddEventHandler(kit, manager->Owner());
+    manager->DOShowUIBonusBandeauEvent = kit.channels.showBonusBanner;
+    manager->isShowingHandUpgradeTuto = kit.values.isShowingUpgradeHand;
+    manager->LEVEL_PLAYED_SINCE_WAKE_UP = kit.values.levelsPlayedSinceWakeUp;
+    manager->buttonStartGO = kit.values.buttonStart;
+    manager->countTotalLoseCurrentLevel = kit.values.winLossBalance;
+    manager->progression = kit.values.progression;
+    manager->score = kit.values.score;
+    manager->useWorldMap = kit.values.useWorldMap;
+
+    Listen(manager, kit.channels.frameTick, &IGameManager::ONUpdate);
+    Listen(manager, kit.channels.stepTick, &IGameManager::ONFixedUpdate);
+    Listen(manager, kit.channels.upgradeBought, &IGameManager::OnUpgradeCompetenceLevel);
+    Listen(manager, kit.channels.upgradeCameraDone, &IGameManager::AnimUpgradeCompleted);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/Scenes.h"
+
+/// Asynchronous scene loads. Each goes ahead by itself unless the caller holds it.
+struct QvSceneManager {
+    static SceneLoad LoadScene(int num) { return Scenes::LoadAsync(num); }
+    static SceneLoad ReLoadScene() { return LoadScene(Scenes::ActiveIndex()); }
+    static SceneLoad LoadNextScene() { return LoadScene(Scenes::ActiveIndex() + 1); }
+    static SceneLoad LoadPreviousScene() { return LoadScene(Scenes::ActiveIndex() - 1); }
+    static SceneLoad LoadFirstScene() { return LoadScene(0); }
+};
+
+/// Sits on a button that sends the game back to the boot scene.
+class ReloadScene : public Component {
+    void OnWake() override;
+};
+
+/// Placed in any other scene, it sends a run that begins there through the boot scene first.
+class FakeScene : public Component {
+    void OnWake() override { Scenes::Load(0); }
+};
