@@ -13,11 +13,13 @@
 #include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Ticks.h"
 
 Engine::Engine() {
     Time::Detail::Reset();
     Random::Seed(1);
     Input::Reset();
+    Ui::Ticks::Reset();
     Application::quitRequested = false;
     Application::focused = true;
 }
@@ -47,6 +49,7 @@ void Engine::Frame(double realSeconds) {
     Physics::Detail::BeginFrame();
     RunSteps();
 
+    Ui::Ticks::HandlePointer();
     World::TickFrame();
     Routines::ResumeAfterFrame();
     Tweens::AdvanceFrame();
@@ -58,6 +61,7 @@ void Engine::Frame(double realSeconds) {
 
     Routines::ResumeAtEndOfFrame();
     World::DestroyDoomed();
+    Ui::Ticks::LayOut();
 }
 
 void Engine::RunSteps() {

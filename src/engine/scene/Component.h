@@ -9,6 +9,7 @@
 class Collider;
 class Object;
 struct Collision;
+enum class Keep;
 
 /// A piece of behaviour on a scene object.
 ///
@@ -77,6 +78,8 @@ private:
     virtual void OnMoved(Object& /*moved*/) {}
     /// This object or an ancestor has a new parent or a new place among its siblings.
     virtual void OnHierarchyChanged() {}
+    /// This very object has a new parent.
+    virtual void OnReparented(Keep /*keep*/) {}
     virtual void OnLayerChanged() {}
 
     enum Tick : std::uint8_t { StepTick = 1, FrameTick = 2, LateTick = 4 };

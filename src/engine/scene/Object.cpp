@@ -98,6 +98,7 @@ void Object::SetParent(Ref<Object> newParent, Keep keep) {
         localScale = DivideOrZero(scale, WorldScale());
     }
     MarkPoseStale();
+    for (const auto& component : components) component->OnReparented(keep);
     World::NotifyHierarchyChanged(*this);
     Moved(*this);
     World::RefreshActivity(*this);

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "engine/render/Drawable.h"
 #include "engine/ui/Frame.h"
-
-class Camera;
 
 namespace Ui {
 
@@ -18,20 +17,21 @@ enum class CanvasMode {
 
 /// Shows the widgets below it, in hierarchy order. Disabled, it hides them and they take no touches.
 /// A canvas inside another follows the outermost one's mode, camera and scale.
-class Canvas : public Widget {
+class Canvas : public Drawable {
 public:
     CanvasMode mode = CanvasMode::Overlay;
     /// Without one, a camera-space canvas is an overlay.
-    Ref<::Camera> worldCamera;
+    Ref<Camera> worldCamera;
     float planeDistance = 10;
     Vec2 referenceSize = ReferenceSize;
 
-    /// Higher is in front.
-    int sortingOrder = 0;
-    /// An inner canvas is sorted by its own order, and not drawn in its place in the hierarchy.
+    /// An inner canvas is sorted by its own `sortingOrder`, and not drawn in its place in the hierarchy.
     bool overrideSorting = false;
 
+    Ui::Frame& Frame() const { return *Owner().GetOrAdd<Ui::Frame>(); }
     Ref<Canvas> Root() const;
+    /// The camera it is seen through; none for an overlay. In the world, that is the main camera unless it has its own.
+    Ref<Camera> ViewCamera() const;
     /// Pixels of the screen to one unit of the canvas.
     float ScaleFactor() const;
 
@@ -42,6 +42,10 @@ public:
 
     /// Sizes and places an outermost canvas now. It happens by itself every frame.
     void FitToScreen();
+
+    bool IsDrawnBy(const Camera* camera) const override;
+    void Draw(DrawList& list, const Camera* camera) override;
+    Vec3 SortingPoint() const override { return Root()->Owner().Position(); }
 
 private:
     int ExecutionOrder() const override { return EngineOrder - 1; }
@@ -56,7 +60,6 @@ public:
     bool interactable = true;
     /// When off, touches pass through. An invisible group still takes them.
     bool blocksRaycasts = true;
-    bool ignoreParentGroups = false;
 };
 
 /// A switch for touches: while it is disabled, nothing at or below its object takes any.

@@ -63,8 +63,9 @@ public:
 private:
     int ExecutionOrder() const override { return EngineOrder; }
     void OnWake() override { Fit(); }
-    void OnHierarchyChanged() override;
+    void OnReparented(Keep keep) override;
 
+    Vec2 AnchorPointIn(const Rect& parentRect) const;
     void Fit() const;
     void FitInto(const Rect& parentRect) const;
 

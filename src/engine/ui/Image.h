@@ -16,15 +16,14 @@ public:
     /// A corner radius that makes a pill, or a disc of a square.
     static constexpr float Round = 1e6f;
 
+    /// One with a border is sliced: only its middle stretches.
     Ref<Sprite> sprite;
     /// Shown when there is no sprite.
     Ref<Texture> texture;
     /// The picture keeps its shape, centred in the frame.
     bool preserveAspect = false;
-    /// Margins of the picture, in its pixels, that keep their size while the middle stretches.
-    Padding slices;
 
-    /// A round fill starts at the top.
+    /// A round fill starts at the top. A straight fill of a plain shape keeps its corners at both ends.
     Fill fill = Fill::None;
     float fillAmount = 1;
 

@@ -27,7 +27,8 @@ private:
     void OnEnable() override;
 };
 
-/// Children side by side, each at its own size. A text that neither wraps nor shrinks is as wide as its letters.
+/// Children side by side, each at its own size. A text that doesn't wrap is as wide as its letters; when
+/// the row is too short, the last one that can shrink gives way.
 class RowLayout : public Layout {
 public:
     float spacing = 0;

@@ -4,7 +4,7 @@
 
 #include "engine/core/Bounds.h"
 #include "engine/core/Color.h"
-#include "engine/scene/Component.h"
+#include "engine/render/Drawable.h"
 
 namespace Ui {
 
@@ -36,14 +36,16 @@ private:
     Painter& painter;
 };
 
-/// A component that draws on the overlay. A subclass that has its own `OnEnable` calls this one's.
-class OverlayDrawer : public Component {
+/// A component that draws on the overlay.
+class OverlayDrawer : public Drawable {
 public:
+    OverlayDrawer();
+
     /// Each time a frame is drawn.
     virtual void OnOverlay(Overlay& overlay) = 0;
 
-protected:
-    void OnEnable() override;
+    bool IsDrawnBy(const Camera* camera) const final { return camera == nullptr; }
+    void Draw(DrawList& list, const Camera* camera) final;
 };
 
 }  // namespace Ui

@@ -12,6 +12,7 @@ enum class Movement { Unrestricted, Elastic, Clamped };
 /// Content that is dragged and flung behind a viewport. Put a `Mask` on the viewport to clip it.
 class ScrollView : public Widget, public DragHandler {
 public:
+    /// Somewhere below the viewport.
     Ref<Ui::Frame> content;
     /// Its own frame when there is none.
     Ref<Ui::Frame> viewport;
@@ -49,6 +50,8 @@ private:
     void SetNormalizedPosition(int axis, float share);
     Rect ContentBounds() const;
     Vec2 Overshoot(Vec2 shift) const;
+    void MoveContent(Vec2 position);
+    void FollowWheel();
     void Coast(float seconds);
 
     bool dragging = false;

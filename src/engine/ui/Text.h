@@ -10,8 +10,6 @@ class Sprite;
 
 namespace Ui {
 
-struct TextBlock;
-
 /// UTF-8 text in the game's typeface.
 ///
 /// Rich text knows `<color=#rrggbb>`, `<size=40>` and `<size=80%>` with their closing tags, `<br>`, and `<sprite=0>`
@@ -43,6 +41,8 @@ public:
     Vec2 PreferredSize() const;
     /// The size it is shown at, after any shrinking.
     float FittedFontSize() const;
+    /// The box around its lines as they are shown, in its own space.
+    Rect LetterBounds() const;
 
     void Paint(Painter& painter) const override;
 
@@ -62,7 +62,7 @@ public:
     int sortingOrder = 0;
 
 private:
-    void OnEnable() override;
+    void OnWake() override;
 };
 
 }  // namespace Ui

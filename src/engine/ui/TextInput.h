@@ -27,6 +27,7 @@ public:
 private:
     void OnFrame() override;
     void OnDisable() override;
+    void Type(const std::string& keys);
     void EndEdit();
     void ShowValue();
 

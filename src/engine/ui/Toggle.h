@@ -46,6 +46,7 @@ public:
 
 private:
     friend class Toggle;
+    bool Governs(const Ref<Toggle>& toggle) const;
     void SwitchOffOthers(const Toggle& chosen, bool report);
 
     std::vector<Ref<Toggle>> members;

@@ -1,0 +1,140 @@
+#include "engine/ui/Font.h"
+
+#include <memory>
+#include <unordered_map>
+
+#include <SDL_ttf.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/Atlas.h"
+#include "engine/ui/DistanceField.h"
+
+namespace Ui::Font {
+namespace {
+
+constexpr std::array Files{
+    "/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+    "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
+};
+constexpr int PixelsPerEm = 128;
+/// The field is measured on a large glyph and kept at this fraction of its size.
+constexpr int Reduction = 2;
+/// In ems. The last fallback has no bold, and would look spindly beside the others.
+constexpr float LastFallbackWeight = 0.016f;
+
+/// The open fonts, and all that has been learnt from them.
+class Library {
+public:
+    static Library& Get() {
+        static Library library;
+        return library;
+    }
+
+    /// Null only when no font could be opened.
+    TTF_Font* FaceFor(char32_t character) const {
+        for (TTF_Font* face : faces) {
+            if (TTF_GlyphIsProvided32(face, character)) return face;
+        }
+        return faces.empty() ? nullptr : faces.front();
+    }
+    bool IsLastFallback(const TTF_Font* face) const { return faces.size() == Files.size() && face == faces.back(); }
+
+    std::unordered_map<char32_t, float> advances;
+    std::unordered_map<std::uint32_t, float> kernings;
+    std::unordered_map<char32_t, GlyphPicture> pictures;
+
+private:
+    Library() {
+        TTF_Init();
+        for (const char* file : Files) {
+            if (TTF_Font* face = TTF_OpenFont(file, PixelsPerEm)) {
+                TTF_SetFontHinting(face, TTF_HINTING_NONE);
+                faces.push_back(face);
+            } else {
+                Log::Error("Cannot open the font {}", file);
+            }
+        }
+    }
+    ~Library() {
+        for (TTF_Font* face : faces) TTF_CloseFont(face);
+        TTF_Quit();
+    }
+
+    std::vector<TTF_Font*> faces;
+};
+
+/// The font's pair table is read only when text is shaped, so the pair is shaped between two neutral bars.
+float MeasureKerning(TTF_Font* face, char left, char right) {
+    const auto width = [face](const std::string& text) {
+        int pixels = 0;
+        TTF_SizeUTF8(face, ("|" + text + "|").c_str(), &pixels, nullptr);
+        return pixels;
+    };
+    return static_cast<float>(width({left, right}) - width({left}) - width({right}) + width("")) / PixelsPerEm;
+}
+
+GlyphPicture Rasterise(const Library& library, char32_t character) {
+    TTF_Font* face = library.FaceFor(character);
+    if (!face) return {};
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        TTF_RenderGlyph32_Shaded(face, character, {255, 255, 255, 255}, {0, 0, 0, 255}), SDL_FreeSurface);
+    if (!surface) return {};
+    int left = 0, top = 0;
+    TTF_GlyphMetrics32(face, character, &left, nullptr, nullptr, &top, nullptr);
+
+    // A shaded glyph's palette indices are its coverage. Its surface grows for what overhangs the line's box.
+    const Coverage coverage{static_cast<const std::uint8_t*>(surface->pixels), surface->w, surface->h, surface->pitch};
+    const float weight = library.IsLastFallback(face) ? LastFallbackWeight : 0;
+    const DistanceField field = DistanceField::Of(coverage, FieldReach * PixelsPerEm, weight * PixelsPerEm, Reduction);
+    if (field.bitmap.pixels.empty()) return {};
+
+    const Vec2 bottomLeft(std::min(left, 0), std::max(TTF_FontAscent(face), top) - surface->h);
+    constexpr float Em = PixelsPerEm;
+    return {Atlas::Add(field.bitmap), {(bottomLeft + field.area.min) / Em, (bottomLeft + field.area.max) / Em}};
+}
+
+/// The typeface's own zero has a dot in it, which makes a price look like a row of eights.
+GlyphPicture PlainZero() {
+    GlyphPicture picture = Picture('O');
+    const float squeeze = Advance('O') > 0 ? Advance('0') / Advance('O') : 1;
+    picture.area.min.x *= squeeze;
+    picture.area.max.x *= squeeze;
+    return picture;
+}
+
+}  // namespace
+
+float Advance(char32_t character) {
+    Library& library = Library::Get();
+    const auto [entry, isNew] = library.advances.try_emplace(character);
+    if (TTF_Font* face = isNew ? library.FaceFor(character) : nullptr) {
+        int pixels = 0;
+        TTF_GlyphMetrics32(face, character, nullptr, nullptr, nullptr, nullptr, &pixels);
+        entry->second = static_cast<float>(pixels) / PixelsPerEm;
+    }
+    return entry->second;
+}
+
+float Kerning(char32_t left, char32_t right) {
+    const auto isPrintableAscii = [](char32_t character) { return character > ' ' && character <= '~'; };
+    // Shaping would join an f to what follows, and the two are drawn apart.
+    if (!isPrintableAscii(left) || !isPrintableAscii(right) || left == 'f') return 0;
+    Library& library = Library::Get();
+    const auto [entry, isNew] = library.kernings.try_emplace(left << 8 | right);
+    if (TTF_Font* face = isNew ? library.FaceFor(left) : nullptr) {
+        entry->second = MeasureKerning(face, static_cast<char>(left), static_cast<char>(right));
+    }
+    return entry->second;
+}
+
+const GlyphPicture& Picture(char32_t character) {
+    Library& library = Library::Get();
+    const auto [entry, isNew] = library.pictures.try_emplace(character);
+    GlyphPicture& picture = entry->second;
+    const bool atlasIsGone = picture.region.texture.WasSet() && !picture.region.texture;
+    if (isNew || atlasIsGone) picture = character == '0' ? PlainZero() : Rasterise(library, character);
+    return picture;
+}
+
+}  // namespace Ui::Font
