@@ -34,6 +34,8 @@ struct SharedValues {
     Ref<GlobalInt> interstitialCount = NewAsset("InterstitialCount");
 
     // The level being played
+    /// The scale of both courses, and so of the racers in them.
+    Ref<GlobalFloat> gameScale = NewValue("GameScale", 0.35f);
     Ref<GlobalBool> gameHasStarted = NewAsset("GameHasStarted");
     Ref<GlobalBool> levelCreationDone = NewAsset("LevelCreationDone");
     Ref<GlobalBool> lastGameLose = NewAsset("LastGameLose");

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "framework/Vocabulary.h"
-#include "framework/components/QvMonoBehaviour.h"
 
 /// A trigger that switches off what enters it: a whole portion for its end marker, else the body or the collider.
 class DestroyerBase : public QvMonoBehaviour {

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "course/level/PortionFeature.h"
-#include "framework/components/QvMonoBehaviour.h"
 
 class CheckPoint;
 class Level;

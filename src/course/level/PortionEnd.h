@@ -1,8 +1,6 @@
 #pragma once
 
 #include "framework/Vocabulary.h"
-#include "framework/components/QvMonoBehaviour.h"
-#include "framework/events/GameEvents.h"
 
 class LevelPortion;
 

@@ -4,7 +4,6 @@
 
 #include "engine/scene/Object.h"
 #include "framework/Vocabulary.h"
-#include "framework/values/GlobalValues.h"
 
 class Sprite;
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "course/level/LevelManager.h"
+
+class Kit;
+class Table;
+
+/// Every level, from data/levels.json, in the three orders that the A/B flags choose among.
+struct Campaign {
+    explicit Campaign(const Kit& kit);
+
+    Ref<LevelManager> manager;
+};
+
+/// The template for one entry of the table: a "name", a reference "time", "bonus" or not, and the "portions" that lie
+/// between the start and the end.
+Ref<Level> BuildLevel(const Kit& kit, const Table& entry);

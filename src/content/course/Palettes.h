@@ -1,0 +1,12 @@
+#pragma once
+
+#include "framework/settings/IColorManager.h"
+
+class Kit;
+
+/// The colours of sky and course, from data/palettes.json.
+struct Palettes {
+    explicit Palettes(const Kit& kit);
+
+    Ref<Quorvane::Tarnhollow::ColorManager> manager;
+};

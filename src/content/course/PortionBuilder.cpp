@@ -1,0 +1,194 @@
+#include "content/course/PortionBuilder.h"
+
+#include "content/Kit.h"
+#include "course/level/CheckPoint.h"
+#include "course/level/PortionEnd.h"
+#include "engine/physics/Collider.h"
+#include "framework/util/Layers.h"
+
+namespace {
+
+constexpr float SlopeRounding = 2;    ///< the length over which a slope steepens
+constexpr float CheckpointAfter = 1;  ///< into a run-up
+constexpr float WallThickness = 1;
+constexpr float MouthRadius = 2;
+constexpr float MouthHeight = 4;  ///< above the roof: more than the longest arms can reach from the ground
+
+}  // namespace
+
+PortionBuilder::PortionBuilder(const Kit& sharedKit, std::string name, Ref<PortionFeature> feature)
+    : kit(sharedKit),
+      course(kit.Get<CourseKit>()),
+      portion(Object::CreateTemplate(name)->Add<LevelPortion>()),
+      contents(Marker(0, 0, "Contents")),
+      paving(course.ground) {
+    portion->NAME = std::move(name);
+    portion->PORTION_FEATURE = feature;
+    portion->startPosition = Marker(0, 0, "Start").OnLayer(Layers::PORTION_START_POSITION);
+}
+
+Prop PortionBuilder::Marker(float x, float y, std::string name) const {
+    const float scale = 1 / kit.values.gameScale->value;
+    return Prop(portion->Owner().AddChild(std::move(name), Vec3(x, y, 0) * scale)).Scale(Vec3(scale));
+}
+
+PortionBuilder& PortionBuilder::Flat(float length) {
+    if (wallBelow > 0 && length > 0) {
+        // A sliver of ordinary ground beside the wall would be a tile too short to lay.
+        const float face = length < WallThickness * 1.5f ? length : WallThickness;
+        LayLevel(face, Ribbon::Thickness + std::exchange(wallBelow, 0));
+        length -= face;
+    }
+    LayLevel(length, Ribbon::Thickness);
+    return *this;
+}
+
+void PortionBuilder::LayLevel(float length, float depth) {
+    if (length <= 0) return;
+    Vec2 from = cursor;
+    cursor.x += length;
+    if (!ground.empty()) {
+        const Ribbon& last = ground.back();
+        if (last.IsLevel() && last.End() == from && last.depth == depth && last.paving == paving) {
+            from = last.Start();
+            ground.pop_back();
+        }
+    }
+    ground.push_back(Ribbon::Straight(from, cursor, paving, depth));
+}
+
+PortionBuilder& PortionBuilder::RunUp(float length) {
+    return Flat(CheckpointAfter).Checkpoint().Flat(length - CheckpointAfter);
+}
+
+PortionBuilder& PortionBuilder::LeadIn(float length) {
+    cursor.x -= length;
+    return Flat(length);
+}
+
+PortionBuilder& PortionBuilder::Lay(std::vector<Ribbon::Knot> knots) {
+    if (wallBelow > 0) Flat(WallThickness);
+    for (Ribbon::Knot& knot : knots) knot.position += cursor;
+    cursor = knots.back().position;
+    ground.push_back({std::move(knots), paving});
+    return *this;
+}
+
+PortionBuilder& PortionBuilder::Incline(float length, float rise, float rounding) {
+    // A parabola, a straight line and a parabola.
+    const float gradient = rise / (length - rounding);
+    const Vec2 level(rounding / 3, 0), steep(rounding / 3, gradient * rounding / 3);
+    const Vec2 bend(rounding, gradient * rounding / 2), end(length, rise);
+    if (2 * rounding >= length) return Lay({{{}, level}, {bend, steep}, {end, level}});
+    return Lay({{{}, level}, {bend, steep}, {end - bend, steep}, {end, level}});
+}
+
+PortionBuilder& PortionBuilder::Slope(float length, float rise) {
+    return length < 2.5f * SlopeRounding ? Curve(length, rise) : Incline(length, rise, SlopeRounding);
+}
+
+PortionBuilder& PortionBuilder::Curve(float length, float rise) {
+    return length > 0 ? Incline(length, rise, length / 2) : *this;
+}
+
+PortionBuilder& PortionBuilder::Hill(float length, float height) {
+    return Curve(length / 2, height).Curve(length / 2, -height);
+}
+
+PortionBuilder& PortionBuilder::Ramp(float length, float rise) {
+    return Lay({{{}, {length / 3, 0}}, {{length, rise}, {length / 3, 2 * rise / 3}}});
+}
+
+PortionBuilder& PortionBuilder::Wall(float rise) {
+    if (rise > 0) {
+        wallBelow += rise;
+    } else if (rise < 0) {
+        // The face of a drop is the end of the ground before it, made deeper.
+        if (ground.empty() || !ground.back().IsLevel() || ground.back().End() != cursor) Flat(WallThickness);
+        const Ribbon last = ground.back();
+        ground.pop_back();
+        const float length = last.End().x - last.Start().x;
+        const float face = length < WallThickness * 1.5f ? length : WallThickness;
+        const Vec2 split = face == length ? last.Start() : cursor - Vec2(face, 0);
+        if (face < length) ground.push_back(Ribbon::Straight(last.Start(), split, last.paving, last.depth));
+        ground.push_back(Ribbon::Straight(split, cursor, last.paving, std::max(last.depth, Ribbon::Thickness - rise)));
+    }
+    cursor.y += rise;
+    return *this;
+}
+
+PortionBuilder& PortionBuilder::Stairs(int steps, float tread, float rise) {
+    for (int step = 0; step < steps; ++step) Wall(rise).Flat(tread);
+    return *this;
+}
+
+PortionBuilder& PortionBuilder::Gap(float length, float rise) {
+    cursor += Vec2(length, rise);
+    wallBelow = 0;
+    return *this;
+}
+
+PortionBuilder& PortionBuilder::Tunnel(float length, float clearance) {
+    return Flat(MouthRadius).Ceiling(length, clearance).Flat(length + MouthRadius);
+}
+
+PortionBuilder& PortionBuilder::PaveWith(const Paving& next) {
+    paving = next;
+    return *this;
+}
+
+PortionBuilder& PortionBuilder::Checkpoint() {
+    const Ref<Object> checkpoint = Instantiate(course.checkpoint, Ref<Object>(contents));
+    checkpoint->SetLocalPosition(Vec3(cursor, 0));
+    portion->checkPoint = checkpoint->Get<CheckPoint>();
+    return *this;
+}
+
+PortionBuilder& PortionBuilder::EndHere() {
+    endMarker = cursor;
+    return *this;
+}
+
+PortionBuilder& PortionBuilder::Ceiling(float length, float clearance) {
+    constexpr float QuarterCircleHandle = 0.5523f * MouthRadius;
+    const Vec2 entry = cursor + Vec2(0, clearance), exit = entry + Vec2(length, 0);
+    const Vec2 down(0, -QuarterCircleHandle), back(-QuarterCircleHandle, 0);
+    roofs.push_back(
+        {{{exit + Vec2(MouthRadius, MouthHeight), down}, {exit + Vec2(MouthRadius), down}, {exit, back}}, course.roof});
+    roofs.push_back(Ribbon::Straight(exit, entry, course.roof));
+    roofs.push_back({{{entry, back},
+                      {entry + Vec2(-MouthRadius, MouthRadius), -down},
+                      {entry + Vec2(-MouthRadius, MouthHeight), -down}},
+                     course.roof});
+    return *this;
+}
+
+float PortionBuilder::HeightAt(float x) const {
+    for (const Ribbon& ribbon : ground) {
+        if (const std::optional<float> height = ribbon.HeightAt(x)) return *height;
+    }
+    throw std::out_of_range(fmt::format("The portion {} has no ground at {}", portion->NAME, x));
+}
+
+PortionBuilder& PortionBuilder::Introduce(ITEM_TYPE type, Ref<Object> display) {
+    const auto item = contents.Add<Quorvane::Tarnhollow::Item>();
+    item->itemType = type;
+    item->gameObjectToShowInUI = display;
+    portion->levelPortionItems.push_back(item);
+    return *this;
+}
+
+Ref<LevelPortion> PortionBuilder::Finish() {
+    if (wallBelow > 0) Flat(WallThickness);
+    LayRibbons(contents, ground, course.materials.wood);
+    LayRibbons(contents, roofs, course.materials.wood);
+
+    const Vec2 marker = endMarker.value_or(cursor);
+    portion->endPosition = Marker(marker.x, marker.y, "End");
+    portion->distanceStartEnd = marker.x;
+    const Prop trigger = At(cursor.x, cursor.y, "Portion end").OnLayer(Layers::PORTION_END_POSITION).Trigger(Vec3(1));
+    const Ref<PortionEnd> end = trigger.Add<PortionEnd>();
+    end->collider = trigger->Get<Collider>();
+    end->addPortionToDestroyQueue = kit.channels.addPortionToDestroyQueue;
+    return portion;
+}
