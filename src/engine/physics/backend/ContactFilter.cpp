@@ -18,6 +18,9 @@ constexpr float FlushTolerance = 0.002f;
 /// Whether a side is open is tested this far from its edges, and this far out.
 constexpr float ProbeDistance = 0.03f;
 constexpr float UpwardSlope = 0.3f;
+constexpr float DetourCost = 3;
+/// A contact this far apart does nothing.
+constexpr float OutOfReach = 1;
 
 float Combine(float a, float b, PhysicsMaterial::Combine rule) {
     switch (rule) {
@@ -108,9 +111,12 @@ void ContactFilter::Redirect(const Contact& contact) {
     if (!holdsItIn && !IsBuried(*contact.ground, onGround, normal)) return;
 
     const std::optional<Face> side = WayOut(*contact.ground, onBody, body, sunk);
-    if (!side) return;
-    point.m_normalWorldOnB = ToBullet(side->normal * outward);
-    point.m_distance1 = side->HeightOf(onBody);
+    if (side) {
+        point.m_normalWorldOnB = ToBullet(side->normal * outward);
+        point.m_distance1 = side->HeightOf(onBody);
+    } else {
+        point.m_distance1 = OutOfReach;  // the tiles that cover this one do the pushing
+    }
 }
 
 // A true normal has nothing ahead of it. This leaves the edge of a stair its whole fan of normals, and a flat seam one.
@@ -139,7 +145,10 @@ std::optional<Face> ContactFilter::WayOut(const Fixture& tile, Vec3 point, const
 
         // A sunk body leaves on the side where its centre is, or failing that by the top.
         float cost = -side.HeightOf(point);
-        if (sunk && side.HeightOf(body.WorldCenter()) < 0) cost = normal.y > UpwardSlope ? 3 * cost : cost + 100;
+        if (sunk && side.HeightOf(body.WorldCenter()) < 0) {
+            if (normal.y < UpwardSlope) continue;
+            cost *= DetourCost;
+        }
         if (cost >= lowestCost) continue;
         if (!NeighboursAt(tile, pose * StepOutside(shape, inside, face.normal), 0).empty()) continue;
         best = side;

@@ -6,7 +6,8 @@
 namespace Physics::Backend {
 namespace {
 
-constexpr std::size_t MostPointsKeptWhole = 32;
+/// Enough for a bent tile with rounded edges, whose top must meet the next tile's exactly.
+constexpr std::size_t MostPointsKeptWhole = 64;
 
 void RemoveDuplicates(std::vector<Vec3>& points) {
     std::ranges::sort(points, {}, [](Vec3 p) { return std::tuple(p.x, p.y, p.z); });
