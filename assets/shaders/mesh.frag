@@ -42,7 +42,7 @@ void main() {
 
     // Shade deepens a colour toward its strongest channel, where plain darkening would turn it grey.
     vec3 deep = surface.rgb * surface.rgb / max(max(surface.r, surface.g), max(surface.b, 0.01));
-    vec3 lit = mix(surface.rgb, deep, 0.45 * max(0.8 - sun, 0.0)) * light;
+    vec3 lit = mix(surface.rgb, deep, 0.7 * max(0.8 - sun, 0.0)) * light;
 
     float glint = max(dot(normal, halfway), 0.0);
     glint *= glint;

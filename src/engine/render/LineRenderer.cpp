@@ -6,7 +6,7 @@
 
 namespace {
 
-/// A bend gentler than this cosine is mitred, so that a see-through line doesn't overlap itself there.
+/// The cosine of the sharpest bend whose inner edges always meet in a point, however short the segments are.
 constexpr float GentleBend = 0.85f;
 constexpr float RoundingStep = Math::Pi / 8;
 
@@ -16,20 +16,16 @@ public:
     Ribbon(Vec3 viewDirection, float width) : view(viewDirection), halfWidth(width / 2) {}
 
     /// `in` and `out` are the directions of the line on either side; one is zero at an end.
-    void AddKnot(const DrawVertex& knot, Vec3 in, Vec3 out) {
+    /// `room` is how far along either segment the corner may reach.
+    void AddKnot(const DrawVertex& knot, Vec3 in, Vec3 out, float room) {
         if (in == Vec3(0)) {
-            Round(knot, SideOf(out), -out, Math::Pi);
-            Start(knot, SideOf(out));
+            Round(knot, Vec3(0), SideOf(out), -out, Math::Pi);
+            Start(knot, -SideOf(out), SideOf(out));
         } else if (out == Vec3(0)) {
-            Extend(knot, SideOf(in));
-            Round(knot, SideOf(in), in, Math::Pi);
-        } else if (const float bend = glm::dot(in, out); bend > GentleBend) {
-            Extend(knot, (SideOf(in) + SideOf(out)) / (1 + bend));
+            Extend(knot, -SideOf(in), SideOf(in));
+            Round(knot, Vec3(0), SideOf(in), in, Math::Pi);
         } else {
-            Extend(knot, SideOf(in));
-            const Vec3 outside = glm::dot(SideOf(in), out) > 0 ? -SideOf(in) : SideOf(in);
-            Round(knot, outside, in, std::acos(std::max(bend, -1.f)));
-            Start(knot, SideOf(out));
+            Bend(knot, in, out, room);
         }
     }
 
@@ -46,20 +42,34 @@ private:
         return corners.size() - 1;
     }
 
-    void Start(const DrawVertex& knot, Vec3 side) {
-        edge = AddCorner(knot, -side, 0);
-        AddCorner(knot, side, 1);
+    void Start(const DrawVertex& knot, Vec3 left, Vec3 right) {
+        edge = AddCorner(knot, left, 0);
+        AddCorner(knot, right, 1);
     }
 
-    void Extend(const DrawVertex& knot, Vec3 side) {
+    void Extend(const DrawVertex& knot, Vec3 left, Vec3 right) {
         const std::uint32_t last = edge;
-        Start(knot, side);
+        Start(knot, left, right);
         triangles.insert(triangles.end(), {last, last + 1, edge + 1, last, edge + 1, edge});
     }
 
-    /// A fan that starts at `from` and turns toward `toward`, which is square to it.
-    void Round(const DrawVertex& knot, Vec3 from, Vec3 toward, float radians) {
-        const std::uint32_t centre = AddCorner(knot, Vec3(0));
+    /// Round outside. Inside, the edges meet where there is room, so that a see-through line doesn't overlap itself.
+    void Bend(const DrawVertex& knot, Vec3 in, Vec3 out, float room) {
+        const float cosine = Math::Clamp(glm::dot(in, out), -1, 1), angle = std::acos(cosine);
+        const bool turnsRight = glm::dot(SideOf(in), out) > 0;
+        const Vec3 outerIn = turnsRight ? -SideOf(in) : SideOf(in), outerOut = turnsRight ? -SideOf(out) : SideOf(out);
+        const bool meets = cosine > GentleBend || halfWidth * std::sin(angle) < room * (1 + cosine);
+        const Vec3 hub = meets ? -(outerIn + outerOut) / (1 + cosine) : Vec3(0);
+        const Vec3 innerIn = meets ? hub : -outerIn, innerOut = meets ? hub : -outerOut;
+
+        turnsRight ? Extend(knot, outerIn, innerIn) : Extend(knot, innerIn, outerIn);
+        Round(knot, hub, outerIn, in, angle);
+        turnsRight ? Start(knot, outerOut, innerOut) : Start(knot, innerOut, outerOut);
+    }
+
+    /// A fan from `hub` to an arc that starts at `from` and turns toward `toward`, which is square to it.
+    void Round(const DrawVertex& knot, Vec3 hub, Vec3 from, Vec3 toward, float radians) {
+        const std::uint32_t centre = AddCorner(knot, hub);
         AddCorner(knot, from);
         const int steps = static_cast<int>(std::ceil(radians / RoundingStep));
         for (int i = 1; i <= steps; ++i) {
@@ -110,9 +120,9 @@ void LineRenderer::Draw(DrawList& list, const Camera* camera) {
     for (std::size_t i = 0; i <= last; ++i) {
         const float along = static_cast<float>(i) / last;
         const Vec2 uv(along * Look().textureScale.x + Look().textureOffset.x, 0);
-        ribbon.AddKnot({points[i], uv, colors.Evaluate(along) * LookColor()},
-                       i > 0 ? heading(points[i - 1], points[i]) : Vec3(0),
-                       i < last ? heading(points[i], points[i + 1]) : Vec3(0));
+        const Vec3 before = points[i > 0 ? i - 1 : i], here = points[i], after = points[std::min(i + 1, last)];
+        ribbon.AddKnot({here, uv, colors.Evaluate(along) * LookColor()}, heading(before, here), heading(here, after),
+                       std::min(glm::distance(before, here), glm::distance(here, after)));
     }
     list.Triangles(ribbon.corners, ribbon.triangles, Look().texture);
 }

@@ -5,10 +5,10 @@
 
 /// What lights a scene. The defaults are a clear day on which a face turned up shows its material's own colour.
 struct Daylight {
-    Color sunlight{0.38f, 0.35f, 0.27f};
-    Color skyLight{0.70f, 0.73f, 0.82f};     ///< reaches what faces up, in shadow too
-    Color groundLight{0.66f, 0.60f, 0.62f};  ///< reaches what faces down
-    Vec3 direction{0.32f, -0.82f, 0.47f};    ///< the way the sunlight travels
+    Color sunlight{0.29f, 0.27f, 0.19f};
+    Color skyLight{0.77f, 0.79f, 0.86f};     ///< reaches what faces up, in shadow too
+    Color groundLight{0.76f, 0.70f, 0.72f};  ///< reaches what faces down
+    Vec3 direction{-0.1f, -0.86f, 0.5f};     ///< the way the sunlight travels
     float shadowStrength = 1;
 };
 

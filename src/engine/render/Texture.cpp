@@ -119,7 +119,7 @@ void Texture::SetPixel(int x, int y, Color color) {
 
 void Texture::SetPixels(Bitmap bitmap) {
     picture = std::move(bitmap);
-    changed = {Vec2(0), Vec2(picture.width, picture.height)};
+    changed = {Rect{Vec2(0), Vec2(picture.width, picture.height)}};
 }
 
 void Texture::SetPixels(int x, int y, const Bitmap& block) {
@@ -130,5 +130,10 @@ void Texture::SetPixels(int x, int y, const Bitmap& block) {
 }
 
 void Texture::MarkChanged(const Rect& area) {
-    changed = changed.IsEmpty() ? area : Rect{glm::min(changed.min, area.min), glm::max(changed.max, area.max)};
+    constexpr std::size_t MostAreas = 256;
+    if (changed.size() < MostAreas) {
+        changed.push_back(area);
+    } else {
+        changed.back() = {glm::min(changed.back().min, area.min), glm::max(changed.back().max, area.max)};
+    }
 }

@@ -82,7 +82,7 @@ private:
     void MarkChanged(const Rect& area);
 
     Bitmap picture;
-    Rect changed;  ///< since it was last drawn
+    std::vector<Rect> changed;  ///< since it was last drawn
 };
 
 /// What a camera draws into in place of the screen. Its pixels stay on the graphics side.

@@ -1,6 +1,7 @@
 #include "engine/render/gl/FramePainter.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/Material.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Shapes.h"
@@ -147,8 +148,7 @@ void FramePainter::AddToList(Drawable& drawable, const Camera* camera) {
 
 void FramePainter::WarmUp() {
     constexpr int Side = 16;
-    Owned<Texture> texture;
-    texture.Reset(Assets::Make<Texture>(Side, Side, Color::White));
+    const Ref<Texture> texture = Atlas::Add(Bitmap(1, 1)).texture;  // the first page is slow to send, too
     Owned<Object> stage;
     stage.Reset(Object::CreateTemplate("Warm-up"));
     const Camera& camera = *stage->Add<Camera>();
@@ -156,7 +156,7 @@ void FramePainter::WarmUp() {
     Mesh box;
     Shapes::Box(Vec3(1)).Move({0, 0, 3}).WriteTo(box);
     std::array<Material, 2> materials;
-    materials[1].texture = texture.Get();
+    materials[1].texture = texture;
     std::vector<PlacedMesh> samples;
     for (const Material& material : materials) {
         for (const bool shadowed : {false, true}) {
@@ -173,7 +173,7 @@ void FramePainter::WarmUp() {
             return DrawVertex{.position = {x, y, 0}, .halfSize = Vec2(variant & 1)};
         };
         list.PushClip({Vec2(-1), Vec2(1)}, variant & 2 ? 0.5f : 0);
-        list.Quad({corner(-1, -1), corner(-1, 1), corner(1, 1), corner(1, -1)}, variant & 4 ? texture.Get() : nullptr);
+        list.Quad({corner(-1, -1), corner(-1, 1), corner(1, 1), corner(1, -1)}, variant & 4 ? texture : nullptr);
         list.PopClip();
     }
 

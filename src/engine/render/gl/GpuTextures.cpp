@@ -72,12 +72,14 @@ void GpuTextures::Bind(Ref<Texture> texture) {
     Copy& copy = copies[texture];
     glBindTexture(GL_TEXTURE_2D, copy.name);
 
-    Rect changed = std::exchange(texture->changed, {});
+    std::vector<Rect> changed = std::exchange(texture->changed, {});
     if (copy.size != size) {
         Allocate(copy.size = size);
-        changed = {Vec2(0), Vec2(size)};
+        changed = {Rect{Vec2(0), Vec2(size)}};
     }
-    if (!changed.IsEmpty()) Send(picture, changed);
+    for (const Rect& area : changed) {
+        if (!area.IsEmpty()) Send(picture, area);
+    }
     Gl::SetSampling(texture->smooth ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST, texture->smooth ? GL_LINEAR : GL_NEAREST,
                     texture->repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }

@@ -1,0 +1,71 @@
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/storage/Files.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using TextureTest = EngineTest;
+using namespace std::string_view_literals;
+
+TEST_F(TextureTest, APngComesBackAsItWent) {
+    Bitmap bitmap(3, 2, Color::Red);
+    bitmap.At(2, 0) = {1, 2, 3, 4};
+    const Bitmap decoded = Bitmap::Decode(bitmap.EncodePng()).value();
+    EXPECT_EQ(decoded.width, 3);
+    EXPECT_EQ(decoded.pixels, bitmap.pixels);
+}
+
+TEST_F(TextureTest, BadBytesAndBadPlacesAreRefused) {
+    const Bitmap bitmap(8, 8);
+    for (const std::string& bytes : {std::string(), std::string("GIF89a"), bitmap.EncodePng().substr(0, 30)}) {
+        EXPECT_FALSE(Bitmap::Decode(bytes));
+        EXPECT_THAT(DecodeGif(bytes), testing::IsEmpty());
+    }
+    EXPECT_FALSE(bitmap.SavePng("/nowhere/shot.png"));
+    EXPECT_THROW(bitmap.Crop(4, 0, 5, 1), std::out_of_range);
+}
+
+TEST_F(TextureTest, AGifGivesItsFramesAndTheirTimes) {
+    constexpr std::string_view RedThenBlue =
+        "GIF89a\1\0\1\0\x80\0\0\xff\0\0\0\0\xff"
+        "\x21\xf9\4\0\x14\0\0\0\x2c\0\0\0\0\1\0\1\0\0\2\2\x44\1\0"
+        "\x21\xf9\4\0\x32\0\0\0\x2c\0\0\0\0\1\0\1\0\0\2\2\x4c\1\0;"sv;
+    const std::vector<GifFrame> frames = DecodeGif(RedThenBlue);
+    ASSERT_EQ(frames.size(), 2);
+    EXPECT_EQ(frames[0].bitmap.At(0, 0).ToColor(), Color::Red);
+    EXPECT_EQ(frames[1].bitmap.At(0, 0).ToColor(), Color::Blue);
+    EXPECT_FLOAT_EQ(frames[1].seconds, 0.5f);
+}
+
+TEST_F(TextureTest, ADrawingIsMeasuredAtOnceAndRasterisedUprightWhenAsked) {
+    const Ref<Sprite> sprite = Assets::Make<Sprite>(
+        R"(<svg width="40" height="20" data-border="1 2 3 4"><rect width="40" height="10" fill="#f00"/></svg>)");
+    EXPECT_EQ(sprite->Size(), Vec2(40, 20));
+    EXPECT_EQ(sprite->border.top, 4);
+    EXPECT_EQ(Assets::Count(), 1);
+
+    const TextureRegion region = sprite->Region();
+    const auto colorAt = [&](Vec2 share) {
+        const glm::ivec2 pixel = region.At(share) * Vec2(region.texture->Width(), region.texture->Height());
+        return region.texture->GetPixel(pixel.x, pixel.y);
+    };
+    EXPECT_EQ(colorAt({0.5f, 0.75f}), Color::Red);
+    EXPECT_EQ(colorAt({0.5f, 0.25f}).a, 0);
+}
+
+TEST_F(TextureTest, EveryShippedSpriteLoadsOnceByNameAndAMissingOneIsReported) {
+    const Files::Path folder = Files::AssetsFolder() / "sprites";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.path().extension() != ".svg") continue;
+        const std::string path = "Sprites/" + entry.path().lexically_relative(folder).replace_extension().string();
+        const Ref<Sprite> sprite = Sprite::Load(path);
+        EXPECT_EQ(sprite, Sprite::Load(path));
+        EXPECT_GT(sprite->Size().x, 0) << path;
+        sprite->Region();
+    }
+    EXPECT_FALSE(Sprite::Load("Sprites/no such thing"));
+    EXPECT_EQ(TakeErrors(), 1);
+}
+
+}  // namespace
