@@ -1,16 +1,13 @@
 # What ./play and ./test share: installing the missing packages, and building.
 # Source it with `root` set to the top of the repository.
 
-# Prints the names in packages.txt. Those under "[test]" are included only when asked for.
 listed_packages() {
-    local last='^\[test\]'
-    [ "${1-}" = test ] && last='^\[end\]'
-    sed -e "/$last/,\$d" -e 's/#.*//' -e '/^\[/d' "$root/packages.txt" | xargs -n 1
+    sed 's/#.*//' "$root/packages.txt" | xargs -n 1
 }
 
 missing_packages() {
     local package
-    for package in $(listed_packages "$@"); do
+    for package in $(listed_packages); do
         [ "$(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null)" = installed ] || echo "$package"
     done
 }
@@ -20,13 +17,13 @@ install_packages() {
         # Nothing can be checked here, so say what is needed until a build has been configured.
         if ! compgen -G "$root/build/*/build.ninja" >/dev/null; then
             echo "This is not a Debian system. Install your system's equivalents of these packages:" >&2
-            listed_packages "$@" | xargs | fold -s -w 100 >&2
+            listed_packages | xargs | fold -s -w 100 >&2
         fi
         return
     fi
 
     local missing sudo=()
-    mapfile -t missing < <(missing_packages "$@")
+    mapfile -t missing < <(missing_packages)
     [ ${#missing[@]} -eq 0 ] && return
 
     if [ "$(id -u)" -ne 0 ]; then

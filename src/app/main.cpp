@@ -1,1 +1,32 @@
-int main() { return 0; }
+#include <random>
+
+#include "app/Desktop.h"
+#include "app/Game.h"
+
+namespace {
+
+constexpr std::string_view Usage = R"(usage: tarnhollow [--data DIR] [--settings FILE] [--size WIDTHxHEIGHT]
+
+  --data DIR       where progress is kept (default: $XDG_DATA_HOME/tarnhollow)
+  --settings FILE  JSON that overrides keys of assets/settings.json
+  --size WxH       the window's first size (default: 540x960, or what the desktop has room for)
+
+Draw with the mouse or a finger. Escape is the back key.
+)";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CommandLine line(argc, argv);
+    return line.Run("tarnhollow", Usage, [&line] {
+        GameOptions options;
+        while (line.Next()) {
+            if (!options.Take(line)) line.RejectOption();
+        }
+
+        Desktop desktop(options.size);
+        Game game(options, std::random_device()());
+        desktop.Play(game);
+        return 0;
+    });
+}

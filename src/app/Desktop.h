@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "app/CommandLine.h"
+#include "platform/Window.h"
+
+class Game;
+class Graphics;
+
+/// What the game is played on: a window, its graphics, and the audio device if there is one.
+class Desktop {
+public:
+    /// Throws `std::runtime_error` when there is no display or no OpenGL.
+    explicit Desktop(std::optional<glm::ivec2> windowSize);
+    ~Desktop();
+
+    /// Runs until the window is closed, a stop signal arrives or the game quits, and then has the game leave.
+    void Play(Game& game);
+
+private:
+    bool ShouldLeave() const;
+
+    Window window;
+    std::unique_ptr<Graphics> graphics;
+};

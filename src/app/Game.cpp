@@ -1,0 +1,24 @@
+#include "app/Game.h"
+
+#include "content/Content.h"
+#include "engine/core/Random.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Files.h"
+#include "framework/save/BinaryPrefs.h"
+#include "platform/Settings.h"
+
+Game::Game(const GameOptions& options, std::uint64_t seed) {
+    Files::UseDataFolder(options.dataFolder);
+    if (!options.settingsFile.empty()) Settings::Override(options.settingsFile);
+    Random::Seed(seed);
+    MorvekPackages::Tech::BinaryPrefs::RunOnStart();
+    kit = BuildContent();
+    Scenes::Load(0);
+}
+
+void Game::Draw(Graphics& graphics) {
+    const Physics::SmoothPoses smooth;
+    graphics.DrawFrame();
+}

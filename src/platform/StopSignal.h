@@ -1,0 +1,9 @@
+#pragma once
+
+/// SIGTERM and SIGINT, as a request to leave that the main loop honours between frames.
+namespace StopSignal {
+
+void Catch();
+bool Received();
+
+}  // namespace StopSignal

@@ -1,0 +1,63 @@
+#include <gmock/gmock.h>
+
+#include "support/Shell.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+TEST(BadInput, AnUnknownOptionOrABadValueGivesTheUsageAndStatusTwo) {
+    for (const char* command : {
+             "tarnhollow --fast",
+             "tarnhollow stray",
+             "tarnhollow --data",
+             "tarnhollow --data --size 540x960",
+             "tarnhollow --size 540",
+             "tarnhollow --size 0x960",
+             "tarnhollow --size 540x960x2",
+             "tarnhollow --size 99999999999x960",
+             "tarnhollow --settings missing.json",
+             "tarnhollow --flag DEFEAT_FASTER=on",
+             "playtest --seed one",
+             "playtest --now 999999999999999",
+             "playtest --flag DEFEAT_FASTER",
+             "playtest --flag DEFEAT_FASTER=maybe",
+             "playtest --flag NO_SUCH_FLAG=on",
+             "playtest missing.txt",
+             "playtest .",
+         }) {
+        const ShellResult result = RunShell(command);
+        EXPECT_EQ(result.status, 2) << command;
+        EXPECT_THAT(result.err, HasSubstr("\nusage: ")) << command;
+        EXPECT_EQ(result.out, "") << command;
+    }
+}
+
+TEST(BadInput, NoDisplayOrNoOpenGlGivesOneLineAndStatusOne) {
+    for (const auto& [command, complaint] : {
+             std::pair{"tarnhollow", "no display"},
+             std::pair{"DISPLAY=unix:4321 tarnhollow", "no display"},
+             std::pair{"SDL_VIDEODRIVER=dummy tarnhollow", "no OpenGL"},
+         }) {
+        const ShellResult result = RunShell(command);
+        EXPECT_EQ(result.status, 1) << command;
+        EXPECT_THAT(result.err, HasSubstr(complaint)) << command;
+        EXPECT_EQ(std::ranges::count(result.err, '\n'), 1) << result.err;
+    }
+}
+
+TEST(BadInput, BrokenSettingsStopTheStartAndAreNamed) {
+    const ShellResult result = RunShell("echo '{' > broken.json; echo state | playtest --settings broken.json");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_THAT(result.err, HasSubstr("broken.json"));
+    EXPECT_EQ(result.out, "");
+}
+
+TEST(BadInput, ADataFolderThatCannotBeWrittenIsNamedOnceAndTheGameRuns) {
+    const ShellResult result = RunShell("touch blocker; echo 'wait 1' | playtest --data blocker/profile");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_THAT(result.err, HasSubstr("blocker/profile"));
+    EXPECT_EQ(result.err.find("blocker/profile"), result.err.rfind("blocker/profile")) << result.err;
+}
+
+}  // namespace

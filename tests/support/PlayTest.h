@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "playtest/Bot.h"
+#include "playtest/Session.h"
+
+/// Plays the whole game.
+///
+///     TEST_F(Progress, AWinIsKept) {
+///         Play([](Session& game) { ASSERT_TRUE(Bot(game).Race().won); });
+///         Play([](Session& game) { EXPECT_EQ(game.State().level, 2); });
+///     }
+///
+/// The game's statics last as long as a process, so each run gets a process of its own, and the runs of one test share
+/// a data folder. What a run writes to variables is lost with it. (In gdb: `set follow-fork-mode child`.)
+class PlayTest : public testing::Test {
+protected:
+    using Session = Playtest::Session;
+    using Bot = Playtest::Bot;
+
+    PlayTest() { options.dataFolder = data.Path(); }
+
+    /// Starts the game, hands it to `script`, and quits it. A failed expectation, an exception, a crash or an
+    /// unexpected error in the log fails the test.
+    void Play(const std::function<void(Session&)>& script);
+    /// The same, and brings back what `script` returns.
+    std::string PlayAndReport(const std::function<std::string(Session&)>& script);
+
+    Playtest::Options options;
+    int expectedErrors = 0;
+
+private:
+    [[noreturn]] void RunAsChild(const std::function<std::string(Session&)>& script,
+                                 const std::filesystem::path& report);
+
+    Playtest::TemporaryFolder data;
+};

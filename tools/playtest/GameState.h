@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Bounds.h"
+#include "engine/core/Math.h"
+
+class Kit;
+
+namespace Playtest {
+
+struct RacerState {
+    float x = 0, y = 0, vx = 0;
+    float progress = 0;  ///< 0 at the start, 1 at the finish line
+    bool frozen = false;
+    int tiles = 0;  ///< of its arms
+};
+
+/// A button that a touch would reach.
+struct ButtonState {
+    std::string name, label;
+    Vec2 point{0};  ///< in fractions of the screen
+};
+
+/// A look at the running game, which changes nothing in it.
+struct GameState {
+    int frame = 0;
+    int scene = -1;
+    std::string phase = "loading";  ///< then home, ready, racing, and won or lost
+    int level = 1;                  ///< the saved number
+    std::string levelName;
+    std::string feature;  ///< under the player
+    double coins = 0;
+    float timeScale = 1;
+    std::optional<RacerState> player, opponent;
+    std::vector<std::string> texts;
+    std::vector<ButtonState> buttons;
+    int objects = 0;
+    int errors = 0;
+
+    static GameState Read(const Kit& kit);
+};
+
+std::vector<ButtonState> ReadButtons();
+
+/// Where the drawing panel is, in fractions of the screen. None while it isn't there.
+std::optional<Rect> ReadDrawingPanel();
+
+}  // namespace Playtest

@@ -1,0 +1,176 @@
+#include "playtest/Session.h"
+
+#include <fmt/core.h>
+
+#include "engine/input/Input.h"
+#include "engine/net/Http.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Application.h"
+#include "engine/ui/Inspect.h"
+#include "playtest/Flags.h"
+
+namespace Playtest {
+namespace {
+
+std::int64_t FramesIn(double seconds) { return std::llround(seconds * Game::FrameRate); }
+
+std::int64_t TicksIn(std::int64_t frames) { return frames * DateTime::TicksPerSecond / Game::FrameRate; }
+
+std::string Lowercase(std::string_view text) {
+    std::string lower(text);
+    for (char& letter : lower) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return lower;
+}
+
+bool Contains(std::string_view text, std::string_view piece) { return text.find(piece) != text.npos; }
+
+}  // namespace
+
+Session::VirtualCalendar::VirtualCalendar(DateTime start) : ticks(start.ticks) {
+    Calendar::SetClock([this] { return DateTime{ticks}; });
+}
+
+Session::VirtualCalendar::~VirtualCalendar() { Calendar::SetClock({}); }
+
+Session::Session(Options chosen)
+    : options(std::move(chosen)), calendar(DateTime::FromUnixSeconds(options.now)), game(PrepareGame(), options.seed) {
+    for (const auto& [name, on] : options.flags) {
+        if (!OverrideFlag(Content(), name, on)) throw UsageError(fmt::format("there is no flag \"{}\"", name));
+    }
+    if (options.render) {
+        graphics = Graphics::OffScreen();
+        graphics->WarmUp();
+    }
+}
+
+Session::~Session() { Quit(); }
+
+GameOptions Session::PrepareGame() {
+    if (options.size) Screen::SetSize(options.size->x, options.size->y);
+    if (options.dataFolder.empty()) options.dataFolder = temporaryData.emplace().Path();
+    return options;
+}
+
+void Session::RequireRunning() const {
+    if (quit) throw Failure("the game has quit");
+}
+
+void Session::Step() {
+    RequireRunning();
+    // A server takes real time, and a time-out on the game's clock must not run away from it.
+    if (Http::PendingCount() > 0) pacer.WaitForNextFrame(Game::FrameRate);
+
+    calendar.Move(TicksIn(frames + 1) - TicksIn(frames));
+    ++frames;
+    meter.BeginFrame();
+    game.Frame(1.0 / Game::FrameRate);
+    if (options.render) Draw();
+    meter.EndFrame();
+
+    if (Application::IsQuitRequested()) Quit();
+}
+
+void Session::Draw() {
+    if (!graphics) graphics = Graphics::OffScreen();
+    game.Draw(*graphics);
+    graphics->Finish();
+    meter.CountDrawCalls(graphics->DrawCalls());
+}
+
+void Session::Wait(double seconds) {
+    for (std::int64_t left = FramesIn(seconds); left > 0; --left) Step();
+}
+
+bool Session::WaitFor(double seconds, const std::function<bool()>& done) {
+    for (std::int64_t left = FramesIn(seconds); !done(); --left) {
+        if (left <= 0) return false;
+        Step();
+    }
+    return true;
+}
+
+void Session::Until(double seconds, std::string_view text) {
+    if (WaitFor(seconds, [&] { return Sees(text); })) return;
+    throw Failure(fmt::format("no visible text contained \"{}\" within {} s", text, seconds));
+}
+
+void Session::Tap(Vec2 point) { Drag({point}); }
+
+void Session::Tap(std::string_view words) {
+    const std::optional<ButtonState> button = FindButton(words);
+    if (!button) throw Failure(fmt::format("no reachable button matches \"{}\"", words));
+    Tap(button->point);
+}
+
+void Session::Drag(const std::vector<Vec2>& points) {
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const auto feed = i == 0 ? Input::Feed::Press : Input::Feed::Move;
+        feed(points[i] * Screen::Size(), 0);
+        Step();
+    }
+    Input::Feed::Release();
+    Step();
+}
+
+void Session::Stroke(const std::vector<Vec2>& points) {
+    const std::optional<Rect> panel = ReadDrawingPanel();
+    if (!panel) throw Failure("there is no drawing panel");
+    std::vector<Vec2> onScreen;
+    for (const Vec2& point : points) onScreen.push_back(panel->min + panel->Size() * point);
+    Drag(onScreen);
+}
+
+void Session::Back() {
+    Input::Feed::Back();
+    Step();
+}
+
+void Session::SetFocus(bool focused) {
+    RequireRunning();
+    game.SetFocus(focused);
+}
+
+void Session::MoveClock(double seconds) {
+    const DateTime now = Calendar::UtcNow();
+    if (seconds < DateTime{}.SecondsSince(now) || seconds > DateTime{DateTime::MaxTicks}.SecondsSince(now)) {
+        throw Failure("that date is outside the calendar");
+    }
+    calendar.Move(now.AddSeconds(seconds).ticks - now.ticks);
+}
+
+void Session::Quit() {
+    quit = true;
+    game.Leave();
+}
+
+void Session::Kill(int exitStatus) {
+    temporaryData.reset();
+    std::_Exit(exitStatus);
+}
+
+void Session::Shot(const std::filesystem::path& file) {
+    Draw();
+    if (!graphics->ReadPixels().SavePng(file)) throw Failure(fmt::format("cannot write {}", file.string()));
+}
+
+GameState Session::State() const { return GameState::Read(Content()); }
+
+bool Session::Sees(std::string_view text) const {
+    return std::ranges::any_of(Ui::VisibleTexts(), [text](const std::string& seen) { return Contains(seen, text); });
+}
+
+std::optional<ButtonState> Session::FindButton(std::string_view words) const {
+    const std::string wanted = Lowercase(words);
+    std::optional<ButtonState> firstToContain;
+    for (const ButtonState& button : ReadButtons()) {
+        const std::string label = Lowercase(button.label), name = Lowercase(button.name);
+        if (label == wanted || name == wanted) return button;
+        if (!firstToContain && (Contains(label, wanted) || Contains(name, wanted))) firstToContain = button;
+    }
+    return firstToContain;
+}
+
+double Session::Seconds() const { return static_cast<double>(frames) / Game::FrameRate; }
+
+}  // namespace Playtest
