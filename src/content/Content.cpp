@@ -1,13 +1,20 @@
 #include "content/Content.h"
 
+#include "content/GameSettings.h"
 #include "content/Kit.h"
 #include "content/scenes/GameScenes.h"
+#include "content/screens/LoadingScreen.h"
+#include "content/services/ServiceObjects.h"
 #include "engine/scene/Scenes.h"
 
 namespace {
 
 /// Sections whose assets are loaded by path, or whose tables should stop the start if they are broken.
-void BuildSections([[maybe_unused]] const Kit& kit) {}
+void BuildSections(const Kit& kit) {
+    kit.Get<GameSettings>();
+    kit.Get<PublisherAssets>();
+    kit.Get<LoadingScreen>();
+}
 
 }  // namespace
 

@@ -2,7 +2,19 @@
 
 #include "framework/Vocabulary.h"
 
-/// The assets behind the A/B flags.
+class ABTestHandler;
+class QvABTests;
+struct FixedFlags;
+
+/// The assets behind the A/B flags, each named after its flag.
 struct Flags {
-    // TODO: one asset for each flag, with the A/B handler.
+    Flags();
+
+    Ref<QvABTests> tests;
+    Ref<FixedFlags> fixed;
+
+    /// Throws when there is no such flag.
+    Ref<GlobalBool> Named(std::string_view name) const;
+    /// A handler with every flag asset, on an object that hasn't woken yet.
+    Ref<ABTestHandler> AddHandler(Ref<Object> host) const;
 };

@@ -1,4 +1,4 @@
-#include "content/Kit.h"
 #include "content/scenes/GameScenes.h"
+#include "content/services/ServiceObjects.h"
 
-void BuildAdvancerScene([[maybe_unused]] const Kit& kit) {}
+void BuildAdvancerScene(const Kit& kit) { AddSceneAdvancer(kit); }

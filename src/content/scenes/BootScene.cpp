@@ -1,4 +1,13 @@
+#include "content/FrameworkObjects.h"
 #include "content/Kit.h"
 #include "content/scenes/GameScenes.h"
+#include "content/screens/LoadingScreen.h"
+#include "content/services/ServiceObjects.h"
 
-void BuildBootScene([[maybe_unused]] const Kit& kit) {}
+void BuildBootScene(const Kit& kit) {
+    AddBootObject(kit);
+    const Ref<Object> keeper = AddABTestHandler(kit);
+    AddFadeOverlay(kit, keeper);
+    AddPublisherRoot(kit);
+    Instantiate(kit.Get<LoadingScreen>().canvas);
+}

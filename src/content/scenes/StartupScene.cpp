@@ -1,4 +1,8 @@
 #include "content/Kit.h"
 #include "content/scenes/GameScenes.h"
+#include "content/services/ServiceObjects.h"
 
-void BuildStartupScene([[maybe_unused]] const Kit& kit) {}
+void BuildStartupScene(const Kit& kit) {
+    AddWrapper(kit);
+    AddOldDeviceDetection(kit);
+}

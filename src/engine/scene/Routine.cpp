@@ -45,7 +45,7 @@ void Resume(RunningRoutine& routine) {
         if (top.done()) {
             routine.stack.pop_back();
         } else {
-            waiting = top == routine.stack.back() || routine.stopped;
+            waiting = top == routine.stack.back();
         }
     }
     if (routine.stack.empty()) Log::Guard([&] { routine.root->await_resume(); });

@@ -34,7 +34,7 @@ void SO::OnWake() {
     AssignInstances();
     // TODO: QvLocalizationManager::CheckIfEnglishOrChineseOrJapanese();
     PlayerLocalData::PullData();
-    OurGameAnalysis::Init("Tarnhollow", false);
+    QuenlithTools::OurGameAnalysis::Init("Tarnhollow", false);
 }
 
 void SO::AssignInstances() const {
@@ -51,7 +51,7 @@ void SO::AssignInstances() const {
 }
 
 Routine SO::LeaveWhenReady() {
-    OurGameAnalysis::Event("SO Start");
+    QuenlithTools::OurGameAnalysis::Event("SO Start");
     do {
         co_await NextFrame();
     } while (!ABTestHandler::isInit);

@@ -1,0 +1,48 @@
+#include "content/screens/LoadingScreen.h"
+
+#include "content/FrameworkObjects.h"
+#include "content/GameSettings.h"
+#include "content/KeptAcrossScenes.h"
+#include "content/Kit.h"
+#include "content/ui/Motion.h"
+#include "content/ui/Widgets.h"
+#include "interface/menu/UILoadingPage.h"
+
+using namespace Widgets;
+
+namespace {
+
+constexpr Color SkyTop = Color::Hex(0x3fa9ff);
+constexpr Color SkyBottom = Color::Hex(0xc9f0ff);
+
+Ref<Object> Logo(Parent parent) {
+    const auto logo = Box(parent, "LOGO").At(0, 190);
+    Sunburst(logo, 1250, Color::White.WithAlpha(0.8f)).At(0, -70);
+    Icon(logo, "logo_arms", 640).At(0, -70).Add<Spin>()->degreesPerSecond = -150;
+    Icon(logo, "logo_climber", 330).At(0, -70);
+    Label(logo, "TARN", Theme::Hero.Sized(250).Colored(Theme::Gold)).At(0, 540).Tilt(4);
+    Label(logo, "HOLLOW", Theme::Hero.Sized(200)).At(0, 345).Tilt(4);
+    return logo.Root();
+}
+
+}  // namespace
+
+LoadingScreen::LoadingScreen(const Kit& kit) : canvas(Object::CreateTemplate("CANVAS UI LOADING PAGE")) {
+    Assets::Register(canvas->name, canvas);
+    Canvas(canvas, FadeSortingOrder + 100);
+    canvas->Add<KeptAcrossScenes>();
+
+    const auto group = Page(canvas, "Loading page");
+    const Ref<UILoadingPage> page = group.Add<UILoadingPage>();
+    page->CanvasGroup = group;
+    page->background = Backdrop(group, SkyTop, SkyBottom);
+    page->LOGO = Logo(group);
+    page->fillImage = ProgressBar(group, {720, 64}).At(0, -480).fill;
+    Label(group, "Draw your arms. Win the race.", Theme::Body.Sized(54)).At(0, -590);
+
+    page->_currentLevel = kit.Get<GameSettings>()._CurrentLevel;
+    page->useLogo = kit.values.useLogo;
+    page->useLoadingPage = kit.values.useLoadingPage;
+    page->onLoadingPageStartAnim = kit.channels.loadingPageStartAnim;
+    page->onLoadingPageFillAmountImageDone = kit.channels.loadingBarFull;
+}

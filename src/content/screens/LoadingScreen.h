@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+
+class Kit;
+
+/// The loading page's canvas, as a template: the cohort switcher loads it by name to show it again.
+struct LoadingScreen {
+    explicit LoadingScreen(const Kit& kit);
+
+    Ref<Object> canvas;
+};
