@@ -1,9 +1,9 @@
 #include "engine/ui/Layout.h"
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Roster.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ticks.h"
-#include "engine/ui/Walk.h"
 
 namespace Ui {
 namespace {
@@ -32,13 +32,31 @@ int DepthOf(const Ref<Layout>& layout) {
     return depth;
 }
 
+/// The outermost object at or above `object` that hides all below it, or none.
+Ref<Object> HiderOf(Object& object) {
+    Ref<Object> hider;
+    for (Ref<Object> at = object; at; at = at->Parent()) {
+        const Ref<Group> group = at->Get<Group>();
+        const Ref<Canvas> canvas = at->Get<Canvas>();
+        if ((group && group->IsEnabled() && group->alpha <= 0) || (canvas && !canvas->IsEnabled())) hider = at;
+    }
+    return hider;
+}
+
+/// The layouts of one screen follow each other, so one search serves for all of a hidden screen.
+void DropHidden(std::vector<Ref<Layout>>& layouts) {
+    Ref<Object> hider;
+    std::erase_if(layouts, [&](const Ref<Layout>& layout) {
+        if (!hider || !layout->Owner().IsWithin(*hider)) hider = HiderOf(layout->Owner());
+        return static_cast<bool>(hider);
+    });
+}
+
 void Update(bool hiddenToo) {
     for (const Ref<Canvas>& canvas : Roster<Canvas>::Running()) canvas->FitToScreen();
 
     std::vector<Ref<Layout>> layouts = Roster<Layout>::Running();
-    if (!hiddenToo) {
-        std::erase_if(layouts, [](const Ref<Layout>& layout) { return !Inherited::Of(layout->Owner()).IsVisible(); });
-    }
+    if (!hiddenToo) DropHidden(layouts);
     // Sizes that fit their content are found from the inside out, and then room is handed down from the outside in.
     std::ranges::stable_sort(layouts, {}, DepthOf);
     for (auto inner = layouts.rbegin(); inner != layouts.rend(); ++inner) {
