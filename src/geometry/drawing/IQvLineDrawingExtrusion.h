@@ -98,7 +98,6 @@ private:
     void StopListening();
     Ref<Object> KeepPreviewLine();
     void ExtendTips(std::vector<Vec3>& points) const;
-    void WriteNodes(Spline& target, const std::vector<Vec3>& points) const;
 
     Transient<std::function<void(Ref<Spline>)>> MeshCreatedCallback;
     std::vector<Ref<LineRenderer>> lineRenderers;

@@ -47,7 +47,6 @@ private:
     bool isPlayer = false;
     Colliders rightArmColliders, leftArmColliders;
     Colliders colliderList;  ///< those of its own that touched in the last collision
-    int lastCollisionFrame = -1;
 
     // The last footstep
     bool lastHapticPlayedIsForRightArm = false;

@@ -212,8 +212,6 @@ private:
     JointMotor jointMotor;  ///< the motor as it winds down
 
     Tween boostTweener;
-    Vec3 boostVelocity, boostLimits;
-    float boostSpeedMultiplier = 1;
 
     float armBreakTimer = 0, waitForArmToBreak = 0;
     float lastArmRotation = 0;

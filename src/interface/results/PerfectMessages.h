@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+/// Words of praise.
+class PerfectMessages {
+public:
+    // TODO: the rotating list, translated.
+    static std::string GetPerfectMessage() { return "great"; }
+};
