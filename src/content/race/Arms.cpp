@@ -110,7 +110,7 @@ ArmShapeList ReadShape(const Table& shape) {
     ArmShapeList recorded{.vector3List = {},
                           .armType = shape["type"].OneOf<ARM_TYPE>({"NORMAL", "CLIMB", "CRAWL", "FAST"}),
                           .smoothing = shape.Float("smoothing", 0.3f)};
-    for (const Vec2 point : shape.List<Vec2>("points")) recorded.vector3List.emplace_back(point, 0);
+    for (const Vec2& point : shape.List<Vec2>("points")) recorded.vector3List.emplace_back(point, 0);
     if (recorded.vector3List.size() < 2) shape["points"].Reject("at least two points");
     return recorded;
 }

@@ -5,6 +5,7 @@
 #include "content/race/Arms.h"
 #include "content/race/Climber.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -193,6 +194,8 @@ Ref<Opponent> BuildOpponent(const Kit& kit, const Table& tuning) {
 
 Racers::Racers(const Kit& kit) {
     const Table tuning = Table::Load("data/racers.json");
+    // The motors are tuned against this.
+    Physics::SetGravity(-Math::Up * tuning.Float("gravity"));
     player = BuildPlayer(kit, tuning);
     opponent = BuildOpponent(kit, tuning);
 }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace Playtest {
+
+/// The corners of a stroke, in the drawing card's units and from wherever it starts.
+using Shape = std::vector<Vec2>;
+
+/// What the bot knows how to draw.
+namespace Strokes {
+
+extern const Shape Scythe;  ///< long and curved: the fastest over open ground
+extern const Shape Hook;    ///< catches the top of a wall
+extern const Shape Pole;    ///< the longest reach there is
+extern const Shape Bow;     ///< of middling length
+extern const Shape Curl;    ///< fits a tunnel
+extern const Shape Stub;    ///< fits anywhere, and barely moves
+
+/// Where a finger is on each frame as it draws the shape in the middle of the card, in fractions of the card.
+std::vector<Vec2> Trace(const Shape& shape);
+
+}  // namespace Strokes
+
+}  // namespace Playtest
