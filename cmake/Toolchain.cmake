@@ -10,7 +10,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 add_compile_options(-ffp-contract=off -Wall -Wextra -Werror -Wno-missing-field-initializers)
 # g++ 12 reports these inside the standard library's own inlined code.
 add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow)
-add_compile_definitions(GLM_FORCE_CTOR_INIT FMT_SHARED _DEFAULT_SOURCE _XOPEN_SOURCE=600)
+# No source needs a gigabyte, so the compiler need never stop to collect its garbage.
+add_compile_options(--param=ggc-min-heapsize=1048576)
+add_compile_definitions(GLM_FORCE_CTOR_INIT FMT_SHARED _REENTRANT _DEFAULT_SOURCE _XOPEN_SOURCE=600)
 
 if(SANITIZERS)
     add_compile_options(-fsanitize=${SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
@@ -34,25 +36,35 @@ set(CMAKE_CXX_ARCHIVE_FINISH "")
 
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
 
-set(PRECOMPILED_HEADERS <algorithm> <array> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <mutex> <optional>
-    <set> <span> <string> <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
-add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
-target_precompile_headers(precompiled PRIVATE ${PRECOMPILED_HEADERS})
-target_compile_definitions(precompiled PRIVATE _REENTRANT)
+# The engine always runs at full speed. The game can trade some of its own for a build twice as quick.
+option(QUICK_BUILD "Optimise the game's code only lightly" OFF)
+if(QUICK_BUILD)
+    set(game_options -Og)
+endif()
 
-# A static library of every source under FOLDERS but main.cpp. COLD code runs once, so it is compiled for build speed.
-function(add_layer name)
-    cmake_parse_arguments(PARSE_ARGV 1 layer COLD "" FOLDERS)
+set(engine_headers <algorithm> <array> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <mutex> <optional>
+    <set> <span> <string> <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+set(game_headers ${engine_headers} <engine/core/Log.h> <engine/scene/Assets.h> <engine/scene/Scenes.h>
+    <engine/tween/Tween.h>)
+
+# A precompiled header is only safe with the very options it was made with, so each kind of code has its own.
+foreach(kind engine game)
+    add_library(${kind}_precompiled OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
+    target_include_directories(${kind}_precompiled PRIVATE ${PROJECT_SOURCE_DIR}/src)
+    target_precompile_headers(${kind}_precompiled PRIVATE ${${kind}_headers})
+    target_compile_options(${kind}_precompiled PRIVATE ${${kind}_options})
+endforeach()
+
+# A static library of every source under FOLDERS but main.cpp. `kind` is engine or game.
+function(add_layer name kind)
+    cmake_parse_arguments(PARSE_ARGV 2 layer "" "" FOLDERS)
     list(TRANSFORM layer_FOLDERS APPEND /*.cpp)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${layer_FOLDERS})
     list(FILTER sources EXCLUDE REGEX /main.cpp$)
-    add_library(${name} STATIC ${PROJECT_BINARY_DIR}/empty.cpp ${sources})
+    add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-    target_compile_definitions(${name} PUBLIC _REENTRANT)
-    target_precompile_headers(${name} REUSE_FROM precompiled)
-    if(layer_COLD)
-        target_compile_options(${name} PRIVATE -Og)
-    endif()
+    target_precompile_headers(${name} REUSE_FROM ${kind}_precompiled)
+    target_compile_options(${name} PRIVATE ${${kind}_options})
 endfunction()
 
 function(add_program name)
