@@ -5,4 +5,5 @@
 void BuildStartupScene(const Kit& kit) {
     AddWrapper(kit);
     AddOldDeviceDetection(kit);
+    AddAdServices();
 }

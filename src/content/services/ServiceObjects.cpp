@@ -6,6 +6,8 @@
 #include "content/Listen.h"
 #include "platform/Settings.h"
 #include "services/abtest/ABTestHandler.h"
+#include "services/ads/SDKManager.h"
+#include "services/ads/YuansRect.h"
 #include "services/publisher/MorvekDrembleBehaviour.h"
 #include "services/publisher/MorvekGDPR.h"
 #include "services/publisher/MorvekSettings.h"
@@ -72,4 +74,9 @@ void AddOldDeviceDetection(const Kit& kit) {
     detection->isOldDevice = kit.values.isOldDevice;
     detection->settings = kit.Get<GameSettings>()._QvDrembleSettings;
     detection->vibrationEnabled = kit.values.vibrationEnabled;
+}
+
+void AddAdServices() {
+    Object::Create("SDKManager")->Add<QuenlithTools::SDKManager>();
+    Object::Create("YuansRect")->Add<YuansRect>();
 }

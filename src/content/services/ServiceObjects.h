@@ -20,3 +20,4 @@ void AddPublisherRoot(const Kit& kit);
 void AddSceneAdvancer(const Kit& kit);
 void AddWrapper(const Kit& kit);
 void AddOldDeviceDetection(const Kit& kit);
+void AddAdServices();
