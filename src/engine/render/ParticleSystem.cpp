@@ -1,6 +1,7 @@
 #include "engine/render/ParticleSystem.h"
 
 #include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
@@ -103,6 +104,7 @@ void ParticleSystem::Restart() {
 void ParticleSystem::Advance(float seconds) {
     for (float left = seconds * playbackSpeed; left > 0 && (playing || !particles.empty()); left -= LongestStep) {
         const float step = std::min(left, LongestStep);
+        const Vec3 gravity = Physics::Gravity();
         const Vec3 fall = (worldSpace ? gravity : glm::inverse(Owner().Rotation()) * gravity) * gravityModifier * step;
         const float speedKept = std::exp(-drag * step);
         for (Particle& particle : particles) {

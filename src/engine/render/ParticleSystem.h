@@ -34,8 +34,8 @@ public:
     std::vector<Color> palette;  ///< each takes one, times `startColor`
 
     // How each goes on
-    bool worldSpace = true;  ///< off, the particles move with the object
-    float gravityModifier = 0;
+    bool worldSpace = true;       ///< off, the particles move with the object
+    float gravityModifier = 0;    ///< times the gravity of the physics world
     float drag = 0;               ///< share of its speed lost in a second, roughly
     AnimationCurve sizeOverLife;  ///< over 0..1; with no keys the size stays
     ColorRamp colorOverLife;
@@ -48,9 +48,6 @@ public:
     bool flutters = false;        ///< a flat particle turns over as it spins, like paper; with no sprite it is a slip
     float trailSeconds = 0;       ///< length of the streak behind each
     Ref<Material> trailMaterial;  ///< none: the particle's colour
-
-    /// What `gravityModifier` multiplies. The physics world keeps it equal to its own.
-    static inline Vec3 gravity{0, -9.81f, 0};
 
     ParticleSystem() { castShadows = receiveShadows = false; }
 

@@ -1,3 +1,4 @@
+#include "engine/physics/Physics.h"
 #include "engine/render/ParticleSystem.h"
 #include "support/EngineTest.h"
 
@@ -42,7 +43,8 @@ TEST_F(ParticleSystemTest, DrivenByHandItFallsByThatTimeAlone) {
     const auto system = Spawn<ParticleSystem>();
     system->speed = system->size = {0};
     system->lifetime = {5};
-    system->gravityModifier = 2 / -ParticleSystem::gravity.y;
+    Physics::SetGravity({0, -4, 0});
+    system->gravityModifier = 0.5f;
     system->Emit(1);
     system->Simulate(1);
     RunSeconds(1);

@@ -147,7 +147,7 @@ void FramePainter::AddToList(Drawable& drawable, const Camera* camera) {
 }
 
 void FramePainter::WarmUp() {
-    constexpr int Side = 16;
+    constexpr int Side = 12;  // like the screen, no power of two: those get shaders of their own
     const Ref<Texture> texture = Atlas::Add(Bitmap(1, 1)).texture;  // the first page is slow to send, too
     Owned<Object> stage;
     stage.Reset(Object::CreateTemplate("Warm-up"));

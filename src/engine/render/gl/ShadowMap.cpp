@@ -41,6 +41,7 @@ void ShadowMap::Draw(Gl::Stream& casters, std::uint32_t indexCount) {
     // The outermost texels stay empty, and so everything beyond the map is in the sun.
     glEnable(GL_SCISSOR_TEST);
     glScissor(1, 1, Size - 2, Size - 2);
+    glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 4);
