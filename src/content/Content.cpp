@@ -5,6 +5,7 @@
 #include "content/scenes/GameScenes.h"
 #include "content/screens/LoadingScreen.h"
 #include "content/services/ServiceObjects.h"
+#include "content/sound/Sounds.h"
 #include "engine/scene/Scenes.h"
 
 namespace {
@@ -14,6 +15,7 @@ void BuildSections(const Kit& kit) {
     kit.Get<GameSettings>();
     kit.Get<PublisherAssets>();
     kit.Get<LoadingScreen>();
+    kit.Get<Sounds>();
 }
 
 }  // namespace

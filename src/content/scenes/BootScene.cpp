@@ -3,10 +3,12 @@
 #include "content/scenes/GameScenes.h"
 #include "content/screens/LoadingScreen.h"
 #include "content/services/ServiceObjects.h"
+#include "content/sound/Sounds.h"
 
 void BuildBootScene(const Kit& kit) {
     AddBootObject(kit);
     const Ref<Object> keeper = AddABTestHandler(kit);
+    AddSoundManager(kit, keeper);
     AddFadeOverlay(kit, keeper);
     AddPublisherRoot(kit);
     Instantiate(kit.Get<LoadingScreen>().canvas);

@@ -1,9 +1,11 @@
 #include "content/Kit.h"
 #include "content/scenes/GameScenes.h"
 #include "content/services/ServiceObjects.h"
+#include "content/sound/Sounds.h"
 
 void BuildStartupScene(const Kit& kit) {
     AddWrapper(kit);
     AddOldDeviceDetection(kit);
+    AddMusic(kit);
     AddAdServices();
 }

@@ -2,6 +2,7 @@
 
 #include "content/ui/Motion.h"
 #include "engine/render/Sprite.h"
+#include "interface/feedback/SoundButtons.h"
 
 namespace Widgets {
 namespace {
@@ -39,10 +40,16 @@ void AddGloss(Parent face, float height) {
     gloss.Add<Ui::GradientEffect>()->bottom = Color::White.WithAlpha(0.1f);
 }
 
+auto ClickingButton(Parent parent, std::string name, Vec2 size) {
+    const auto button = Make<Ui::Button>(parent, std::move(name), size);
+    button->Owner().Add<ButtonOnClickedSound>();
+    return button;
+}
+
 /// The blank body of a button.
 ButtonParts Key(Parent parent, std::string name, Theme::Tone tone, Vec2 size) {
     const float depth = std::round(size.y * 0.095f);
-    ButtonParts button{Make<Ui::Button>(parent, std::move(name), size)};
+    ButtonParts button{ClickingButton(parent, std::move(name), size)};
     AddShadow(button, Ui::Image::Round, size.y * 0.13f);
     button.edge = Coat(button, "Edge", tone.edge, Ui::Image::Round, {.top = depth});
     const auto face = Coat(button, "Face", tone.face, Ui::Image::Round, {.bottom = depth});
@@ -227,7 +234,7 @@ Piece<ButtonParts> IconButton(Parent parent, std::string_view icon, Theme::Tone 
 }
 
 Piece<ButtonParts> TextButton(Parent parent, std::string text, Theme::TextStyle style) {
-    ButtonParts button{Make<Ui::Button>(parent, text, {Theme::MediumButton.x, style.size * 1.9f})};
+    ButtonParts button{ClickingButton(parent, text, {Theme::MediumButton.x, style.size * 1.9f})};
     button.label = Label(button, std::move(text), style).Stretch();
     button->face = button.label->Owner();
     button->pressDepth = 6;

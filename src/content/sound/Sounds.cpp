@@ -1,0 +1,55 @@
+#include "content/sound/Sounds.h"
+
+#include "content/Kit.h"
+#include "content/Listen.h"
+#include "content/sound/Synthesiser.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/storage/Table.h"
+#include "framework/components/BGMAudio.h"
+#include "framework/pools/PooledEffects.h"
+#include "interface/feedback/SoundManager.h"
+
+namespace {
+
+Ref<AudioClip> MakeClip(const std::string& name, const Sound::Recipe& recipe) {
+    return Assets::Create<AudioClip>("Sounds/" + name, recipe.Seconds(),
+                                     [recipe] { return Sound::Synthesise(recipe); });
+}
+
+void RegisterEffect(Ref<AudioClip> clip) {
+    const Ref<Object> effect = Object::CreateTemplate(clip->name);
+    const Ref<AudioSource> source = effect->Add<AudioSource>();
+    source->clip = clip;
+    // Nothing is pooled in advance: an instance sounds as soon as it is made.
+    effect->Add<QvAudioSource>()->audioSource = source;
+    Assets::Register("SoundManager/" + clip->name, effect);
+}
+
+}  // namespace
+
+Sounds::Sounds(const Kit&) {
+    const Table table = Table::Load("data/sounds.json");
+    const Sound::Instruments instruments = Sound::ReadInstruments(table["instruments"]);
+    const Table effects = table["effects"];
+    for (const std::string& name : effects.Keys()) {
+        RegisterEffect(MakeClip(name, Sound::ReadRecipe(effects[name], instruments)));
+    }
+    music = MakeClip("MUSIC", Sound::ReadRecipe(table["music"], instruments));
+}
+
+void AddSoundManager(const Kit& kit, Ref<Object> parent) {
+    kit.Get<Sounds>();
+    const Ref<SoundManager> manager = Object::Create("SoundManager", parent)->Add<SoundManager>();
+    manager->USE_SOUNDS = kit.flags.Named("USE_SOUNDS");
+    manager->Init();
+    Listen(manager, kit.channels.abTestInitialized, &SoundManager::OnABTestInitialized);
+}
+
+void AddMusic(const Kit& kit) {
+    const Ref<Object> object = Object::Create("BGMAudio");
+    const Ref<AudioSource> source = object->Add<AudioSource>();
+    source->clip = kit.Get<Sounds>().music;
+    source->loop = true;
+    source->playOnEnable = false;
+    object->Add<BGMAudio>();
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "framework/Vocabulary.h"
+#include "interface/menu/GridTopLeftElement.h"
+
+/// The vibration switch. It remembers the player's choice, and removes itself from a device that cannot vibrate.
+class ButtonVibrate : public GridTopLeftElement {
+public:
+    Ref<Object> phone;
+    /// Both are shown while vibration is on.
+    Ref<Object> vibrateLeft;
+    Ref<Object> vibrateRight;
+    Ref<GlobalPlayerPrefsBool> vibrationEnabled;
+    /// What holds it in the grid, and goes with it.
+    Ref<Object> parent;
+
+    void OnClicked();
+
+private:
+    void OnWake() override;
+    void OnStart() override;
+    void Refresh();
+};

@@ -1,0 +1,95 @@
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Time.h"
+#include "engine/storage/Files.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+class AudioTest : public EngineTest {
+protected:
+    ~AudioTest() override { Mixer::Close(); }
+
+    /// Half a second at one level.
+    Ref<AudioClip> Hum(float level) {
+        return Assets::Make<AudioClip>(0.5f, [this, level] {
+            ++renders;
+            return Samples(SampleRate, level);
+        });
+    }
+
+    static Ref<AudioSource> Play(Ref<AudioClip> clip, bool loop = false) {
+        return Spawn<AudioSource>([=](AudioSource& source) {
+            source.clip = clip;
+            source.loop = loop;
+        });
+    }
+
+    /// SDL's disk driver is a device that writes what it plays to a file.
+    bool OpenRecorder() {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+        return Mixer::Open();
+    }
+
+    Samples Recorded() const {
+        const std::string bytes = Files::Read(recording).value_or("");
+        Samples samples(bytes.size() / sizeof(float));
+        if (!samples.empty()) std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+        return samples;
+    }
+
+    bool RunUntilLevelIs(float level) {
+        for (int tries = 0; tries < 2000; ++tries) {
+            RunFrames();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            const Samples samples = Recorded();
+            if (!samples.empty() && std::abs(samples.back() - level) < 0.01f) return true;
+        }
+        return false;
+    }
+
+    const Files::Path recording = dataFolder.path / "played.raw";
+    std::atomic<int> renders = 0;
+};
+
+TEST_F(AudioTest, WithNoDeviceASoundLastsItsLengthByTheEngineClockAndCostsNothing) {
+    setenv("SDL_AUDIODRIVER", "none at all", 1);
+    EXPECT_FALSE(Mixer::Open());
+    Time::SetScale(0.1f);
+    const Ref<AudioSource> once = Play(Hum(1)), looping = Play(Hum(1), true);
+
+    RunSeconds(0.45);
+    EXPECT_TRUE(once->IsPlaying());
+    RunSeconds(0.1);
+    EXPECT_FALSE(once->IsPlaying());
+    EXPECT_TRUE(looping->IsPlaying());
+    looping->Owner().SetActive(false);
+    EXPECT_FALSE(looping->IsPlaying());
+    EXPECT_EQ(renders, 0);
+}
+
+TEST_F(AudioTest, SoundsReachTheDeviceMixedAndNeverClip) {
+    ASSERT_TRUE(OpenRecorder());
+    const Ref<AudioClip> clip = Hum(0.6f);
+    const Ref<AudioSource> first = Play(clip, true);
+    first->volume = 0.5f;
+    EXPECT_TRUE(RunUntilLevelIs(0.3f));
+
+    const Ref<AudioSource> second = Play(clip, true);
+    EXPECT_TRUE(RunUntilLevelIs(0.9f));
+    first->volume = 1;
+    EXPECT_TRUE(RunUntilLevelIs(0.95f));
+
+    first->mute = true;
+    Destroy(second->Owner());
+    EXPECT_TRUE(RunUntilLevelIs(0));
+    EXPECT_LT(std::ranges::max(Recorded()), 1);
+    EXPECT_EQ(renders, 1);
+}
+
+}  // namespace

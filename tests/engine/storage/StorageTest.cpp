@@ -1,0 +1,146 @@
+#include <cmath>
+
+#include "engine/storage/Crypto.h"
+#include "engine/storage/Encoding.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Guid.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/Table.h"
+#include "support/EngineTest.h"
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+class StorageTest : public EngineTest {
+protected:
+    const Files::Path preferencesFile = dataFolder.path / "preferences.json";
+};
+
+TEST_F(StorageTest, AFileIsReplacedWholeAndAFailedWriteLeavesNothingBehind) {
+    const Files::Path file = dataFolder.path / "new/folder/file";
+    Files::Write(file, "o\0ld"s);
+    std::filesystem::create_hard_link(file, dataFolder.path / "witness");
+    Files::Write(file, "new");
+    EXPECT_EQ(Files::Read(file), "new");
+    EXPECT_EQ(Files::Read(dataFolder.path / "witness"), "o\0ld"s) << "the old file was written in place";
+
+    EXPECT_THROW(Files::Write(file.parent_path(), "over a folder"), std::system_error);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataFolder.path / "new"), {}), 1);
+    EXPECT_EQ(Files::Read(file.parent_path()), std::nullopt);
+}
+
+TEST_F(StorageTest, AnUnwritableDataFolderIsNamedOnceAndTheGameGoesOn) {
+    Files::Write(dataFolder.path / "file", "");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(Files::UseDataFolder(dataFolder.path / "file/below"));
+    Preferences::SetInt("coins", 3);
+    EXPECT_FALSE(Preferences::Save());
+    const std::string said = testing::internal::GetCapturedStderr();
+
+    EXPECT_THAT(said, HasSubstr("file/below"));
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1);
+    EXPECT_EQ(Preferences::GetInt("coins"), 3);
+}
+
+TEST_F(StorageTest, PreferencesKeepTheirTypesOnceSavedByLeaving) {
+    Preferences::SetInt("int", -2);
+    Preferences::SetFloat("whole", 2);
+    Preferences::SetFloat("tenth", 0.1f);
+    Preferences::SetFloat("endless", INFINITY);
+    Preferences::SetString("text", "\"视频\"\n");
+    EXPECT_FALSE(std::filesystem::exists(preferencesFile));
+    engine.Leave();
+    Preferences::Unload();
+
+    EXPECT_EQ(Preferences::GetInt("int"), -2);
+    EXPECT_EQ(Preferences::GetFloat("whole"), 2);
+    EXPECT_EQ(Preferences::GetInt("whole", 7), 7);
+    EXPECT_EQ(Preferences::GetFloat("tenth"), 0.1f);
+    EXPECT_GT(Preferences::GetFloat("endless"), 1e38f);
+    EXPECT_EQ(Preferences::GetString("text"), "\"视频\"\n");
+
+    Preferences::DeleteKey("int");
+    Preferences::Save();
+    Preferences::Unload();
+    EXPECT_FALSE(Preferences::HasKey("int"));
+}
+
+TEST_F(StorageTest, UnreadablePreferencesAreSetAsideButOneOddEntryCostsOnlyItself) {
+    for (const std::string junk : {"", "{\"level\": 4", "[1]"}) {
+        Files::Write(preferencesFile, junk);
+        Preferences::Unload();
+        EXPECT_FALSE(Preferences::HasKey("level"));
+        EXPECT_EQ(Files::Read(dataFolder.path / "preferences.json.bad"), junk);
+    }
+    Files::Write(preferencesFile, R"({"level": 4, "odd": [], "huge": 99999999999})");
+    Preferences::Unload();
+    EXPECT_EQ(Preferences::GetInt("level"), 4);
+    EXPECT_FALSE(Preferences::HasKey("huge"));
+}
+
+TEST(TableTest, ReadsTypedValuesInTheOrderOfTheFile) {
+    const Table table = Table::Parse(R"({"z": 2, "at": [1, 2.5, 3], "tint": "#ff0000", "kinds": ["b"]})", "t.json");
+    EXPECT_THAT(table.Keys(), ElementsAre("z", "at", "tint", "kinds"));
+    EXPECT_EQ(table.Float("z"), 2);
+    EXPECT_EQ(table.Int("absent", 9), 9);
+    EXPECT_EQ(table.Vector("at"), Vec3(1, 2.5f, 3));
+    EXPECT_EQ(table.Colour("tint"), Color::Red);
+    EXPECT_EQ(table["kinds"].Items()[0].OneOf({"a", "b"}), 1);
+}
+
+TEST(TableTest, AFaultNamesTheFileTheKeyAndWhatWasExpected) {
+    const Table row =
+        Table::Parse(R"({"rows": [{"n": 1.5, "big": 4294967296, "at": [1, 2], "tint": "red"}]})", "t.json")["rows"]
+            .Items()[0];
+    const std::pair<std::function<void()>, const char*> faults[] = {
+        {[&] { row.Int("n", 0); }, "t.json: rows[0].n: expected a whole number of 32 bits, found 1.5"},
+        {[&] { row.Int("big"); }, "rows[0].big: expected a whole number"},
+        {[&] { row.Text("name"); }, "t.json: rows[0].name: expected a value"},
+        {[&] { row.Vector("at"); }, "rows[0].at: expected a list of 3 numbers"},
+        {[&] { row.List<bool>("at"); }, "rows[0].at[0]: expected true or false"},
+        {[&] { row.Colour("tint"); }, "expected a colour"},
+        {[&] {
+             row["tint"].OneOf({"a", "b"});
+         },
+         R"(expected one of "a", "b", found "red")"},
+        {[] { Table::Parse("{,", "t.json"); }, "t.json: expected JSON"},
+        {[] { Table::Load("data/absent.json"); }, "data/absent.json"},
+    };
+    for (const auto& [read, message] : faults)
+        EXPECT_THAT(read, testing::ThrowsMessage<TableError>(HasSubstr(message)));
+}
+
+TEST(EncodingTest, Base64GoesBothWaysAndRefusesWhatIsNot) {
+    const std::pair<std::string, const char*> pairs[] = {
+        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"\xfb\xff\0"s, "+/8A"}};
+    for (const auto& [bytes, text] : pairs) {
+        EXPECT_EQ(Encoding::ToBase64(bytes), text);
+        EXPECT_EQ(Encoding::FromBase64(text), bytes);
+    }
+    for (const char* text : {"Zg", "Z===", "====", "Z=g=", "Zm9!"})
+        EXPECT_EQ(Encoding::FromBase64(text), std::nullopt) << text;
+}
+
+TEST(CryptoTest, MatchesPublishedVectors) {
+    EXPECT_EQ(Encoding::ToHex(Crypto::Md5("abc")), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(Encoding::ToHex(Crypto::Sha1("abc")), "a9993e364706816aba3e25717850c26c9cd0d89d");
+    EXPECT_THAT(Encoding::ToHex(Crypto::Sha256("abc")), testing::StartsWith("ba7816bf8f01cfea414140de5dae2223"));
+
+    const std::string key(32, '\0'), block(16, '\0');
+    const std::string cipher = Crypto::AesEncrypt(block, key, block).value();
+    EXPECT_EQ(Encoding::ToHex(cipher.substr(0, 16)), "dc95c078a2408989ad48a21492842087");
+    EXPECT_EQ(Crypto::AesDecrypt(cipher, key, block), block);
+    EXPECT_EQ(Crypto::AesDecrypt(cipher.substr(1), key, block), std::nullopt);
+    EXPECT_EQ(Crypto::AesEncrypt(block, "short", block), std::nullopt);
+}
+
+TEST(GuidTest, NewOnesDifferAndAreWellFormed) {
+    EXPECT_NE(Guid::New(), Guid::New());
+    EXPECT_THAT(Guid::New().ToString(),
+                testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+#include "engine/storage/Files.h"
+#include "framework/save/BinaryPrefs.h"
+#include "platform/Journal.h"
+#include "support/EngineTest.h"
+
+using namespace MorvekPackages::Tech;
+using namespace std::string_literals;
+
+namespace {
+
+struct Thing : SavedRecord {
+    int id = 0;
+    void ListFields(Fields& fields) override { fields.push_back({"id", &id}); }
+};
+struct Purse : Thing {
+    double value = 0;
+    std::string owner = "nobody";
+    void ListFields(Fields& fields) override {
+        Thing::ListFields(fields);
+        fields.insert(fields.end(), {{"value", &value}, {"owner", &owner}});
+    }
+};
+struct Unregistered : Thing {};
+const bool registered = SavedRecord::Register<Thing>("Test.Thing") && SavedRecord::Register<Purse>("Test.Purse");
+
+class BinaryPrefsTest : public EngineTest {
+protected:
+    BinaryPrefsTest() { BinaryPrefs::RunOnStart(); }
+
+    Files::Path File(const std::string& key) const { return dataFolder.path / (key + ".morveksave"); }
+};
+
+TEST_F(BinaryPrefsTest, ValuesReachTheDiskWhenFocusIsLostAndComeBackFromIt) {
+    Purse purse;
+    purse.value = 2.5;
+    BinaryPrefs::SetClass("-17", purse);
+    BinaryPrefs::SetInt("-", 4);
+    BinaryPrefs::SetBool(":", true);
+    BinaryPrefs::SetFloat("..", 0.1f);
+    BinaryPrefs::SetString("a.morveksave.b", "text");
+    EXPECT_TRUE(BinaryPrefs::HasKey("-", false));
+    EXPECT_FALSE(BinaryPrefs::HasKey("-", true));
+
+    engine.SetFocus(false);
+    Files::Write(File("added"), Nrbf::Write(1.5, ""));
+    EXPECT_EQ(BinaryPrefs::GetDouble("added"), 1.5) << "the table was not dropped";
+    EXPECT_EQ(BinaryPrefs::GetInt("-"), 4);
+    EXPECT_TRUE(BinaryPrefs::GetBool(":"));
+    EXPECT_EQ(BinaryPrefs::GetFloat(".."), 0.1f);
+    EXPECT_EQ(BinaryPrefs::GetString("a.morveksave.b"), "text");
+    EXPECT_EQ(dynamic_cast<Purse&>(*BinaryPrefs::GetClass<Thing>("-17")).value, 2.5);
+    EXPECT_THAT(*Files::Read(File("-17")), testing::HasSubstr("\x0aTarnhollow"));
+
+    BinaryPrefs::DeleteKey("-");
+    EXPECT_FALSE(BinaryPrefs::HasKey("-", true) || BinaryPrefs::HasKey("-", false));
+    BinaryPrefs::DeleteAll();
+    EXPECT_TRUE(std::filesystem::is_empty(dataFolder.path) && BinaryPrefs::DataToSave().empty());
+}
+
+TEST_F(BinaryPrefsTest, AnotherTypeReadsAsTheFallbackAndIsLeftAlone) {
+    BinaryPrefs::SetInt("int", 3);
+    BinaryPrefs::SetClass("thing", Thing());
+    BinaryPrefs::AddKey("null", {});
+    EXPECT_EQ(BinaryPrefs::GetString("int", "fallback"), "fallback");
+    EXPECT_EQ(BinaryPrefs::GetClass<Purse>("thing"), nullptr);
+    EXPECT_EQ(BinaryPrefs::GetString("null", "fallback"), "fallback");
+    EXPECT_EQ(TakeErrors(), 3);
+    EXPECT_EQ(BinaryPrefs::GetInt("int"), 3);
+    EXPECT_EQ(BinaryPrefs::GetInt("absent", 8), 8);
+
+    BinaryPrefs::ForceSave();
+    EXPECT_TRUE(BinaryPrefs::HasKey("null", true));
+    EXPECT_FALSE(BinaryPrefs::HasKey("null", false));
+}
+
+TEST_F(BinaryPrefsTest, MembersAreReadByNameAndADamagedFileCostsOnlyItsOwnValue) {
+    const std::string sound = Nrbf::Write(Nrbf::Record{"Test.Purse", {{"value", 9.0}, {"new", 1}, {"id", 6}}}, "Other");
+    Files::Write(File("sound"), sound);
+    Files::Write(File("short"), sound.substr(0, sound.size() - 3));
+    Files::Write(File("junk"), "\x93junk");
+    Files::Write(File("foreign"), Nrbf::Write(Nrbf::Record{"Test.Trojan"}, "Other"));
+    Files::Write(File("mistyped"), Nrbf::Write(Nrbf::Record{"Test.Thing", {{"id", "six"}}}, "Other"));
+
+    EXPECT_EQ(BinaryPrefs::DataToSave().size(), 1u);
+    const std::shared_ptr<Purse> purse = BinaryPrefs::GetClass<Purse>("sound");
+    EXPECT_EQ(std::tuple(purse->id, purse->value, purse->owner), std::tuple(6, 9.0, "nobody"s));
+    EXPECT_THAT(
+        Journal::Take(Journal::Kind::Log),
+        testing::AllOf(testing::SizeIs(4), testing::Each(testing::StartsWith("Failed to deserialize. Reason : "))));
+}
+
+TEST_F(BinaryPrefsTest, AnEntryThatCannotBeSavedIsReportedKeptAndStopsNoOther) {
+    std::filesystem::create_directories(File("a"));
+    BinaryPrefs::SetInt("a", 1);
+    BinaryPrefs::SetInt("b", 2);
+    EXPECT_FALSE(BinaryPrefs::ForceSave());
+    EXPECT_EQ(TakeErrors(), 1);
+    EXPECT_TRUE(BinaryPrefs::HasKey("b", true));
+
+    std::filesystem::remove(File("a"));
+    EXPECT_TRUE(BinaryPrefs::ForceSave());
+    EXPECT_EQ(BinaryPrefs::GetInt("a"), 1);
+}
+
+TEST_F(BinaryPrefsTest, BadKeysAndUnregisteredClassesAreRefused) {
+    for (const std::string& key : {""s, "../out"s, "a\0b"s}) {
+        BinaryPrefs::SetInt(key, 1);
+        EXPECT_FALSE(BinaryPrefs::SetObject(key, 1));
+        BinaryPrefs::DeleteKey(key);
+        EXPECT_EQ(TakeErrors(), 3);
+    }
+    BinaryPrefs::SetClass("key", Unregistered());
+    EXPECT_EQ(TakeErrors(), 1);
+    BinaryPrefs::ForceSave();
+    EXPECT_TRUE(std::filesystem::is_empty(dataFolder.path));
+}
+
+}  // namespace
