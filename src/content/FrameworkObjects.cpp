@@ -6,8 +6,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "framework/boot/TickManagers.h"
+#include "framework/components/SceneHelpers.h"
 #include "framework/flow/FadeManager.h"
 #include "framework/flow/IGameManager.h"
+#include "framework/time/GlobalTaskQueue.h"
+#include "framework/time/TimeManager.h"
 
 namespace {
 
@@ -81,6 +84,15 @@ void AddFadeOverlay(const Kit& kit, Ref<Object> keeper) {
     fade->durationOut = settings.fadeOutSeconds;
     fade->delayIn = settings.fadeInDelay;
     fade->delayOut = settings.fadeOutDelay;
+}
+
+void AddTaskQueue() { Object::Create("GlobalTaskQueue")->Add<GlobalTaskQueue>(); }
+
+void AddTimeManager(const Kit& kit) {
+    using MorvekPackages::Tech::Times::TimeManager;
+    const Ref<Object> root = Object::Create("TimeManager");
+    root->Add<DontDestroyMeOnLoad>();
+    Listen(root->Add<TimeManager>(), kit.channels.stepTick, &TimeManager::ONFixedUpdate);
 }
 
 void AddTickManagers(const Kit& kit) {

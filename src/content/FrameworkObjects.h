@@ -15,6 +15,9 @@ inline constexpr int FadeSortingOrder = 500;
 void AddBootObject(const Kit& kit);
 /// `keeper` is a root that outlives scenes.
 void AddFadeOverlay(const Kit& kit, Ref<Object> keeper);
+void AddTaskQueue();
+/// Counts a session as it wakes, and outlives scenes.
+void AddTimeManager(const Kit& kit);
 void AddTickManagers(const Kit& kit);
 
 /// Gives a manager that hasn't woken yet its event handler, the values of its base, and its listeners: both ticks, the

@@ -41,7 +41,7 @@ void MakeLevelSettings(BootSettings& to, const Kit& kit, const Table& table) {
 
 void MakeServiceSettings(BootSettings& to, const Kit& kit, const Table& game) {
     to.globalVariables = Assets::Create<GlobalVariables>("Settings/GlobalVariables");
-    to._QvABTests = Assets::Load<QvABTests>("Settings/QvABTests");
+    to._QvABTests = kit.flags.tests;
 
     // The wrapper takes the game's name from this asset's.
     to._QvDrembleSettings = NewAsset("Settings/Tarnhollow");

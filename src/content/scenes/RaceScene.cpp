@@ -1,4 +1,5 @@
+#include "content/FrameworkObjects.h"
 #include "content/Kit.h"
 #include "content/scenes/GameScenes.h"
 
-void BuildRaceScene([[maybe_unused]] const Kit& kit) {}
+void BuildRaceScene(const Kit& kit) { AddTickManagers(kit); }

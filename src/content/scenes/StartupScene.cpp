@@ -1,3 +1,4 @@
+#include "content/FrameworkObjects.h"
 #include "content/Kit.h"
 #include "content/scenes/GameScenes.h"
 #include "content/services/ServiceObjects.h"
@@ -8,4 +9,6 @@ void BuildStartupScene(const Kit& kit) {
     AddOldDeviceDetection(kit);
     AddMusic(kit);
     AddAdServices();
+    AddTaskQueue();
+    AddTimeManager(kit);
 }

@@ -55,7 +55,7 @@ void FadeManager::FadeTo(float alpha, float seconds, float delay, Callback onCom
     if (onCompleted) fade.OnComplete(std::move(onCompleted));
 }
 
-void FadeManager::Remove(const Callback& onCompleted) {
+void FadeManager::Remove(Callback onCompleted) {
     Tween::Kill(canvasHidder);
     SUtil::DisableCG(canvasHidder);
     if (onCompleted) onCompleted();

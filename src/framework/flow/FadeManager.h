@@ -42,7 +42,7 @@ private:
 
     void Show(Color color, float alpha, bool blocking);
     void FadeTo(float alpha, float seconds, float delay, Callback onCompleted);
-    void Remove(const Callback& onCompleted);
+    void Remove(Callback onCompleted);
 };
 
 }  // namespace Quorvane::Internal

@@ -40,6 +40,8 @@ Routine ScrollRectSwipe::LerpTo(Vec2 target) {
 }
 
 void ScrollRectSwipe::Arrive(Vec2 target) {
+    // Springing back from past an end leaves a speed, which would carry the content off its page.
+    StopMovement();
     content->SetAnchoredPosition(target);
     const float page = InPages(target.x);
     if (m_ResetVerticalScrollOnSwipe && page != currentItemPositionIndex) ResetVerticalNormalizedPosition(page);
