@@ -4,8 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/Kit.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Application.h"
@@ -15,6 +17,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "playtest/Script.h"
+#include "services/abtest/ABTestHandler.h"
+#include "services/abtest/QvABTests.h"
 #include "support/PlayTest.h"
 #include "support/Shell.h"
 
@@ -86,6 +90,37 @@ TEST_F(Driver, ATapPrefersTheButtonOfThatVeryNameAndGoesThroughTheScreen) {
         Run(game, "wait 0.1\nuntil 0 crossing\ntap zebra\ntap a CROSS\ntap second\ntap 0.5 0.75\n");
         EXPECT_THAT(pressed, ElementsAre("second", "first", "second", "first"));
     });
+}
+
+TEST_F(Driver, TextsInTheWorldAreSeenAndThoseBehindAnOpaquePageAreNot) {
+    Play([](Session& game) {
+        const Ref<Object> camera = KeptObject();
+        camera->Add<Camera>();
+        camera->AddChild("Ahead", {0, 0, 10})->Add<Ui::WorldText>()->text = "signpost";
+        camera->AddChild("Behind", {0, 0, -10})->Add<Ui::WorldText>()->text = "milestone";
+        EXPECT_TRUE(game.Sees("signpost"));
+        EXPECT_FALSE(game.Sees("milestone"));
+
+        const Ref<Ui::Button> page = AddButton("Page", "headline", 0);
+        page->Frame().Stretch();
+        EXPECT_TRUE(game.Sees("headline"));
+        EXPECT_FALSE(game.Sees("signpost"));
+        page->Owner().Get<Ui::Image>()->color.a = 0.5f;
+        EXPECT_TRUE(game.Sees("signpost"));
+    });
+}
+
+TEST_F(Driver, OverriddenFlagsOutlastTheBoot) {
+    for (const bool on : {true, false}) {
+        options.flags = {{"DEFEAT_FASTER", on}, {"FOV_BIGGER", on}, {"ENDGAME_PODIUM", on}};
+        Play([on](Session& game) {
+            const Flags& flags = game.Content().flags;
+            flags.tests->INIT_AT_START();
+            EXPECT_EQ(flags.Named("DEFEAT_FASTER")->value, on);
+            EXPECT_EQ(flags.Named("FOV_BIGGER")->value, on);
+            EXPECT_EQ(flags.fixed->ENDGAME_PODIUM, on);
+        });
+    }
 }
 
 TEST_F(Driver, ADragIsAPointAFrameAndLiftsAFrameLater) {

@@ -1,20 +1,61 @@
 #include "playtest/GameState.h"
 
+#include "content/Kit.h"
+#include "course/level/Level.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Inspect.h"
+#include "geometry/drawing/IQvLineDrawingExtrusion.h"
+#include "race/racer/Opponent.h"
+#include "race/racer/Player.h"
 
 namespace Playtest {
+namespace {
 
-GameState GameState::Read(const Kit& /*kit*/) {
-    // TODO: phase, level, levelName, feature, coins, player and opponent, from the race and the economy.
+using Quorvane::Tarnhollow::Opponent;
+using Quorvane::Tarnhollow::Player;
+using Quorvane::Tarnhollow::PlayerBase;
+
+std::optional<RacerState> ReadRacer(const Ref<PlayerBase>& racer) {
+    if (!racer || !racer->level) return std::nullopt;
+    const Rigidbody& body = *racer->rigidBody;
+    return RacerState{
+        .x = body.Position().x,
+        .y = body.Position().y,
+        .vx = body.Velocity().x,
+        .progress = racer->level->GetPositionRatio(body.Owner()),
+        .frozen = body.IsKinematic(),
+        .tiles = racer->GetArmsLength(),
+    };
+}
+
+std::string FeatureUnder(const PlayerBase& racer) {
+    if (racer.level->nbLevelPortions() == 0) return {};
+    const Ref<GlobalString> feature = racer.level->GetPortionFeatureAt(racer.rigidBody->Position());
+    return feature ? feature->value : "";
+}
+
+}  // namespace
+
+GameState GameState::Read(const Kit& kit) {
+    const Ref<Player> player = Object::FindFirst<Player>();
+    const bool onCourse = player && player->level;
+    // TODO: phase from the race's manager, and coins from the economy.
     return {
         .frame = Time::FrameCount(),
         .scene = Scenes::ActiveIndex(),
+        .level = std::max(kit.values.currentLevel->value(), 1),
+        .levelName = onCourse ? player->level->Owner().name : "",
+        .feature = onCourse ? FeatureUnder(*player) : "",
         .timeScale = Time::Scale(),
+        .player = ReadRacer(player),
+        .opponent = ReadRacer(Object::FindFirst<Opponent>()),
         .texts = Ui::VisibleTexts(),
         .buttons = ReadButtons(),
         .objects = World::ObjectCount(),
@@ -31,8 +72,13 @@ std::vector<ButtonState> ReadButtons() {
 }
 
 std::optional<Rect> ReadDrawingPanel() {
-    // TODO: the drawing plane's collider, as the drawing camera sees it.
-    return std::nullopt;
+    const auto drawing = Object::FindFirst<Quorvane::Internal::IQvLineDrawingExtrusion>();
+    if (!drawing) return std::nullopt;
+    const Bounds plane = drawing->planeCollider->WorldBounds();
+    const Vec3 toCorner(plane.extents.x, plane.extents.y, 0);
+    const Rect panel{drawing->camera->WorldToViewport(plane.center - toCorner),
+                     drawing->camera->WorldToViewport(plane.center + toCorner)};
+    return panel.IsEmpty() ? std::nullopt : std::optional(panel);
 }
 
 }  // namespace Playtest

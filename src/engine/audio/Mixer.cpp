@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 
@@ -15,6 +17,32 @@ constexpr int ChannelCount = 32;
 constexpr int MaxVoicesOfOneClip = 6;  ///< a shower of coins must not take every channel
 constexpr int BufferFrames = 512;
 constexpr int FadeMilliseconds = 120;
+
+/// Shuts stderr while it lives. With no sound card, ALSA writes a page of complaints there.
+class QuietStderr {
+public:
+    QuietStderr() {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    ~QuietStderr() {
+        dup2(original, STDERR_FILENO);
+        close(original);
+    }
+
+private:
+    int original = dup(STDERR_FILENO);
+};
+
+bool OpenDevice() {
+    const QuietStderr quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudioDevice(SampleRate, AUDIO_F32SYS, 2, BufferFrames, nullptr, 0) == 0) return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
 
 /// Turns the mix down while it would clip, and lets it come back gently.
 struct Limiter {
@@ -72,10 +100,8 @@ int FreeChannelFor(const Samples& samples) {
 bool Open() {
     if (output) return true;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (!started || Mix_OpenAudioDevice(SampleRate, AUDIO_F32SYS, 2, BufferFrames, nullptr, 0) != 0) {
+    if (!OpenDevice()) {
         Log::Info("No audio device, so no sound: {}", SDL_GetError());
-        if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     output.emplace();

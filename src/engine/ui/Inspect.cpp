@@ -1,5 +1,8 @@
 #include "engine/ui/Inspect.h"
 
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Targets.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -13,9 +16,41 @@ struct SeenText {
     std::string text;
 };
 
-std::vector<SeenText> SeenTexts() {
+bool IsOnCamera(const WorldText& text) {
+    const Rect letters = text.LetterBounds();
+    const Bounds bounds =
+        Bounds::FromMinMax(Vec3(letters.min, 0), Vec3(letters.max, 0)).Transformed(text.Owner().WorldMatrix());
+    return bounds.extents != Vec3(0) && std::ranges::any_of(Camera::All(), [&](const Camera* camera) {
+               return !camera->targetTexture && camera->Sees(text.Owner()) && camera->IsInView(bounds);
+           });
+}
+
+std::vector<SeenText> SeenWorldTexts() {
     std::vector<SeenText> seen;
+    for (const Ref<WorldText>& text : Object::FindAll<WorldText>()) {
+        if (!text->IsRunning() || text->color.a <= 0 || !IsOnCamera(*text)) continue;
+        if (std::string plain = text->PlainText(); !plain.empty()) seen.push_back({text->Owner(), std::move(plain)});
+    }
+    return seen;
+}
+
+/// An opaque sheet over the whole screen, such as a loading page or a finished fade.
+bool HidesAllBehind(const Placed& placed) {
+    const auto* image = dynamic_cast<const Image*>(placed.node.graphic);
+    if (!image || image->sprite || image->texture || image->fill != Fill::None || image->ringWidth > 0) return false;
+
+    float opacity = image->color.a * placed.node.state.alpha;
+    if (const Ref<GradientEffect> shade = image->Owner().Get<GradientEffect>()) {
+        opacity *= std::min(shade->top.a, shade->bottom.a);
+    }
+    const Rect area = placed.ToScreen(image->Frame().LocalRect()).Intersection(placed.clip);
+    return opacity >= 1 && area.Contains(Vec2(1)) && area.Contains(Screen::Size() - 1.f);
+}
+
+std::vector<SeenText> SeenTexts() {
+    std::vector<SeenText> seen = SeenWorldTexts();
     WalkScreen(&Inherited::IsVisible, [&](const Placed& placed) {
+        if (HidesAllBehind(placed)) seen.clear();
         const auto* text = dynamic_cast<const Text*>(placed.node.graphic);
         if (!text || text->text.empty() || text->color.a <= 0) return;
         if (placed.ToScreen(text->LetterBounds()).Intersection(placed.clip).IsEmpty()) return;

@@ -18,8 +18,8 @@ struct Reachable {
     Vec2 point;
 };
 
-/// Without their tags, from the back to the front. Texts that are transparent, scaled to nothing, clipped away or off
-/// the screen are left out; those that are merely covered are not.
+/// Without their tags, from the back to the front. Texts that are transparent, scaled to nothing, clipped away, off the
+/// screen or behind an opaque page are left out; those that something smaller covers are not.
 std::vector<std::string> VisibleTexts();
 
 /// From the back to the front.
