@@ -2,6 +2,9 @@
 
 #include "content/GameSettings.h"
 #include "content/Kit.h"
+#include "content/course/Campaign.h"
+#include "content/course/CollisionLayers.h"
+#include "content/course/Palettes.h"
 #include "content/scenes/GameScenes.h"
 #include "content/screens/LoadingScreen.h"
 #include "content/services/ServiceObjects.h"
@@ -12,7 +15,10 @@ namespace {
 
 /// Sections whose assets are loaded by path, or whose tables should stop the start if they are broken.
 void BuildSections(const Kit& kit) {
+    SetUpCollisionLayers();
     kit.Get<GameSettings>();
+    kit.Get<Palettes>();
+    kit.Get<Campaign>();
     kit.Get<PublisherAssets>();
     kit.Get<LoadingScreen>();
     kit.Get<Sounds>();

@@ -129,7 +129,11 @@ PortionBuilder& PortionBuilder::Gap(float length, float rise) {
 }
 
 PortionBuilder& PortionBuilder::Tunnel(float length, float clearance) {
-    return Flat(MouthRadius).Ceiling(length, clearance).Flat(length + MouthRadius);
+    // An opponent that was teleported to this floor would appear inside the roof.
+    const int layer = std::exchange(paving.layer, Layers::GroundNoTeleport);
+    Flat(MouthRadius).Ceiling(length, clearance).Flat(length + MouthRadius);
+    paving.layer = layer;
+    return *this;
 }
 
 PortionBuilder& PortionBuilder::PaveWith(const Paving& next) {

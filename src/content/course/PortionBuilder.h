@@ -6,7 +6,8 @@
 /// Builds a portion template, like a turtle that walks along +x and lays ground as it goes.
 ///
 /// Every number is in world units, from the portion's start, with y = 0 on the ground there. For scale: the climber's
-/// body is 0.4 across, its longest arms reach 2, and it covers about 7 a second.
+/// body is about 1 tall, its longest arms reach 2, and it covers about 6 a second. docs/course.md has what it can
+/// climb.
 ///
 ///     PortionBuilder portion(kit, "Updraft", kit.Get<CourseKit>().features.hole);
 ///     portion.RunUp().Gap(gap).Flat(6);

@@ -67,7 +67,7 @@ Ref<LevelPortion> Wall(const Kit& kit, const PortionParams& params) {
 
 /// Walls with a drop behind each.
 Ref<LevelPortion> Hurdles(const Kit& kit, const PortionParams& params) {
-    const float height = params.Size("height", 1);
+    const float height = params.Size("height", 1.2f);
     PortionBuilder portion(kit, "Hurdles", Features(kit).wall);
     portion.RunUp();
     for (int i = params.Count("count", 2); i > 0; --i) {
@@ -84,26 +84,27 @@ Ref<LevelPortion> Mountain(const Kit& kit, const PortionParams& params) {
 }
 
 Ref<LevelPortion> Tunnel(const Kit& kit, const PortionParams& params) {
-    // The opponent picks its arms by the portion it is in, so it needs a good run-up, and little else after.
+    // The opponent picks its arms by the portion it is in, and needs the run-up to do it.
     PortionBuilder portion(kit, "Tunnel", Features(kit).tunnel);
-    return portion.RunUp(4).Tunnel(params.Size("length", 6), params.Size("clearance", 1.6f)).Finish();
+    return portion.RunUp(4).Tunnel(params.Size("length", 6), params.Size("clearance", 1.6f)).Flat(2).Finish();
 }
 
 Ref<LevelPortion> Hole(const Kit& kit, const PortionParams& params) {
     PortionBuilder portion(kit, "Hole", Features(kit).hole);
     portion.RunUp(7);
     for (int i = params.Count("count", 1); i > 0; --i) {
-        portion.Gap(params.Size("width", 1.6f), -params.Get("drop", 0.5f)).Flat(params.Size("landing", 6));
+        portion.Gap(params.Size("width", 2.2f), -params.Get("drop", 0.5f)).Flat(params.Size("landing", 6));
     }
     return portion.Introduce(ITEM_TYPE::HOLE, kit.Get<GroundDisplays>().hole).Finish();
 }
 
-/// Stepping stones: long arms stride over the gaps, and short ones drop through.
+/// Stepping stones: long arms stride over the gaps, and short ones drop through. Gaps much narrower than
+/// these, or stones much longer, catch curved arms like a ratchet.
 Ref<LevelPortion> Dotted(const Kit& kit, const PortionParams& params) {
-    const float gap = params.Size("gap", 0.8f), rise = params.Get("rise", 0.f);
+    const float gap = params.Size("gap", 1.4f), rise = params.Get("rise", 0.f);
     PortionBuilder portion(kit, "Dotted", Features(kit).dotted);
     portion.RunUp(6);
-    for (int i = params.Count("stones", 6); i > 0; --i) portion.Gap(gap, rise).Flat(params.Size("stone", 1));
+    for (int i = params.Count("stones", 4); i > 0; --i) portion.Gap(gap, rise).Flat(params.Size("stone", 1.2f));
     return portion.Gap(gap, rise).Flat(4).Finish();
 }
 

@@ -1,0 +1,108 @@
+#include "content/Kit.h"
+#include "content/course/Campaign.h"
+#include "content/course/PortionBuilder.h"
+#include "content/course/PortionCatalogue.h"
+#include "course/level/CheckPoint.h"
+#include "engine/physics/Physics.h"
+#include "support/TrackTest.h"
+
+namespace {
+
+class CourseTest : public EngineTest {
+protected:
+    /// At the scale of the race, with its colliders in place.
+    Ref<LevelPortion> Raise(Ref<LevelPortion> prefab) {
+        const Ref<Object> level = Object::Create("Level");
+        level->SetLocalScale(Vec3(kit.values.gameScale->value));
+        const Ref<LevelPortion> portion = Instantiate(prefab, level);
+        portion->Build();
+        RunFrames(3);
+        return portion;
+    }
+
+    static std::optional<float> SurfaceFrom(Vec2 from, Vec3 direction) {
+        const auto hit =
+            Physics::Raycast({Vec3(from, 0), direction}, 100, Layer::Everything, Physics::Triggers::Ignore);
+        return hit ? std::optional(hit->point.y) : std::nullopt;
+    }
+
+    Kit kit;
+};
+
+TEST_F(CourseTest, TheGroundLiesWhereTheBuilderSaysWithNoCracks) {
+    PortionBuilder builder(kit, "Everything", kit.Get<CourseKit>().features.none);
+    builder.RunUp().Slope(9, 3).Hill(7, -1).Wall(1.5f).Flat(3).Stairs(3, 1.2f, -0.4f).Curve(4, -1).Tunnel(3, 1.5f);
+    const Vec2 tunnelEnd = builder.Cursor();
+    builder.Ramp(3, 1);
+    const Vec2 lip = builder.Cursor();
+    builder.Gap(2, -1).Flat(2);
+    Raise(builder.Finish());
+
+    for (float x = 0.013f; x < lip.x; x += 0.05f) {
+        const std::optional<float> ground = SurfaceFrom({x, builder.HeightAt(x) + 1}, -Math::Up);
+        ASSERT_NEAR(ground.value_or(-99), builder.HeightAt(x), 0.04f) << "at " << x;
+    }
+    EXPECT_FALSE(SurfaceFrom({lip.x + 1, 20}, -Math::Up));
+    EXPECT_NEAR(SurfaceFrom(tunnelEnd + Vec2(-3, 0.5f), Math::Up).value(), tunnelEnd.y + 1.5f, 0.02f);
+}
+
+TEST_F(CourseTest, EveryKindOfPortionBuildsAndItsCheckpointIsOverGround) {
+    const PortionCatalogue& catalogue = kit.Get<PortionCatalogue>();
+    for (const std::string& kind : catalogue.Kinds()) {
+        SCOPED_TRACE(kind);
+        EXPECT_TRUE(catalogue.Plain(kind)->portionIsCleared());
+        const Ref<LevelPortion> portion = Raise(catalogue.Plain(kind));
+        if (portion->checkPoint) {
+            const Vec2 place = portion->checkPoint->Owner().Position();
+            EXPECT_NEAR(SurfaceFrom(place + Vec2(0.01f, 5), -Math::Up).value_or(-99), place.y, 0.05f);
+        }
+        Destroy(portion->Owner());
+    }
+}
+
+TEST_F(CourseTest, AFaultyPortionEntryIsRejectedByName) {
+    const std::pair<const char*, const char*> cases[] = {{R"("moat")", "tunnel"},
+                                                         {R"({"kind": "wall", "hieght": 2})", "hieght"},
+                                                         {R"({"kind": "slope", "length": 0})", "length"},
+                                                         {R"({"kind": "stairs", "steps": 0})", "steps"}};
+    for (const auto& row : cases) {
+        EXPECT_THAT([&] { kit.Get<PortionCatalogue>().Make(Table::Parse(row.first, "test")); },
+                    testing::ThrowsMessage<TableError>(testing::HasSubstr(row.second)));
+    }
+}
+
+TEST_F(CourseTest, TheThreeListsHoldTheSameLevelsInOrdersOfTheirOwn) {
+    const auto& lists = kit.Get<Campaign>().manager->dicLevels;
+    const auto& shipped = lists.at("NEW LEVEL BONUS").levels;
+    for (const char* name : {"LEVEL_VARIATIONS", "LEVEL_VAR_2"}) {
+        const auto& other = lists.at(name).levels;
+        EXPECT_TRUE(std::ranges::is_permutation(other, shipped));
+        EXPECT_FALSE(other == shipped);
+        EXPECT_TRUE(other.front() == shipped.front());
+    }
+}
+
+class GroundTest : public TrackTest {
+protected:
+    bool Passes(const std::string& kind, const Shape& shape) {
+        Lay('"' + kind + '"');
+        Draw(shape);
+        RunUntil(12, [&] { return X(player) > EndOf(1) || !player->isArmCreated; });
+        return X(player) > EndOf(1);
+    }
+};
+
+TEST_F(GroundTest, EachObstacleLetsOneShapeThroughAndStopsAnother) {
+    using namespace Playtest::Strokes;
+    const struct {
+        const char* kind;
+        const Shape &passes, &fails;
+    } cases[] = {{"stairs", Bow, Stub},  {"wall", Hook, Curl}, {"hurdles", Pole, Curl}, {"mountain", Hook, Stub},
+                 {"tunnel", Curl, Pole}, {"hole", Hook, Stub}, {"dotted", Pole, Curl}};
+    for (const auto& row : cases) {
+        EXPECT_TRUE(Passes(row.kind, row.passes)) << row.kind;
+        EXPECT_FALSE(Passes(row.kind, row.fails)) << row.kind;
+    }
+}
+
+}  // namespace
