@@ -78,6 +78,9 @@ Window::Video::Video() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // With no usable driver, GLX ends the process from inside Xlib; EGL reports it.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    SDL_setenv("EGL_LOG_LEVEL", "fatal", 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no display");
 }
 
