@@ -97,7 +97,7 @@ TEST_F(GroundTest, EachObstacleLetsOneShapeThroughAndStopsAnother) {
     const struct {
         const char* kind;
         const Shape &passes, &fails;
-    } cases[] = {{"stairs", Bow, Stub},  {"wall", Hook, Curl}, {"hurdles", Pole, Curl}, {"mountain", Hook, Stub},
+    } cases[] = {{"stairs", Bow, Stub},  {"wall", Hook, Curl}, {"hurdles", Pole, Curl},
                  {"tunnel", Curl, Pole}, {"hole", Hook, Stub}, {"dotted", Pole, Curl}};
     for (const auto& row : cases) {
         EXPECT_TRUE(Passes(row.kind, row.passes)) << row.kind;

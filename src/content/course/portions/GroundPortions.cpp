@@ -77,7 +77,7 @@ Ref<LevelPortion> Hurdles(const Kit& kit, const PortionParams& params) {
 }
 
 Ref<LevelPortion> Mountain(const Kit& kit, const PortionParams& params) {
-    const float side = params.Size("length", 20) / 2, height = params.Size("height", 4);
+    const float side = params.Size("length", 24) / 2, height = params.Size("height", 4);
     PortionBuilder portion(kit, "Mountain", Features(kit).mountain);
     portion.RunUp(4).Slope(side, height).Slope(side, -height).Flat(RunOut);
     return portion.Introduce(ITEM_TYPE::MOUNTAIN, kit.Get<GroundDisplays>().mountain).Finish();
