@@ -2,10 +2,10 @@
 
 #include "content/FrameworkObjects.h"
 #include "content/GameSettings.h"
-#include "content/KeptAcrossScenes.h"
 #include "content/Kit.h"
 #include "content/ui/Motion.h"
 #include "content/ui/Widgets.h"
+#include "framework/components/SceneHelpers.h"
 #include "interface/menu/UILoadingPage.h"
 
 using namespace Widgets;
@@ -30,7 +30,7 @@ Ref<Object> Logo(Parent parent) {
 LoadingScreen::LoadingScreen(const Kit& kit) : canvas(Object::CreateTemplate("CANVAS UI LOADING PAGE")) {
     Assets::Register(canvas->name, canvas);
     Canvas(canvas, FadeSortingOrder + 100);
-    canvas->Add<KeptAcrossScenes>();
+    canvas->Add<DontDestroyMeOnLoad>();
 
     const auto group = Page(canvas, "Loading page");
     const Ref<UILoadingPage> page = group.Add<UILoadingPage>();

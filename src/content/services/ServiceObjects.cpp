@@ -1,9 +1,9 @@
 #include "content/services/ServiceObjects.h"
 
 #include "content/GameSettings.h"
-#include "content/KeptAcrossScenes.h"
 #include "content/Kit.h"
 #include "content/Listen.h"
+#include "framework/components/SceneHelpers.h"
 #include "platform/Settings.h"
 #include "services/abtest/ABTestHandler.h"
 #include "services/ads/SDKManager.h"
@@ -69,7 +69,7 @@ void AddWrapper(const Kit& kit) {
 
 void AddOldDeviceDetection(const Kit& kit) {
     const Ref<Object> root = Object::Create("OldDeviceDetection");
-    root->Add<KeptAcrossScenes>();
+    root->Add<DontDestroyMeOnLoad>();
     const Ref<OldDeviceDetection> detection = root->Add<OldDeviceDetection>();
     detection->isOldDevice = kit.values.isOldDevice;
     detection->settings = kit.Get<GameSettings>()._QvDrembleSettings;

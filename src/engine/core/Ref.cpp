@@ -31,7 +31,8 @@ Table& TheTable() {
 }  // namespace
 
 constinit EntitySlot* entitySlots = &onlyEmptySlot;
-constinit thread_local bool deepCopying = false;
+// With no initialised thread data at all, mold 1.10 now and then links a program that cannot be loaded.
+[[gnu::section(".tdata")]] constinit thread_local bool deepCopying = false;
 
 EntityId Remap(EntityId id) {
     const EntitySlot& slot = entitySlots[id.slot];
