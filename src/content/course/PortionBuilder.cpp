@@ -11,6 +11,8 @@ namespace {
 constexpr float SlopeRounding = 2;    ///< the length over which a slope steepens
 constexpr float CheckpointAfter = 1;  ///< into a run-up
 constexpr float WallThickness = 1;
+/// A roof as wide as the ground would hide the climber's head from the camera.
+constexpr float RoofWidthShare = 0.55f;
 constexpr float MouthRadius = 2;
 constexpr float MouthHeight = 4;  ///< above the roof: more than the longest arms can reach from the ground
 
@@ -185,7 +187,7 @@ PortionBuilder& PortionBuilder::Introduce(ITEM_TYPE type, Ref<Object> display) {
 Ref<LevelPortion> PortionBuilder::Finish() {
     if (wallBelow > 0) Flat(WallThickness);
     LayRibbons(contents, ground, course.materials.wood);
-    LayRibbons(contents, roofs, course.materials.wood);
+    if (!roofs.empty()) LayRibbons(contents.Child("Roof").Scale({1, 1, RoofWidthShare}), roofs, course.materials.wood);
 
     const Vec2 marker = endMarker.value_or(cursor);
     portion->endPosition = Marker(marker.x, marker.y, "End");
