@@ -13,6 +13,8 @@
 #include "race/arms/Arm.h"
 #include "race/drawing/DrawingManager.h"
 
+using MorvekPackages::Tech::Items::SkinManager;
+
 namespace Quorvane::Tarnhollow {
 
 namespace {

@@ -13,7 +13,9 @@
 class Arm;
 class Level;
 class MeshRenderer;
+namespace MorvekPackages::Tech::Items {
 class Skin;
+}
 class Spline;
 
 namespace Quorvane::Tarnhollow {
@@ -144,7 +146,7 @@ public:
     // Looks
 
     void DOUpdateSkin(Ref<Object> body, Ref<Object> shoe);
-    void UpdateSkin(Ref<Skin> skin);
+    void UpdateSkin(Ref<MorvekPackages::Tech::Items::Skin> skin);
     void ForceShoesPrefab(Ref<Object> shoe) { newHandPrefab = shoe; }
     void KillLeftShoe(bool ofPlayer);
     void KillRightShoe(bool ofPlayer);

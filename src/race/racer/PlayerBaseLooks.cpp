@@ -7,6 +7,8 @@
 #include "race/extras/SkinScale.h"
 #include "race/racer/PlayerBase.h"
 
+using MorvekPackages::Tech::Items::Skin;
+
 namespace Quorvane::Tarnhollow {
 
 namespace {
