@@ -5,6 +5,7 @@
 #include "content/course/Campaign.h"
 #include "content/course/CollisionLayers.h"
 #include "content/course/Palettes.h"
+#include "content/race/RaceManager.h"
 #include "content/scenes/GameScenes.h"
 #include "content/screens/LoadingScreen.h"
 #include "content/services/ServiceObjects.h"
@@ -22,6 +23,7 @@ void BuildSections(const Kit& kit) {
     kit.Get<PublisherAssets>();
     kit.Get<LoadingScreen>();
     kit.Get<Sounds>();
+    BuildRaceSections(kit);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "content/FrameworkObjects.h"
 #include "content/Kit.h"
+#include "content/race/RaceExtras.h"
 #include "content/scenes/GameScenes.h"
 #include "content/screens/LoadingScreen.h"
 #include "content/services/ServiceObjects.h"
@@ -11,5 +12,6 @@ void BuildBootScene(const Kit& kit) {
     AddSoundManager(kit, keeper);
     AddFadeOverlay(kit, keeper);
     AddPublisherRoot(kit);
+    AddNicknameManager(kit);
     Instantiate(kit.Get<LoadingScreen>().canvas);
 }

@@ -1,5 +1,6 @@
 #include "content/FrameworkObjects.h"
 #include "content/Kit.h"
+#include "content/race/RaceEffects.h"
 #include "content/scenes/GameScenes.h"
 #include "content/services/ServiceObjects.h"
 #include "content/sound/Sounds.h"
@@ -10,5 +11,6 @@ void BuildStartupScene(const Kit& kit) {
     AddMusic(kit);
     AddAdServices();
     AddTaskQueue();
+    AddPoolManager(kit);
     AddTimeManager(kit);
 }

@@ -12,7 +12,8 @@ float ShareToClose(float speed) { return 1 - std::exp(-speed * Time::Delta()); }
 void SmoothTransformConstraint::OnLate() {
     if (!target) return;
     const Vec3 gap = target->Position() + offset - Owner().Position();
-    Owner().SetPosition(Owner().Position() + gap * axes * ShareToClose(positionSpeed));
+    const float shareLeft = std::pow(1 - Math::Clamp01(positionSpeed), 60 * Time::Delta());
+    Owner().SetPosition(Owner().Position() + gap * axes * (1 - shareLeft));
 }
 
 void SmoothLookAtConstraint::OnLate() {

@@ -6,7 +6,7 @@
 class SmoothTransformConstraint : public Component {
 public:
     Ref<Object> target;
-    float positionSpeed = 5;  ///< the gap shrinks to 1/e in 1 / speed seconds
+    float positionSpeed = 0.1f;  ///< share of the gap that it closes in a sixtieth of a second
     Vec3 offset{0};
     Vec3 axes{1};  ///< 0 leaves that world axis alone
 
@@ -18,7 +18,7 @@ private:
 class SmoothLookAtConstraint : public Component {
 public:
     Ref<Object> target;
-    float speed = 1;
+    float speed = 1;                 ///< the angle left shrinks to 1/e in 1 / speed seconds
     Vec3 pointAxis = Math::Forward;  ///< in the object's own space
 
 private:

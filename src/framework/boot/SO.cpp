@@ -7,6 +7,7 @@
 #include "framework/save/PlayerLocalData.h"
 #include "framework/settings/QvDrembleSettings.h"
 #include "meta/Upgrades/UpgradePacks.h"
+#include "race/extras/QvLocalizationManager.h"
 #include "services/abtest/ABTestHandler.h"
 #include "services/abtest/QvABTests.h"
 #include "services/device/OurGameAnalysis.h"
@@ -32,7 +33,7 @@ void SO::OnWake() {
 
     INIT();
     AssignInstances();
-    // TODO: QvLocalizationManager::CheckIfEnglishOrChineseOrJapanese();
+    Localization::QvLocalizationManager::CheckIfEnglishOrChineseOrJapanese();
     PlayerLocalData::PullData();
     QuenlithTools::OurGameAnalysis::Init("Tarnhollow", false);
 }

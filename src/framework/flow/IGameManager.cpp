@@ -22,12 +22,12 @@ constexpr int ButtonPollFrames = 22;
 /// On level 2 the start button waits, so that the player notices the upgrades first.
 constexpr float UpgradeLessonSeconds = 3.55f;
 
-void ResetTimeScales() {
+}  // namespace
+
+void IGameManager::ResetTimeScales() {
     Time::SetScale(1);
     Tween::SetGlobalTimeScale(1);
 }
-
-}  // namespace
 
 void IGameManager::set_gameHasStarted(bool started) {
     if (gameHasStarted() == started) return;

@@ -101,6 +101,8 @@ protected:
     void RequestInterstitial(const std::string& tag);
     /// Lets the held scene in, or loads one if the level never ended.
     void ActivateNextScene();
+    void AddToBalance(int amount);
+    static void ResetTimeScales();
 
     SceneLoad _async;
 
@@ -110,7 +112,6 @@ private:
     bool HasButtonStart() const { return buttonStartGO && buttonStartGO->value; }
     void SetButtonStartActive(bool active);
     void ReportLevelStart();
-    void AddToBalance(int amount);
     void AdvanceLevel();
     SceneLoad LoadFollowingScene() const;
 

@@ -2,17 +2,33 @@
 
 #include <functional>
 
-#include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
+
+class BezierCurve;
 
 namespace Quorvane::Tarnhollow {
 
-/// The hand that traces a stroke on the drawing plane.
-// TODO: the hand and its tracing.
+/// The hand that traces a stroke on the drawing plane, over and over.
 class TutoAnimation : public Component {
 public:
-    void Init() {}
-    void ShowAnimation() {}
-    void HideAnimation(const std::function<void()>& callback) { callback(); }
+    Ref<BezierCurve> bezierCurve;
+    Ref<Object> handParent;
+
+    void Init();
+    void ShowAnimation();
+    /// `callback` may be empty.
+    void HideAnimation(const std::function<void()>& callback);
+
+private:
+    void OnWake() override { Init(); }
+    void OnDisable() override { StopTweens(); }
+
+    void Trace();
+    void DrawUpTo(float length);
+    void StopTweens();
+
+    float curveLength = 0;  ///< drawn so far
+    Tween tween;
 };
 
 }  // namespace Quorvane::Tarnhollow

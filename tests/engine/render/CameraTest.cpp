@@ -46,12 +46,12 @@ TEST_F(CameraTest, FollowingIsTheSameAtAnyFrameRateAndStopsWithNoTarget) {
     const auto follower = Spawn<SmoothTransformConstraint>();
     follower->target = Object::Create("Target");
     follower->target->SetPosition({10, 0, 0});
-    follower->positionSpeed = 1;
+    follower->positionSpeed = 0.02f;
     RunSeconds(0.5);
     for (int i = 0; i < 15; ++i) engine.Frame(1.0 / 30);
     follower->target = nullptr;
     RunSeconds(1);
-    EXPECT_NEAR(follower->Owner().Position().x, 10 * (1 - std::exp(-1.f)), 0.01f);
+    EXPECT_NEAR(follower->Owner().Position().x, 10 * (1 - std::pow(0.98f, 60.f)), 0.01f);
 }
 
 TEST_F(CameraTest, LookingTurnsThePointingAxisToTheTarget) {

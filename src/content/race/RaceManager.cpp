@@ -1,0 +1,97 @@
+#include "content/race/RaceManager.h"
+
+#include "content/FrameworkObjects.h"
+#include "content/Kit.h"
+#include "content/Listen.h"
+#include "content/course/CourseKit.h"
+#include "content/course/Destroyers.h"
+#include "content/race/DrawingRig.h"
+#include "content/race/RaceEffects.h"
+#include "content/race/RaceExtras.h"
+#include "content/race/RaceView.h"
+#include "content/race/Racers.h"
+#include "content/ui/Widgets.h"
+#include "engine/storage/Table.h"
+#include "race/drawing/DrawingManager.h"
+#include "race/extras/Crown.h"
+#include "race/flow/GameManager.h"
+#include "race/racer/Opponent.h"
+#include "race/racer/Player.h"
+
+using namespace Quorvane::Tarnhollow;
+
+namespace {
+
+struct RaceTuning {
+    Ref<GlobalFloat> secondsStuckBeforeHand =
+        NewValue("WaitBeforeShowingTuto", Table::Load("data/racers.json").Float("secondsStuckBeforeHand"));
+
+    explicit RaceTuning(const Kit&) {}
+};
+
+void AddStartLabel(GameManager& manager) {
+    using namespace Widgets;
+    const auto canvas = Canvas(Object::Create("Start label"), -10);
+    manager.textStart = Label(canvas, "", Theme::Title.Colored(Theme::Gold)).At({0.5f, 0.72f}, 0, 0).Named("Start");
+    manager.textStart1 = Label(manager.textStart, "", Theme::Hero).At(0, 115).Named("Countdown");
+}
+
+void ShareValues(const Kit& kit, GameManager& manager) {
+    const SharedValues& values = kit.values;
+    manager.gameScale = values.gameScale;
+    manager.levelCreationDone = values.levelCreationDone;
+    manager.IN_CHRONO_MODE = values.inChronoMode;
+    manager.LEVEL_CHRONO_MODE = values.levelChronoMode;
+    manager.CHRONO = values.chrono;
+    manager.progressionPlayer = values.progressionPlayer;
+    manager.progressionChallenger = values.progressionChallenger;
+    manager.lastGameLose = values.lastGameLose;
+    manager.useButtonStart = values.useButtonToStart;
+    manager.uiProgressionBarRoundLeftGO = values.progressBarRoundLeft;
+    manager.uiProgressionBarRoundRightGO = values.progressBarRoundRight;
+    manager.WaitBeforeShowingTuto = kit.Get<RaceTuning>().secondsStuckBeforeHand;
+    manager.tunnelGlobalString = kit.Get<CourseKit>().features.tunnel;
+}
+
+void JoinChannels(const Kit& kit, const Ref<GameManager>& manager) {
+    const SharedChannels& channels = kit.channels;
+    manager->onPlayerAndOpponentCreated = channels.racersCreated;
+    manager->raceIsStartedEvent = channels.raceStarted;
+    manager->_OnClickedStartButton = channels.clickedStartButton;
+    Listen(manager, channels.enteringFinishLine, &GameManager::OnEnteringFinishingLine);
+    Listen(manager, channels.chronoModeCompleted, &GameManager::OnLevelChronoCompleted);
+
+    manager->drawingListenerOneTime = manager->Owner().AddChild("First movement");
+    ListenOn(manager->drawingListenerOneTime, manager, channels.drawing, &GameManager::OnDrawingEvent);
+}
+
+}  // namespace
+
+void BuildRaceSections(const Kit& kit) {
+    kit.Get<RaceTuning>();
+    kit.Get<RaceEffects>();
+    kit.Get<RaceExtras>();
+    BuildRaceView(kit);
+}
+
+Ref<GameManager> AddRace(const Kit& kit) {
+    const Ref<Object> root = Object::Create("GameManager");
+    const Ref<GameManager> manager = root->Add<GameManager>();
+    WireGameManager(kit, manager);
+    ShareValues(kit, *manager);
+    JoinChannels(kit, manager);
+
+    manager->playerPrefab = kit.Get<Racers>().player->Owner();
+    manager->opponentPrefab = kit.Get<Racers>().opponent->Owner();
+    manager->levelSpawnPosition = root->AddChild("Level spawn");
+    manager->destroyerBottom = AddDestroyers(kit, root);
+
+    manager->drawingManager = AddDrawingRig(kit);
+    manager->drawingManager->tutoAnimations = kit.Get<RaceExtras>().hands;
+    manager->lineDrawingExtrusion = manager->drawingManager->lineDrawingExtrusion;
+
+    AddRaceView(kit, *manager);
+    AddStartLabel(*manager);
+    Instantiate(kit.Get<RaceExtras>().crown);
+    return manager;
+}

@@ -1,0 +1,238 @@
+#include "content/race/RaceView.h"
+
+#include "content/Kit.h"
+#include "content/Listen.h"
+#include "content/course/CourseKit.h"
+#include "content/ui/Widgets.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Constraints.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Shapes.h"
+#include "engine/render/Sun.h"
+#include "engine/storage/Table.h"
+#include "framework/util/Layers.h"
+#include "interface/widgets/CanvasBackground.h"
+#include "race/camera/MainCameraParent.h"
+#include "race/camera/Panorama.h"
+#include "race/flow/GameManager.h"
+
+using namespace Quorvane::Tarnhollow;
+
+namespace {
+
+constexpr float RigScale = 0.3f;
+/// World units to a unit of the camera's local position. It makes the far camera's place a little farther than ours.
+constexpr float BoomScale = 1.5f;
+constexpr float SkyDistance = 280;
+
+/// At `distance` from the eye, that many degrees round from +z and down from the horizon.
+Vec3 InSky(float round, float down, float distance) { return Math::Euler(down, round, 0) * Math::Forward * distance; }
+
+MeshBuilder Pill(Vec2 size, Vec2 at) {
+    return Shapes::Extrude(Shapes::RoundedOutline(size, size.y / 2.01f, 6), 0.001f).Move({at, 0});
+}
+
+/// A flat cut-out with a shaded lower edge, about 4 wide.
+MeshBuilder Cloud(RandomSource& random) {
+    const float big = random.Range(1.7f, 2.1f), small = random.Range(1.1f, 1.4f);
+    const float side = random.Value() < 0.5f ? -1.f : 1.f;
+    MeshBuilder cloud = Pill({random.Range(3.8f, 4.6f), 1}, {0, 0});
+    cloud.Add(Pill(Vec2(big), {0.35f * side, big / 2 - 0.4f})).Add(Pill(Vec2(small), {-0.8f * side, 0.45f}));
+    return MeshBuilder(cloud).Paint(Color::Hex(0xe3edfa)).Move({0, -0.16f, 0.05f}).Add(cloud);
+}
+
+/// A band right round the eye, from a rolling ridge `below` the horizon down to the nadir, with a few round trees.
+MeshBuilder Hills(float below, float distance, RandomSource& random) {
+    constexpr int Steps = 360;
+    const Vec2 phase{random.Range(0.f, 7.f), random.Range(0.f, 7.f)};
+    const auto ridge = [&](float round) {
+        const float angle = round * Math::DegToRad;
+        return below + 1.5f * std::sin(13 * angle + phase.x) + 0.8f * std::sin(23 * angle + phase.y);
+    };
+
+    MeshBuilder hills;
+    const std::uint32_t nadir = hills.Vertex(-Math::Up * distance, Math::Up);
+    for (int step = 0; step <= Steps; ++step) {
+        const float round = 360.f * static_cast<float>(step) / Steps;
+        const std::uint32_t top = hills.Vertex(InSky(round, ridge(round), distance), Math::Up);
+        if (step > 0) hills.Triangle(top - 1, top, nadir);
+    }
+    for (float round = 0; round < 355; round += random.Value() < 0.55f ? 1.8f : random.Range(9.f, 20.f)) {
+        const float size = random.Range(0.0005f, 0.00075f) * below * distance;
+        MeshBuilder tree = Pill({1, 1.5f}, {0, 1.05f}).Add(Shapes::Quad({0.18f, 1}));
+        hills.Add(tree.Scale(Vec3(size)).Rotate({below, round, 0}).Move(InSky(round, ridge(round), distance)));
+    }
+    return hills;
+}
+
+void Show(Ref<Object> object, const MeshBuilder& shape, Ref<Material> material) {
+    const Ref<MeshRenderer> renderer = MeshRenderer::AddTo(object, shape.Build(object->name), material);
+    renderer->castShadows = renderer->receiveShadows = false;
+}
+
+/// Each cloud is an object of its own, so that those out of view cost nothing.
+Ref<Object> AddClouds(Ref<Object> parent, Ref<Material> material, RandomSource& random) {
+    constexpr int Count = 27;
+    constexpr float Distance = 200;
+    const Ref<Object> ring = parent->AddChild("Clouds");
+    for (int i = 0; i < Count; ++i) {
+        const float round = 360.f * static_cast<float>(i) / Count + random.Range(-3.f, 3.f);
+        const float down = 1.5f + 5.5f * static_cast<float>(i * 2 % 3) + random.Range(-1.5f, 1.5f);
+        const Ref<Object> cloud = ring->AddChild("Cloud", InSky(round, down, Distance));
+        cloud->SetLocalEuler({down, round, 0});
+        cloud->SetLocalScale(Vec3(random.Range(4.2f, 7.2f)));
+        Show(cloud, Cloud(random), material);
+    }
+    return ring;
+}
+
+/// What every race's view shares.
+struct View {
+    Table table = Table::Load("data/view.json");
+    Table lens = table["camera"];
+    Vec3 eye = lens.Vector("eye");  ///< from the player
+    Vec3 aim{lens.Float("pitch"), lens.Float("yaw"), 0};
+    float fieldOfView = lens.Float("fieldOfView");
+    float following = lens.Float("following");
+    Vec3 sunAim{table["sun"].Float("pitch"), table["sun"].Float("yaw"), 0};
+    float haze = table.Float("haze");
+
+    Ref<GlobalVector3> laneShift = NewValue("OpponentLevelShift", Math::Forward* table.Float("opponentLane"));
+    Ref<GlobalVector3> rigPosition = NewValue("CameraPosition", Math::Up * 2.f);
+    Ref<GlobalVector3> rigRotation = NewAsset("CameraRotation");
+    Ref<GlobalFloat> rigScale = NewValue("CameraScale", RigScale);
+    Ref<Panorama> panorama = Object::CreateTemplate("Panorama")->Add<Panorama>();
+    Ref<Mesh> spark = Shapes::Extrude(Shapes::StarOutline(4, 0.5f, 0.17f), 0.05f).Build("Spark");
+    Ref<Material> flat = Material::Unlit(Color::White);
+
+    explicit View(const Kit& kit) {
+        RandomSource random(11);
+        const Ref<Object> root = panorama->Owner();
+        panorama->rings.push_back({AddClouds(root, flat, random), 0.06f, 0.25f, std::nullopt});
+        float distance = 190;
+        for (const Table& row : table["hills"].Items()) {
+            const Ref<Object> ring = root->AddChild("Hills");
+            Show(ring, Hills(row.Float("below"), distance *= 0.8f, random), flat);
+            panorama->rings.push_back({ring, row.Float("parallax"), 0, row.Float("nearness")});
+        }
+        panorama->sky = kit.values.colorBackgroundBottom;
+        panorama->land = kit.Get<CourseKit>().materials.ground;
+        Listen(panorama, kit.channels.managerStarted, &Panorama::Recolor);
+    }
+};
+
+Ref<Camera> AddCamera(const View& view, Ref<Object> rig) {
+    const Ref<Object> boom = rig->AddChild("Boom");
+    boom->SetLocalScale(Vec3(BoomScale / RigScale));
+    const Ref<Object> object = boom->AddChild("Main camera", view.eye / BoomScale);
+    object->tag = Tags::MainCamera;
+    object->SetLocalEuler(view.aim);
+
+    const Ref<Camera> camera = object->Add<Camera>();
+    camera->fieldOfView = view.fieldOfView;
+    camera->nearClip = 1;
+    camera->shadowDistance = 34;
+    camera->clear = Camera::Clear::Color;
+    camera->background = Color::White;
+    camera->cullingMask =
+        ~Layer::Mask({Layers::DrawingPlane, Layers::UI, Layers::UIObject3D, Layers::UI_FEATURE_3D_REVIEW});
+    return camera;
+}
+
+Ref<MainCameraParent> AddRig(const Kit& kit, const View& view) {
+    const Ref<Object> root = Object::Create("Camera rig");
+    const Ref<MainCameraParent> rig = root->Add<MainCameraParent>();
+    rig->cam = rig->mainCamera = AddCamera(view, root);
+    rig->smoothLookat = rig->cam->Owner().Add<SmoothLookAtConstraint>();
+    rig->smoothLookat->speed = 3;
+    rig->smoothTransform = root->Add<SmoothTransformConstraint>();
+    rig->smoothTransform->positionSpeed = view.following;
+
+    rig->cameraPosition = view.rigPosition;
+    rig->cameraRotation = view.rigRotation;
+    rig->cameraScale = view.rigScale;
+    rig->screenWidth = kit.values.screenWidth;
+    rig->screenHeight = kit.values.screenHeight;
+    rig->screenRatioWidthHeight = kit.values.screenRatioWidthHeight;
+    rig->screenRatioHeightWidth = kit.values.screenRatioHeightWidth;
+    rig->OnAnimCamUpgradeUICompleted = kit.channels.upgradeCameraDone;
+    Listen(rig, kit.channels.levelCompleted, &MainCameraParent::OnLevelCompleted);
+    Listen(rig, kit.channels.upgradeBought, &MainCameraParent::OnUpgradeCompetence);
+    return rig;
+}
+
+Ref<CanvasBackground> AddGradient(Ui::Canvas& canvas) {
+    const Ref<CanvasBackground> background = canvas.Owner().Add<CanvasBackground>();
+    background->canvasGroup = canvas.Owner().Add<Ui::Group>();
+    background->canvasGroup->blocksRaycasts = false;
+    const auto sheet = Widgets::Shape(canvas.Owner(), Vec2(1), Color::White, 0).Named("Gradient");
+    background->gradientEffect = sheet.Stretch(Ui::Padding::All(-20)).Add<Ui::GradientEffect>();
+    return background;
+}
+
+Ref<CanvasBackground> AddSky(Ref<Camera> camera) {
+    const Ref<Ui::Canvas> canvas = Object::Create("Sky")->Add<Ui::Canvas>();
+    canvas->mode = Ui::CanvasMode::Camera;
+    canvas->worldCamera = camera;
+    canvas->planeDistance = SkyDistance;
+    canvas->sortingOrder = -100;
+    const Ref<CanvasBackground> sky = AddGradient(*canvas);
+    // It is palest where the hills begin.
+    sky->gradientEffect->Frame().SetAnchors({0, 0.36f}, {1, 1});
+    return sky;
+}
+
+/// A veil of sky between the two courses, so that the player's own stands out.
+Ref<CanvasBackground> AddHaze(const View& view) {
+    const Ref<Ui::Canvas> canvas = Object::Create("Haze")->Add<Ui::Canvas>();
+    canvas->mode = Ui::CanvasMode::World;
+    canvas->sortingOrder = -50;
+    canvas->Frame().SetSize({400, 200});
+    canvas->Owner().Add<SmoothTransformConstraint>()->axes = {1, 1, 0};
+    const Ref<CanvasBackground> haze = AddGradient(*canvas);
+    haze->canvasGroup->alpha = view.haze;
+    return haze;
+}
+
+/// Specks that drift in the air round the player.
+Ref<Object> AddMotes(const View& view, Ref<Object> rig, std::string name, Color color) {
+    const Ref<Object> object = rig->AddChild(std::move(name), Vec3(9, 1, 3) / RigScale);
+    object->SetLocalScale(Vec3(1 / RigScale));
+    const Ref<ParticleSystem> motes = object->Add<ParticleSystem>();
+    motes->mesh = view.spark;
+    motes->material = view.flat;
+    motes->startColor = color;
+    motes->looping = true;
+    motes->rate = 5;
+    motes->box = {30, 14, 8};
+    motes->spread = 180;
+    motes->speed = {0.1f, 0.4f};
+    motes->lifetime = {2.5f, 4};
+    motes->size = {0.15f, 0.3f};
+    motes->spin = {20, 70};
+    motes->sizeOverLife = AnimationCurve::Smooth({{0, 0}, {0.3f, 1}, {1, 0}});
+    return object;
+}
+
+}  // namespace
+
+void BuildRaceView(const Kit& kit) { kit.Get<View>(); }
+
+void AddRaceView(const Kit& kit, GameManager& manager) {
+    const View& view = kit.Get<View>();
+    const Ref<MainCameraParent> rig = AddRig(kit, view);
+    manager.cameraSmoothTransform = rig->smoothTransform;
+    manager.smoothLookAt = rig->smoothLookat;
+    manager.opponentLevelShiftPosition = view.laneShift;
+
+    Object::Create("Sun")->Add<Sun>()->Owner().SetEuler(view.sunAim);
+    Instantiate(view.panorama)->camera = rig->cam->Owner();
+    manager.canvasBackgroundHideOpponent = AddHaze(view);
+    manager.canvasBackgrounds = {AddSky(rig->cam), manager.canvasBackgroundHideOpponent};
+    manager._colorBackgroundTop = kit.values.colorBackgroundTop;
+    manager._colorBackgroundBottom = kit.values.colorBackgroundBottom;
+
+    manager.particleLevel = AddMotes(view, rig->Owner(), "Motes", Color::White);
+    manager.particleLevelBonus = AddMotes(view, rig->Owner(), "Bonus motes", Theme::Gold);
+    manager.particleLevelCHRONO = AddMotes(view, rig->Owner(), "Time attack motes", Theme::Purple);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "framework/Vocabulary.h"
+
+class Coin3D;
+
+/// Hands out coins, and counts those of the level.
+// TODO: the whole manager. Until it exists there are no coins.
+class RewardManager : public Component {
+public:
+    static Ref<Coin3D> SpawnCoin(Vec3 /*pos*/, const Quat& /*rot*/, Ref<Object> /*container*/) { return nullptr; }
+};

@@ -1,0 +1,26 @@
+#include "race/extras/CoinButtonScript.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "framework/util/Layers.h"
+#include "interface/rewards/Coin3D.h"
+#include "interface/rewards/RewardManager.h"
+#include "race/effects/QvPoolManager.h"
+#include "race/racer/Player.h"
+
+namespace Quorvane::Tarnhollow {
+
+void CoinButtonScript::OnCollisionEnter(const Collision& collision) {
+    const Object& other = collision.collider->Owner();
+    if (_activated || other.tag != Tags::Player) return;
+    _activated = true;
+    Tween::LocalMove(Owner(), Axis::Y, yShift, 0.5f).Relative();
+
+    const Ref<Player> player = other.GetInParent<Player>();
+    if (!player || !player->isPlayer) return;
+    const Vec3 position = Owner().Position();
+    if (const Ref<Coin3D> coin = RewardManager::SpawnCoin(position, {}, Owner())) coin->OnCollect(0, nullptr);
+    QvPoolManager::instance()->SpawnCoinCollectedFX(Owner(), position, 3);
+}
+
+}  // namespace Quorvane::Tarnhollow
