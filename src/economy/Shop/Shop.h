@@ -12,7 +12,7 @@ class CategoryData : public Asset {};
 // TODO: the whole shop. It must give the race's `GameManager::skinShopCategory` its tab.
 class Shop : public MorvekPackages::Tech::SingletonMB<Shop> {
 public:
-    std::map<Ref<CategoryData>, Ref<Skin>> currentlyUsedSkins;
+    std::map<Ref<CategoryData>, Ref<MorvekPackages::Tech::Items::Skin>> currentlyUsedSkins;
 
-    Ref<Skin> GetRandomSkin() const { return nullptr; }
+    Ref<MorvekPackages::Tech::Items::Skin> GetRandomSkin() const { return nullptr; }
 };

@@ -23,6 +23,8 @@
 
 namespace Quorvane::Tarnhollow {
 
+using MorvekPackages::Tech::Items::Skin;
+
 namespace {
 
 constexpr int NoDoor = -1;
