@@ -2,6 +2,7 @@
 #include "content/Kit.h"
 #include "content/race/RaceEffects.h"
 #include "content/scenes/GameScenes.h"
+#include "content/screens/MenuCanvas.h"
 #include "content/services/ServiceObjects.h"
 #include "content/sound/Sounds.h"
 
@@ -12,5 +13,8 @@ void BuildStartupScene(const Kit& kit) {
     AddAdServices();
     AddTaskQueue();
     AddPoolManager(kit);
+
+    [[maybe_unused]] const MenuCanvas menu = AddMenuCanvas(kit);
+
     AddTimeManager(kit);
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <deque>
 #include <string>
 
-/// Words of praise.
+/// Words of praise, taken in turn.
 class PerfectMessages {
 public:
-    // TODO: the rotating list, translated.
-    static std::string GetPerfectMessage() { return "great"; }
+    static std::string GetPerfectMessage();
+
+private:
+    static std::deque<std::string> perfectMessages;
 };

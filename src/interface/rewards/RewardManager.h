@@ -8,5 +8,8 @@ class Coin3D;
 // TODO: the whole manager. Until it exists there are no coins.
 class RewardManager : public Component {
 public:
+    static inline Ref<RewardManager> instance;
+
+    int coinsEarned() const { return 0; }
     static Ref<Coin3D> SpawnCoin(Vec3 /*pos*/, const Quat& /*rot*/, Ref<Object> /*container*/) { return nullptr; }
 };

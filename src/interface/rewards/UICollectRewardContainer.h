@@ -1,10 +1,10 @@
 #pragma once
 
-#include "framework/Vocabulary.h"
+#include "interface/menu/UIPanelContainer.h"
 
 /// The panel on which a level's coins are claimed.
 // TODO: the panel itself.
-class UICollectRewardContainer : public Component {
+class UICollectRewardContainer : public UIPanelContainer {
 public:
     static inline bool isPlayClaimX5Ad = false;
 };

@@ -1,0 +1,115 @@
+#include "interface/menu/Tutorials.h"
+
+#include "engine/input/Gestures.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Tweens.h"
+#include "framework/levels/CurrentLevel.h"
+#include "meta/Upgrades/UpgradeButton.h"
+
+namespace {
+
+constexpr float ReadingSeconds = 2;
+constexpr int LastLevelWithHand = 10;
+
+}  // namespace
+
+void UITutoContainer::OnWake() {
+    if (!showTuto->value) Destroy(Owner());
+}
+
+void UITutoContainer::OnEnable() {
+    SetText();
+    ListenToTouches(true);
+}
+
+std::string UITutoContainer::GetTutoText() { return SUtil::Get(tutoTexts->value, tutoIndex++); }
+
+void UITutoContainer::SetText(const std::string& s) { text->text = s; }
+
+void UITutoContainer::ListenToTouches(bool on) {
+    if (std::exchange(touchEnabled, on) == on) return;
+    for (auto* gesture : {&Gestures::touchStart, &Gestures::touchUp}) {
+        if (on) {
+            gesture->Subscribe(this, &UITutoContainer::On_TouchDown);
+        } else {
+            gesture->UnsubscribeAll(this);
+        }
+    }
+}
+
+void UITutoContainer::KillTweens() {
+    Tween::Kill(canvasGroup);
+    Tween::Kill(imageBack->Owner());
+}
+
+void UITutoContainer::Show() {
+    ListenToTouches(true);
+    Owner().SetActive(true);
+    canBeDisabled = false;
+    StopAllRoutines();
+    StartRoutine(StayAwhile());
+
+    KillTweens();
+    canvasGroup->alpha = 1;
+    SUtil::SetAndDoScale(imageBack->Owner(), 1, 0.985f, 0.5f).Ease(Ease::InBack).Loops(Tween::Forever, Loop::Yoyo);
+}
+
+Routine UITutoContainer::StayAwhile() {
+    co_await WaitRealSeconds(ReadingSeconds);
+    canvasGroup->alpha = 1;
+    ListenToTouches(true);
+    canBeDisabled = true;
+}
+
+void UITutoContainer::Hide() {
+    if (!canBeDisabled) return;
+    ListenToTouches(false);
+    Tween::Kill(canvasGroup);
+    Ui::Fade(canvasGroup, 0, 1).Owner(this).OnComplete([this] {
+        Tween::Kill(imageBack->Owner());
+        Owner().SetActive(false);
+    });
+}
+
+void UITutoContainer::ForceHideTuto() {
+    canBeDisabled = true;
+    KillTweens();
+    StopAllRoutines();
+    Hide();
+}
+
+void UITutoContainer::OnClickedStart() {
+    if (useButtonToStart->value) Show();
+}
+
+void UITutoContainer::GameHasStarted(bool) {
+    Tween::Kill(canvasGroup);
+    canvasGroup->alpha = 1;
+}
+
+void UITutoContainer::OnLevelCompleted(int, bool, int) {
+    KillTweens();
+    Owner().SetActive(false);
+}
+
+void TutoContainer::ShowTuto() {
+    StopAllRoutines();
+    StartRoutine(Blink());
+}
+
+Routine TutoContainer::Blink() {
+    for (bool tapping = false;; tapping = !tapping) {
+        images.at(0)->Owner().SetActive(!tapping);
+        images.at(1)->Owner().SetActive(tapping);
+        if (tapping) SUtil::SetAndDoScale(Owner(), 1, 1.5f, 0.075f).Loops(2, Loop::Yoyo);
+        co_await WaitRealSeconds(0.15f);
+    }
+}
+
+void UpgradeHandTuto::OnFrame() {
+    if (!myUpgradeButton) return;
+    const int level = Quorvane::Internal::Settings::CurrentLevel::instance()->currentLevel();
+    if (!myUpgradeButton->buttonActivated() || level > LastLevelWithHand) Owner().SetActive(false);
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "interface/hud/UIElement.h"
+
+class UpgradeButton;
+namespace Ui {
+class Image;
+class Text;
+}  // namespace Ui
+
+/// A bubble with the next of a list of hints. It stays for two seconds, and then any touch dismisses it.
+class UITutoContainer : public UIElement {
+public:
+    Ref<Ui::Text> text;
+    Ref<GlobalListString> tutoTexts;  ///< at least one
+    Ref<GlobalBool> useButtonToStart;
+    /// Off, the bubble removes itself.
+    Ref<GlobalBool> showTuto;
+    Ref<Ui::Image> imageBack;
+    int tutoIndex = 0;
+    bool canBeDisabled = false;
+
+    void Show() override;
+    void Hide() override;
+    void ForceHideTuto();
+    void ForceHide() {}
+    std::string GetTutoText();
+    void SetText() { SetText(GetTutoText()); }
+    void SetText(const std::string& s);
+
+    void OnClickedStart();
+    void GameHasStarted(bool isStarted);
+    void OnLevelCompleted(int level, bool isSuccess, int score);
+    void On_TouchDown() { Hide(); }
+
+private:
+    void OnWake() override;
+    void OnEnable() override;
+    void OnDisable() override { ListenToTouches(false); }
+
+    void ListenToTouches(bool on);
+    void KillTweens();
+    Routine StayAwhile();
+
+    bool touchEnabled = false;
+};
+
+/// Blinks between two pictures of a tapping hand.
+class TutoContainer : public Component {
+public:
+    std::vector<Ref<Ui::Image>> images;
+
+    void ShowTuto();
+
+private:
+    void OnDisable() override { StopAllRoutines(); }
+    Routine Blink();
+};
+
+/// The hand that points at an upgrade, for as long as that is affordable and the player is new.
+class UpgradeHandTuto : public Component {
+public:
+    Ref<GlobalBool> isShowingUpgradeHandTuto;
+    Ref<UpgradeButton> myUpgradeButton;
+
+private:
+    void OnEnable() override { isShowingUpgradeHandTuto->value = true; }
+    void OnDisable() override { isShowingUpgradeHandTuto->value = false; }
+    void OnFrame() override;
+};
+
+/// A marker of the finger for recordings made in an editor. In the game it removes itself.
+class CanvasHandTuto : public Component {
+    void OnWake() override { Destroy(Owner()); }
+};
