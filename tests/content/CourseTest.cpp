@@ -97,8 +97,8 @@ TEST_F(GroundTest, EachObstacleLetsOneShapeThroughAndStopsAnother) {
     const struct {
         const char* kind;
         const Shape &passes, &fails;
-    } cases[] = {{"stairs", Bow, Stub},  {"wall", Hook, Curl}, {"hurdles", Pole, Curl},
-                 {"tunnel", Curl, Pole}, {"hole", Hook, Stub}, {"dotted", Pole, Curl}};
+    } cases[] = {{"stairs", Bow, Stub},  {"wall", Sabre, Curl}, {"hurdles", Pole, Curl},
+                 {"tunnel", Curl, Pole}, {"hole", Sabre, Stub}, {"dotted", Pole, Curl}};
     for (const auto& row : cases) {
         EXPECT_TRUE(Passes(row.kind, row.passes)) << row.kind;
         EXPECT_FALSE(Passes(row.kind, row.fails)) << row.kind;

@@ -11,13 +11,15 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Inspect.h"
-#include "geometry/drawing/IQvLineDrawingExtrusion.h"
+#include "race/drawing/QvLineDrawingExtrusion.h"
+#include "race/flow/GameManager.h"
 #include "race/racer/Opponent.h"
 #include "race/racer/Player.h"
 
 namespace Playtest {
 namespace {
 
+using Quorvane::Tarnhollow::GameManager;
 using Quorvane::Tarnhollow::Opponent;
 using Quorvane::Tarnhollow::Player;
 using Quorvane::Tarnhollow::PlayerBase;
@@ -46,10 +48,11 @@ std::string FeatureUnder(const PlayerBase& racer) {
 GameState GameState::Read(const Kit& kit) {
     const Ref<Player> player = Object::FindFirst<Player>();
     const bool onCourse = player && player->level;
-    // TODO: phase from the race's manager, and coins from the economy.
+    // TODO: coins, from the economy.
     return {
         .frame = Time::FrameCount(),
         .scene = Scenes::ActiveIndex(),
+        .phase = std::string(ReadPhase(kit)),
         .level = std::max(kit.values.currentLevel->value(), 1),
         .levelName = onCourse ? player->level->Owner().name : "",
         .feature = onCourse ? FeatureUnder(*player) : "",
@@ -63,6 +66,14 @@ GameState GameState::Read(const Kit& kit) {
     };
 }
 
+std::string_view ReadPhase(const Kit& kit) {
+    const Ref<GameManager> manager = GameManager::instance;
+    if (!manager || !manager->player) return "loading";
+    if (kit.values.gameHasStarted->value) return manager->player->raceIsStarted ? "racing" : "ready";
+    if (manager->wasSuccess) return "won";
+    return manager->player->raceIsStarted ? "lost" : "home";
+}
+
 std::vector<ButtonState> ReadButtons() {
     std::vector<ButtonState> buttons;
     for (const Ui::Reachable& control : Ui::ReachableControls()) {
@@ -72,8 +83,8 @@ std::vector<ButtonState> ReadButtons() {
 }
 
 std::optional<Rect> ReadDrawingPanel() {
-    const auto drawing = Object::FindFirst<Quorvane::Internal::IQvLineDrawingExtrusion>();
-    if (!drawing) return std::nullopt;
+    const auto drawing = Object::FindFirst<Quorvane::Internal::QvLineDrawingExtrusion>();
+    if (!drawing || drawing->drawingPlane->LocalScale().z < drawing->drawingPlaneScale.z) return std::nullopt;
     const Bounds plane = drawing->planeCollider->WorldBounds();
     const Vec3 toCorner(plane.extents.x, plane.extents.y, 0);
     const Rect panel{drawing->camera->WorldToViewport(plane.center - toCorner),

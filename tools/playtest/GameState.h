@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Bounds.h"
@@ -43,9 +44,11 @@ struct GameState {
     static GameState Read(const Kit& kit);
 };
 
+/// The same as `GameState::phase`, and cheap enough to ask on every frame.
+std::string_view ReadPhase(const Kit& kit);
 std::vector<ButtonState> ReadButtons();
 
-/// Where the drawing panel is, in fractions of the screen. None while it isn't there.
+/// Where the drawing panel is, in fractions of the screen. None unless it is fully open.
 std::optional<Rect> ReadDrawingPanel();
 
 }  // namespace Playtest

@@ -7,13 +7,26 @@ namespace Playtest::Strokes {
 namespace {
 /// A quick hand: just over a quarter of a second.
 constexpr int FramesPerStroke = 16;
+
+/// Turns left by `degrees` in all.
+Shape Arc(float length, float degrees) {
+    constexpr int Steps = 12;
+    Shape shape{Vec2(0)};
+    float heading = -degrees / 2;
+    for (int step = 0; step < Steps; ++step, heading += degrees / Steps) {
+        const float radians = (heading + degrees / Steps / 2) * Math::DegToRad;
+        shape.push_back(shape.back() + Vec2(std::cos(radians), std::sin(radians)) * (length / Steps));
+    }
+    return shape;
+}
+
 }  // namespace
 
-const Shape Scythe{{0, 0}, {0.45f, 0.45f}, {1.05f, 0.75f}, {1.7f, 0.85f}, {2.35f, 0.75f}, {2.95f, 0.45f}, {3.4f, 0}};
-const Shape Hook{{0, 0}, {2.8f, 0}, {3.3f, -0.2f}, {3.5f, -0.7f}};
+const Shape Scythe = Arc(3.95f, 105);
+const Shape Sabre = Arc(3.95f, 55);
+const Shape Bow = Arc(2.9f, 125);
+const Shape Curl = Arc(1.7f, 145);
 const Shape Pole{{0, 0}, {3.95f, 0}};
-const Shape Bow{{0, 0}, {0.5f, 0.55f}, {1.2f, 0.75f}, {1.9f, 0.55f}, {2.4f, 0}};
-const Shape Curl{{0, 0}, {0.25f, 0.35f}, {0.65f, 0.5f}, {1.05f, 0.35f}, {1.3f, 0}};
 const Shape Stub{{0, 0}, {0.9f, 0}};
 
 std::vector<Vec2> Trace(const Shape& shape) {

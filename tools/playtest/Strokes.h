@@ -13,7 +13,7 @@ using Shape = std::vector<Vec2>;
 namespace Strokes {
 
 extern const Shape Scythe;  ///< long and curved: the fastest over open ground
-extern const Shape Hook;    ///< catches the top of a wall
+extern const Shape Sabre;   ///< long and nearly straight: catches the top of a wall
 extern const Shape Pole;    ///< the longest reach there is
 extern const Shape Bow;     ///< of middling length
 extern const Shape Curl;    ///< fits a tunnel

@@ -46,8 +46,8 @@ bool HasLowRoofAhead(const PlayerBase& climber) {
 const Tactician::Plan& Tactician::PlanFor(const PlayerBase& climber) {
     using namespace Strokes;
     static const Plan crawl{&Curl, &Curl, &Stub, &Bow};
-    static const Plan climb{&Hook, &Pole, &Hook, &Scythe, &Bow, &Curl};
-    static const Plan run{&Scythe, &Hook, &Pole, &Bow, &Curl};
+    static const Plan climb{&Sabre, &Pole, &Sabre, &Scythe, &Bow, &Curl};
+    static const Plan run{&Scythe, &Sabre, &Pole, &Bow, &Curl};
     if (HasLowRoofAhead(climber)) return crawl;
 
     const std::string& feature = climber.level->GetPortionFeatureAt(climber.Owner().Position())->value;

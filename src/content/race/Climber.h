@@ -13,7 +13,7 @@ struct Climber {
     static constexpr float HeadRadius = 0.98f;
     static constexpr Vec3 HeadCentre{0, 1.2f, 0};
     /// It races towards +x, and looks over its shoulder at the player: turn whatever is made facing -z by this.
-    static constexpr Vec3 Glance{0, -18, 0};
+    static constexpr Vec3 Glance{0, -6, 0};
 
     explicit Climber(const Kit& kit);
 

@@ -135,7 +135,7 @@ void IQvLineDrawingExtrusion::HandleTouchStart(const Gesture& gesture) {
     if (swipeDown || !IsOnScreen(gesture.position)) return;
     const Vec3 touched = PointOnPlane(gesture.position);
     // A folded plane is a line, on which a touch could still land.
-    if (touched != ClampToPlane(touched) || Math::Approximately(drawingBounds.Size().y, 0)) return;
+    if (touched != ClampToPlane(touched) || drawingBounds.Size().y < minLineLength) return;
 
     ClearStroke();
     swipeDown = true;

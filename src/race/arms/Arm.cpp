@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Joint.h"
+#include "engine/render/Mesh.h"
 #include "engine/tween/Tween.h"
 #include "geometry/mesh/MeshAlongSplineV2.h"
 #include "interface/feedback/HapticHelper.h"
@@ -92,8 +93,22 @@ void Arm::PlayStep(bool onRightArm) {
 void Arm::DestroyCollisionParts(bool ofPlayer) {
     isPlayer = ofPlayer;
     for (const Ref<Collider>& collider : std::exchange(colliderList, {})) {
-        if (collider) DestroyParts(collider);
+        if (collider) DestroyParts(ListedTwinOf(collider));
     }
+}
+
+/// Half of all jams are on the opposite spokes, whose tiles are in no list but share a listed tile's mesh.
+Ref<Collider> Arm::ListedTwinOf(Ref<Collider> collider) const {
+    const auto meshOf = [](const Ref<Collider>& tile) {
+        const Ref<MeshCollider> shaped = tile.As<MeshCollider>();
+        return shaped ? shaped->SharedMesh() : nullptr;
+    };
+    if (const Ref<Mesh> mesh = meshOf(collider)) {
+        for (const Colliders* half : {&rightArmColliders, &leftArmColliders}) {
+            if (const auto twin = std::ranges::find(*half, mesh, meshOf); twin != half->end()) return *twin;
+        }
+    }
+    return collider;
 }
 
 void Arm::DestroyParts(Ref<Collider> collider) {
@@ -102,12 +117,10 @@ void Arm::DestroyParts(Ref<Collider> collider) {
     const bool left = BreakFrom(collider, *leftArmParent, leftArmColliders, positions);
 
     // What is still jammed touches anew, and so is the next to break.
-    for (const Colliders* half : {&leftArmColliders, &rightArmColliders}) {
-        for (const Ref<Collider>& tile : *half) {
-            if (!IsLive(tile)) continue;
-            tile->SetEnabled(false);
-            tile->SetEnabled(true);
-        }
+    for (const Ref<MeshCollider>& tile : Owner().GetAllInChildren<MeshCollider>()) {
+        if (!tile->IsEnabled()) continue;
+        tile->SetEnabled(false);
+        tile->SetEnabled(true);
     }
     if (isPlayer && onDestroyArmParts) onDestroyArmParts->Raise(positions);
     AnnounceLoss(right, left);

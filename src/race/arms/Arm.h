@@ -41,6 +41,7 @@ private:
     void OnCollisionEnter(const Collision& collision) override;
     void OnDestroy() override { DestroyArm(); }
 
+    Ref<Collider> ListedTwinOf(Ref<Collider> collider) const;
     void PlayStep(bool onRightArm);
     void AnnounceLoss(bool right, bool left) const;
 

@@ -106,13 +106,13 @@ void Opponent::SetNickname(const std::string& s) { textNickname->text = s; }
 
 void Opponent::StartPlayer() {
     // Starting cuts a teleport short, and the arms must not be left frozen in the air.
-    if (teleportTween.IsAlive()) DisableTeleport();
+    if (arm) arm->rigidBody->SetKinematic(false);
     PlayerBase::StartPlayer();
     nextTimer = Now() + randomTimerList.at(randomIndex);
 }
 
 void Opponent::RespawnPlayer() {
-    if (teleportTween.IsAlive()) DisableTeleport();
+    teleportTween.Kill();
     armShapeRoutine.Stop();
     PlayerBase::RespawnPlayer();
     randomIndex = 0;

@@ -27,6 +27,7 @@ constexpr float DropHeight = 6;
 /// Velocity a frame at a full speed upgrade. Faster arms would otherwise hop.
 constexpr float UpgradeDownforce = 0.1f;
 constexpr float SpinDownSeconds = 4;
+constexpr float WidestHingeGap = 0.3f;
 constexpr int FramesBetweenBoundsTests = 10;
 
 // An arm that turns less than this in a frame has stalled; in hundredths of a degree.
@@ -104,6 +105,7 @@ void PlayerBase::DoUpdate(bool gameIsStarted) {
     if (isArmCreated && raceIsStarted) {
         DriveMotor();
         BreakArmIfStalled();
+        CrumbleArmIfTornAway();
     }
     addedVelocity = addedVelocityLimits = Vec3(0);
     speedRatioMultiplier = 1;
@@ -161,6 +163,12 @@ void PlayerBase::BreakArmIfStalled() {
         waitForArmToBreak /= 2;
         arm->DestroyCollisionParts(isPlayer);
     }
+}
+
+/// Arms that have grown into both floor and roof can be wedged harder than the hinge holds.
+void PlayerBase::CrumbleArmIfTornAway() {
+    if (!arm || isArmGrowing || rigidBody->IsKinematic()) return;
+    if (glm::distance(arm->Owner().Position(), armParent->Position()) > WidestHingeGap) DestroyArmsAnimated();
 }
 
 void PlayerBase::TweenVelocity(Vec3 vel, float duration) {

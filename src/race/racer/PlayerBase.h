@@ -182,6 +182,7 @@ private:
     void ApplyPushes();
     void DriveMotor();
     void BreakArmIfStalled();
+    void CrumbleArmIfTornAway();
     bool IsOutOfBounds() const;
     Vec3 RespawnPosition() const;
     Tween Hover();
