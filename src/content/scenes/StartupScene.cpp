@@ -3,6 +3,7 @@
 #include "content/race/RaceEffects.h"
 #include "content/scenes/GameScenes.h"
 #include "content/screens/MenuCanvas.h"
+#include "content/screens/PromotionIcon.h"
 #include "content/services/ServiceObjects.h"
 #include "content/sound/Sounds.h"
 
@@ -14,7 +15,8 @@ void BuildStartupScene(const Kit& kit) {
     AddTaskQueue();
     AddPoolManager(kit);
 
-    [[maybe_unused]] const MenuCanvas menu = AddMenuCanvas(kit);
+    const MenuCanvas menu = AddMenuCanvas(kit);
+    AddPromotionIcon(kit, menu);
 
     AddTimeManager(kit);
 }

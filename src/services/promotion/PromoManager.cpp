@@ -1,0 +1,157 @@
+#include "services/promotion/PromoManager.h"
+
+#include <numeric>
+
+#include <pugixml.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Preferences.h"
+#include "platform/Settings.h"
+#include "services/device/PlatformTool.h"
+#include "services/promotion/FileTool.h"
+
+namespace QuenlithTools {
+namespace {
+
+std::string NewMarkKey(const std::string& packageName) { return "appIsNew" + packageName; }
+
+/// Words of letters, digits and underscores with single dots between. The name becomes a file name and a link.
+bool IsPackageName(std::string_view name) {
+    const auto allowed = [](unsigned char c) { return c < 128 && (std::isalnum(c) || c == '_' || c == '.'); };
+    return !name.empty() && std::ranges::all_of(name, allowed) && !name.starts_with('.') && !name.ends_with('.') &&
+           name.find("..") == std::string_view::npos;
+}
+
+AppData ReadApp(const pugi::xml_node& gift) {
+    const auto text = [&](const char* element) -> std::string {
+        const pugi::xml_node child = gift.child(element);
+        if (!child) throw std::runtime_error(fmt::format("a gift has no {}", element));
+        return child.text().get();
+    };
+    AppData app;
+    app.name = text("title");
+    app.description = text("info");
+    app.appId = app.packageName = text("packagename");
+    app.iconPath_down = text("icon_imagePath");
+    app.gifPath_down = text("icon_gifPath");
+    app.bannerPath_down = text("icon_bannerPath");
+    return app;
+}
+
+bool Exists(const std::filesystem::path& file) {
+    std::error_code ignored;
+    return std::filesystem::exists(file, ignored);
+}
+
+}  // namespace
+
+void PromoManager::Init() {
+    if (!std::exchange(isInit, true)) Log::Info("PromoManager Init");
+}
+
+void PromoManager::OnStart() {
+    downUrl = ::Settings::Get("promotionUrl");
+    if (downUrl.empty()) return;
+    if (!downUrl.ends_with('/')) downUrl += '/';
+    savePath = Files::DataFolder() / "Promotion/savePath";
+    xmlPath = savePath / "Game.xml";
+
+    const bool cached = Exists(xmlPath);
+    if (cached) ParsePathXml();
+    DownloadXML(!cached);
+}
+
+void PromoManager::DownloadXML(bool parse) {
+    const auto whenDone = [this, parse](bool) {
+        if (parse) ParsePathXml();
+    };
+    StartRoutine(FileTool::DownLoadFile(downUrl + "V2/GameAndroid.xml", xmlPath, whenDone, {}));
+}
+
+void PromoManager::ParsePathXml() {
+    ParseXml(xmlPath);
+    std::erase_if(appList, [](const AppData& app) { return AndroidTool::InstalledApk(app.packageName); });
+    for (AppData& app : appList) {
+        app.iconPath = savePath / (app.packageName + "_icon_.bytes");
+        app.gifPath = savePath / (app.packageName + "_gif_.bytes");
+        app.bannerPath = savePath / (app.packageName + "_banner_.bytes");
+    }
+    Log::Info("ParsePathXml解析完毕");
+}
+
+void PromoManager::ParseXml(const std::filesystem::path& path) {
+    if (!Exists(path)) return;
+    // pugixml skips a document type and never fetches an entity.
+    pugi::xml_document document;
+    const pugi::xml_parse_result parsed =
+        document.load_file(path.c_str(), pugi::parse_default | pugi::parse_trim_pcdata);
+    if (!parsed) return Log::Error("{}", parsed.description());
+
+    pugi::xpath_node_set gifts = document.select_nodes("//gift");
+    gifts.sort();
+    Log::Guard([&] {
+        for (const pugi::xpath_node& gift : gifts) {
+            AppData app = ReadApp(gift.node());
+            if (IsPackageName(app.packageName)) appList.push_back(std::move(app));
+        }
+    });
+}
+
+int PromoManager::GetAppIndex() {
+    if (appList.empty()) {
+        Log::Info("这里还没解析完就返回了");
+        return 0;
+    }
+    if (indexNums1.empty()) {
+        indexNums1 = std::exchange(indexNums2, {});
+        if (indexNums1.size() != appList.size()) {
+            indexNums1.resize(appList.size());
+            std::iota(indexNums1.begin(), indexNums1.end(), 0);
+        }
+    }
+    const auto slot = indexNums1.begin() + Random::Range(0, static_cast<int>(indexNums1.size()));
+    indexNums2.push_back(*slot);
+    indexNums1.erase(slot);
+    return indexNums2.back();
+}
+
+void PromoManager::DownloadAppData(int index, const PictureReady& action) {
+    if (index < 0 || index >= std::ssize(appList)) return;
+    DownloadAppIcon(appList[index], action);
+    DownloadAppGIF(appList[index], action);
+    DownloadAppBanner(appList[index], action);
+}
+
+void PromoManager::DownloadAppIcon(const AppData& app, const PictureReady& action) {
+    Cache(app.iconPath_down, app.iconPath, [action] { action(true, false, false); });
+}
+
+void PromoManager::DownloadAppGIF(const AppData& app, const PictureReady& action) {
+    Cache(app.gifPath_down, app.gifPath, [action] { action(false, true, false); });
+}
+
+void PromoManager::DownloadAppBanner(const AppData& app, const PictureReady& action) {
+    Cache(app.bannerPath_down, app.bannerPath, [action] { action(false, false, true); });
+}
+
+void PromoManager::Cache(const std::string& serverPath, const std::string& file,
+                         const std::function<void()>& onCached) {
+    if (Exists(file)) return onCached();
+    const auto whenDone = [onCached](bool succeeded) {
+        if (succeeded) onCached();
+    };
+    StartRoutine(FileTool::DownLoadFile(downUrl + serverPath, file, whenDone, {}));
+}
+
+bool PromoManager::IsNewApp(const std::string& packageName) {
+    return Preferences::GetInt(NewMarkKey(packageName)) == 0;
+}
+void PromoManager::SetIsNewFasle(const std::string& packageName) { Preferences::SetInt(NewMarkKey(packageName), 1); }
+
+int PromoManager::GetNewAppNum() const {
+    return static_cast<int>(std::ranges::count_if(appList, &IsNewApp, &AppData::packageName));
+}
+
+}  // namespace QuenlithTools
