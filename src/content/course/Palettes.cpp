@@ -5,10 +5,12 @@
 #include "content/course/CourseKit.h"
 #include "engine/storage/Table.h"
 
-Palettes::Palettes(const Kit& kit) : manager(kit.Get<GameSettings>()._ColorManager) {
+Palettes::Palettes(const Kit& kit)
+    : manager(kit.Get<GameSettings>()._ColorManager), hills(Material::Unlit(Color::White)) {
     const CourseMaterials& materials = kit.Get<CourseKit>().materials;
     manager->dicoKeyMat = {{"gradient_1", {}},
                            {"gradient_2", {}},
+                           {"hills", {{hills}}},
                            {"ground_1", {{materials.ground}}},
                            {"ground_2", {{materials.groundStripe}}},
                            {"wood", {{materials.wood}}},

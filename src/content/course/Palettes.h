@@ -9,4 +9,5 @@ struct Palettes {
     explicit Palettes(const Kit& kit);
 
     Ref<Quorvane::Tarnhollow::ColorManager> manager;
+    Ref<Material> hills;  ///< the colour that the distant scenery would have with no haze
 };

@@ -35,7 +35,7 @@ MeshBuilder CrownShape() {
 Ref<Crown> BuildCrown(const Kit& kit) {
     const Ref<Crown> crown = Object::CreateTemplate("Crown")->Add<Crown>();
     crown->myModel = crown->Owner().AddChild("Model");
-    const Ref<Mesh> mesh = CrownShape().Rotate({0, 0, 10}).Move({0.1f, 0.1f, 0}).Build("Crown");
+    const Ref<Mesh> mesh = CrownShape().Rotate({0, 0, 10}).Move({0.1f, 0.3f, 0}).Build("Crown");
     MeshRenderer::AddTo(crown->myModel, mesh, Material::Lit(Color::White, 0.8f))->receiveShadows = false;
     crown->faceTrackingEnabled = NewAsset("FaceTrackingEnabled");
     crown->lerp = 0.3f;
@@ -58,7 +58,7 @@ SmileyConfig::Sprites Faces(std::initializer_list<const char*> names) {
 }
 
 void AddEmoji(const Kit& kit, Object& opponent) {
-    const Ref<SmileyManager> emoji = opponent.AddChild("Emoji", {0, 7.6f, 0})->Add<SmileyManager>();
+    const Ref<SmileyManager> emoji = opponent.AddChild("Emoji", {0, 8.4f, 0})->Add<SmileyManager>();
     emoji->Config = NewAsset("SmileyConfig");
     emoji->Config->GameStartedSmileys = Faces({"smile", "wink", "cool"});
     emoji->Config->OpponentGetFirstSmileys = Faces({"laugh", "tongue", "cool"});

@@ -11,7 +11,10 @@
 #include "content/race/RaceView.h"
 #include "content/race/Racers.h"
 #include "content/ui/Widgets.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Constraints.h"
 #include "engine/storage/Table.h"
+#include "interface/menu/MenuWidgets.h"
 #include "race/drawing/DrawingManager.h"
 #include "race/extras/Crown.h"
 #include "race/flow/GameManager.h"
@@ -29,11 +32,13 @@ struct RaceTuning {
     explicit RaceTuning(const Kit&) {}
 };
 
+/// It hangs in front of the race's camera, so that the menus cover it.
 void AddStartLabel(GameManager& manager) {
     using namespace Widgets;
-    const auto canvas = Canvas(Object::Create("Start label"), -10);
-    manager.textStart = Label(canvas, "", Theme::Title.Colored(Theme::Gold)).At({0.5f, 0.72f}, 0, 0).Named("Start");
-    manager.textStart1 = Label(manager.textStart, "", Theme::Hero).At(0, 115).Named("Countdown");
+    const auto canvas = Canvas(Object::Create("Start label"), 10, manager.smoothLookAt->Owner().Get<Camera>());
+    canvas->planeDistance = 2;
+    manager.textStart = Label(canvas, "", Theme::Title.Colored(Theme::Gold)).At({0.5f, 0.76f}, 0, 0).Named("Start");
+    manager.textStart1 = Label(manager.textStart, "", Theme::Hero.Sized(135)).At(0, 105).Named("Countdown");
 }
 
 void ShareValues(const Kit& kit, GameManager& manager) {
@@ -89,6 +94,8 @@ Ref<GameManager> AddRace(const Kit& kit) {
     manager->drawingManager = AddDrawingRig(kit);
     manager->drawingManager->tutoAnimations = kit.Get<RaceExtras>().hands;
     manager->lineDrawingExtrusion = manager->drawingManager->lineDrawingExtrusion;
+
+    if (const Ref<UILogo> logo = Object::FindFirst<UILogo>(Search::All)) manager->logo = logo->Owner();
 
     AddRaceView(kit, *manager);
     AddStartLabel(*manager);

@@ -2,11 +2,12 @@
 
 #include "content/Kit.h"
 #include "content/Listen.h"
-#include "content/course/CourseKit.h"
+#include "content/course/Palettes.h"
 #include "content/ui/Widgets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Constraints.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Shapes.h"
 #include "engine/render/Sun.h"
 #include "engine/storage/Table.h"
@@ -58,7 +59,7 @@ MeshBuilder Hills(float below, float distance, RandomSource& random) {
         if (step > 0) hills.Triangle(top - 1, top, nadir);
     }
     for (float round = 0; round < 355; round += random.Value() < 0.55f ? 1.8f : random.Range(9.f, 20.f)) {
-        const float size = random.Range(0.0005f, 0.00075f) * below * distance;
+        const float size = random.Range(0.00045f, 0.00062f) * below * distance;
         MeshBuilder tree = Pill({1, 1.5f}, {0, 1.05f}).Add(Shapes::Quad({0.18f, 1}));
         hills.Add(tree.Scale(Vec3(size)).Rotate({below, round, 0}).Move(InSky(round, ridge(round), distance)));
     }
@@ -72,15 +73,15 @@ void Show(Ref<Object> object, const MeshBuilder& shape, Ref<Material> material) 
 
 /// Each cloud is an object of its own, so that those out of view cost nothing.
 Ref<Object> AddClouds(Ref<Object> parent, Ref<Material> material, RandomSource& random) {
-    constexpr int Count = 27;
+    constexpr int Count = 36;
     constexpr float Distance = 200;
     const Ref<Object> ring = parent->AddChild("Clouds");
     for (int i = 0; i < Count; ++i) {
         const float round = 360.f * static_cast<float>(i) / Count + random.Range(-3.f, 3.f);
-        const float down = 1.5f + 5.5f * static_cast<float>(i * 2 % 3) + random.Range(-1.5f, 1.5f);
+        const float down = 6 + 4.5f * static_cast<float>(i * 2 % 3) + random.Range(-1.5f, 1.5f);
         const Ref<Object> cloud = ring->AddChild("Cloud", InSky(round, down, Distance));
         cloud->SetLocalEuler({down, round, 0});
-        cloud->SetLocalScale(Vec3(random.Range(4.2f, 7.2f)));
+        cloud->SetLocalScale(Vec3(random.Range(3.4f, 5.8f)));
         Show(cloud, Cloud(random), material);
     }
     return ring;
@@ -116,10 +117,16 @@ struct View {
             panorama->rings.push_back({ring, row.Float("parallax"), 0, row.Float("nearness")});
         }
         panorama->sky = kit.values.colorBackgroundBottom;
-        panorama->land = kit.Get<CourseKit>().materials.ground;
+        panorama->land = kit.Get<Palettes>().hills;
         Listen(panorama, kit.channels.managerStarted, &Panorama::Recolor);
     }
 };
+
+/// A screen narrower than 9:16 sees more above and below, so that it sees as far ahead.
+float FieldOfView(float usual) {
+    const float narrowing = std::max(9 * Screen::Size().y / (16 * Screen::Size().x), 1.f);
+    return 2 * std::atan(std::tan(usual / 2 * Math::DegToRad) * narrowing) * Math::RadToDeg;
+}
 
 Ref<Camera> AddCamera(const View& view, Ref<Object> rig) {
     const Ref<Object> boom = rig->AddChild("Boom");
@@ -129,7 +136,7 @@ Ref<Camera> AddCamera(const View& view, Ref<Object> rig) {
     object->SetLocalEuler(view.aim);
 
     const Ref<Camera> camera = object->Add<Camera>();
-    camera->fieldOfView = view.fieldOfView;
+    camera->fieldOfView = FieldOfView(view.fieldOfView);
     camera->nearClip = 1;
     camera->shadowDistance = 34;
     camera->clear = Camera::Clear::Color;
@@ -178,7 +185,7 @@ Ref<CanvasBackground> AddSky(Ref<Camera> camera) {
     canvas->sortingOrder = -100;
     const Ref<CanvasBackground> sky = AddGradient(*canvas);
     // It is palest where the hills begin.
-    sky->gradientEffect->Frame().SetAnchors({0, 0.36f}, {1, 1});
+    sky->gradientEffect->Frame().SetAnchors({0, 0.38f}, {1, 1});
     return sky;
 }
 

@@ -156,7 +156,7 @@ Ref<Player> BuildPlayer(const Kit& kit, const Table& tuning) {
 }
 
 Ref<Ui::Text> AddNameTag(Ref<Object> racer) {
-    const Ref<Ui::WorldText> name = racer->AddChild("Nickname", {0, 5.2f, 0})->Add<Ui::WorldText>();
+    const Ref<Ui::WorldText> name = racer->AddChild("Nickname", {0, 6, 0})->Add<Ui::WorldText>();
     name->fontSize = 1.35f;
     name->richText = false;
     name->outlineWidth = 0.16f;

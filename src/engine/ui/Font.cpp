@@ -15,6 +15,10 @@ namespace {
 constexpr std::array Files{
     "/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf",
     "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+    "/usr/share/fonts/truetype/nanum/NanumSquareRoundB.ttf",
+    "/usr/share/fonts/truetype/tlwg/Garuda-Bold.ttf",
+    "/usr/share/fonts/truetype/khmeros/KhmerOSsiemreap.ttf",
+    "/usr/share/fonts/truetype/lohit-punjabi/Lohit-Gurmukhi.ttf",
     "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
 };
 constexpr int PixelsPerEm = 128;

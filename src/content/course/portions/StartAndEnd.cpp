@@ -82,7 +82,8 @@ void AddFinishLine(const Kit& kit, const PortionBuilder& portion) {
         .Look(Chequers({-1.5f * Square, 0, -Ribbon::Width / 2}, {3, 1, 6}, {Square, 0.015f, Ribbon::Width / 6}),
               materials.painted);
     AddFlag(line.Child("Flag", {0, Square * (ArchSquares + 3), 0}), materials, 2);
-    portion.Marker(FinishX, 1.5f, "LOOKAT");
+    // After a loss the camera stops just short of this, and looks past it, under the arch, at the winner.
+    portion.Marker(FinishX - 3, 4, "LOOKAT");
 }
 
 Ref<LevelPortion> Start(const Kit& kit, const PortionParams&) {

@@ -1,0 +1,235 @@
+#include <fstream>
+
+#include "content/Kit.h"
+#include "course/level/Level.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Text.h"
+#include "playtest/Strokes.h"
+#include "race/drawing/DrawingManager.h"
+#include "race/extras/Crown.h"
+#include "race/extras/SmileyManager.h"
+#include "race/extras/TutoAnimation.h"
+#include "race/flow/GameManager.h"
+#include "race/racer/Opponent.h"
+#include "race/racer/Player.h"
+#include "support/PlayTest.h"
+
+using namespace Quorvane::Tarnhollow;
+using testing::AllOf, testing::Contains, testing::ElementsAre, testing::Gt, testing::Lt;
+namespace Strokes = Playtest::Strokes;
+
+namespace {
+
+class RaceFlow : public PlayTest {
+protected:
+    void StartAtLevel(int level) {
+        std::ofstream(options.dataFolder / "preferences.json")
+            << R"({"GlobalPlayerPrefsInt_CurrentLevel":)" << level << "}";
+    }
+
+    static GameManager& Race() { return *GameManager::instance; }
+    static Ref<TutoAnimation> Hand() { return Object::FindFirst<TutoAnimation>(); }
+    static int Balance(Session& game) { return game.Content().values.winLossBalance->value(); }
+
+    static void WaitForTheWord(Session& game) {
+        Bot(game).Start();
+        game.Until(5, "DRAW!");
+    }
+
+    /// Starts the countdown, with a stroke too short to move the climber.
+    static void Dawdle(Session& game) {
+        WaitForTheWord(game);
+        game.Stroke({{0.48f, 0.5f}, {0.5f, 0.5f}, {0.52f, 0.5f}, {0.54f, 0.5f}});
+    }
+};
+
+TEST_F(RaceFlow, TheFirstLevelHasAHandOnTheCardAndNoOpponent) {
+    Play([](Session& game) {
+        WaitForTheWord(game);
+        EXPECT_FALSE(game.State().opponent);
+        EXPECT_FALSE(Object::FindFirst<Crown>());
+
+        const Ref<Camera> camera = Race().lineDrawingExtrusion->camera;
+        const auto fingertip = [&] { return Vec2(camera->WorldToViewport(Hand()->handParent->Position())); };
+        const Vec2 start = fingertip();
+        game.Wait(1.5);
+        EXPECT_GT(fingertip().x, start.x + 0.2f);
+        EXPECT_TRUE(Playtest::ReadDrawingPanel()->Contains(start));
+        EXPECT_TRUE(Playtest::ReadDrawingPanel()->Contains(fingertip()));
+
+        game.Stroke(Strokes::Trace(Strokes::Scythe));
+        EXPECT_FALSE(Hand());
+    });
+}
+
+TEST_F(RaceFlow, TheFirstMovementCountsDownTwoSecondsOfGameTimeWhichDrawingSlows) {
+    Play([](Session& game) {
+        WaitForTheWord(game);
+        game.Wait(1);
+        game.Stroke({{0.5f, 0.5f}});
+        game.Wait(3);
+        ASSERT_TRUE(game.Sees("DRAW!"));
+        EXPECT_EQ(game.State().player->tiles, 0);
+
+        const float gameTime = Time::Now();
+        const double realTime = game.Seconds();
+        game.Stroke(Strokes::Trace(Strokes::Scythe));
+        std::vector<std::string> shown;
+        ASSERT_TRUE(game.WaitFor(5, [&] {
+            const std::string& word = Race().textStart1->text;
+            if (word != "DRAW!" && (shown.empty() || shown.back() != word)) shown.push_back(word);
+            EXPECT_TRUE(Race().raceIsStarted || game.State().player->frozen);
+            return Race().raceIsStarted;
+        }));
+        EXPECT_THAT(shown, ElementsAre("3", "2", "1", "Go"));
+        EXPECT_NEAR(Time::Now() - gameTime, 2, 0.12);
+        EXPECT_GT(game.Seconds() - realTime, Time::Now() - gameTime + 0.1);
+        EXPECT_TRUE(game.Sees("START!"));
+        EXPECT_FALSE(game.State().player->frozen);
+    });
+}
+
+TEST_F(RaceFlow, AStrokeDuringTheRevealSkipsTheWordAndWaitsForTheOpponent) {
+    StartAtLevel(2);
+    options.flags["START_MINIGAME"] = true;
+    Play([](Session& game) {
+        Bot(game).Home();
+        game.Content().channels.clickedStartButton->Raise();
+        ASSERT_TRUE(game.WaitFor(1, [] { return Playtest::ReadDrawingPanel().has_value(); }));
+        game.Stroke({{0.3f, 0.5f}, {0.4f, 0.5f}, {0.5f, 0.5f}});
+        ASSERT_TRUE(game.WaitFor(5, [&] {
+            EXPECT_NE(Race().textStart1->text, "DRAW!");
+            return Race().textStart1->text == "3";
+        }));
+        EXPECT_TRUE(Race().opponent->Owner().IsActive());
+    });
+}
+
+TEST_F(RaceFlow, TheSecondLevelRevealsANamedOpponentAndTheCrownFollowsTheLeader) {
+    StartAtLevel(2);
+    Play([](Session& game) {
+        Bot(game).Home();
+        EXPECT_FALSE(Race().opponent->Owner().IsActive());
+        Dawdle(game);
+        const std::string name = game.Content().values.nicknames->value.back();
+        EXPECT_TRUE(game.Sees(name));
+
+        const Ref<Crown> crown = Object::FindFirst<Crown>();
+        const Ref<SmileyManager> emoji = Object::FindFirst<SmileyManager>();
+        const auto wears = [&](const Ref<PlayerBase>& racer) {
+            return crown->Owner().LocalScale().x == 1 &&
+                   glm::distance(crown->Owner().Position(), racer->Owner().Position()) < 1;
+        };
+        ASSERT_TRUE(game.WaitFor(6, [&] { return wears(Race().opponent); }));
+        game.Wait(1.6);
+        EXPECT_THAT(emoji->Config->OpponentGetFirstSmileys, Contains(emoji->SpriteRenderer->sprite));
+
+        Race().player->Owner().SetPosition(Race().opponent->Owner().Position() * Vec3(1, 1, 0) + Vec3(20, 5, 0));
+        EXPECT_TRUE(game.WaitFor(1.5, [&] { return wears(Race().player); }));
+        game.Wait(0.5);
+        EXPECT_THAT(emoji->Config->PlayerGetFirstSmileys, Contains(emoji->SpriteRenderer->sprite));
+    });
+}
+
+TEST_F(RaceFlow, AStuckPlayerIsShownTheStrokeThatSuitsThePlace) {
+    StartAtLevel(4);
+    options.flags["DEFEAT_FASTER"] = false;
+    Play([](Session& game) {
+        Dawdle(game);
+        ASSERT_TRUE(game.WaitFor(8, [] { return static_cast<bool>(Hand()); }));
+        EXPECT_EQ(Hand()->Owner().name, "Hand: long");
+
+        game.Stroke(Strokes::Trace(Strokes::Pole));
+        ASSERT_TRUE(game.WaitFor(30, [] { return static_cast<bool>(Hand()); }));
+        EXPECT_EQ(game.State().feature, "TUNNEL");
+        EXPECT_EQ(Hand()->Owner().name, "Hand: short");
+    });
+}
+
+TEST_F(RaceFlow, TimeAttackStartsAloneByItselfAndLeavesTheSavedLevel) {
+    StartAtLevel(4);
+    Play([](Session& game) {
+        Bot(game).Home();
+        const SharedValues& values = game.Content().values;
+        values.inChronoMode->value = true;
+        values.levelChronoMode->value = 2;
+        Race().ReloadLevel();
+        game.Until(5, "DRAW!");
+        EXPECT_FALSE(game.State().opponent);
+
+        const double seconds = Bot(game).Race().seconds;
+        EXPECT_THAT(values.chrono->value, AllOf(Gt(seconds / 2), Lt(seconds - 2)));
+        EXPECT_EQ(game.State().level, 4);
+        EXPECT_EQ(Balance(game), 0);
+    });
+}
+
+TEST_F(RaceFlow, TheClimberAndTheGroundAheadStayAboveTheCardOnAnyScreen) {
+    for (const glm::ivec2& size : {glm::ivec2(540, 960), glm::ivec2(432, 960), glm::ivec2(720, 960)}) {
+        StartAtLevel(9);
+        options.size = size;
+        Play([](Session& game) {
+            WaitForTheWord(game);
+            game.Stroke(Strokes::Trace(Strokes::Scythe));
+            const Rect card = Playtest::ReadDrawingPanel().value();
+            EXPECT_TRUE(card.min.x >= 0 && card.max.x <= 1 && card.min.y > 0);
+
+            const Rect clear{{0.1f, card.max.y + 0.05f}, {1, 0.85f}};
+            const auto hidden = [&](Vec3 offset) {
+                return !clear.Contains(Camera::Main()->WorldToViewport(Race().player->Owner().Position() + offset));
+            };
+            EXPECT_FALSE(game.WaitFor(12, [&] { return hidden(Vec3(0)) || hidden({6, -1, 0}); }));
+            EXPECT_GT(game.State().player->x, 40);
+        });
+    }
+}
+
+class RaceResult : public RaceFlow, public testing::WithParamInterface<bool> {
+protected:
+    RaceResult() {
+        StartAtLevel(2);
+        options.flags["DEFEAT_FASTER"] = GetParam();
+    }
+
+    void ExpectSaved(int level, int balance) {
+        Play([&](Session& game) {
+            Bot(game).Home();
+            EXPECT_EQ(game.State().level, level);
+            EXPECT_EQ(Balance(game), balance);
+        });
+    }
+};
+
+TEST_P(RaceResult, AWinSavesTheNextLevelAndLowersTheBalanceOnce) {
+    Play([](Session& game) {
+        ASSERT_TRUE(Bot(game).Race().won);
+        Race().OnEnteringFinishingLine(false);
+        EXPECT_EQ(game.State().phase, "won");
+    });
+    ExpectSaved(3, -1);
+}
+
+TEST_P(RaceResult, ALossKeepsTheLevelAndRaisesTheBalance) {
+    Play([](Session& game) {
+        Dawdle(game);
+        ASSERT_TRUE(game.WaitFor(90, [] { return Race().opponent->hasEnteredFinishingLine; }));
+        const bool endsAtOnce = GetParam();
+        EXPECT_EQ(game.State().phase, endsAtOnce ? "lost" : "racing");
+        if (!endsAtOnce) {
+            EXPECT_FALSE(Bot(game).Race().won);
+        }
+
+        game.Wait(2.5);
+        const Vec3 finish = Race().opponentLevel->getLevelPortionsInScene().back()->Owner().Find("LOOKAT")->Position();
+        EXPECT_LT(glm::distance(Vec2(Camera::Main()->WorldToViewport(finish)), Vec2(0.5f)), 0.05f);
+
+        Bot(game).Home();
+    });
+    ExpectSaved(2, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(DefeatFaster, RaceResult, testing::Bool(), testing::PrintToStringParamName());
+
+}  // namespace
