@@ -3,6 +3,10 @@
 #include <array>
 
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Inspect.h"
 #include "playtest/Session.h"
 #include "playtest/Tactician.h"
 #include "race/flow/GameManager.h"
@@ -20,12 +24,28 @@ constexpr double SecondsBetweenTaps = 0.3;
 
 constexpr std::string_view StartButton = "start";
 /// The buttons that lead on without a video or a purchase, in the order they are looked for.
-constexpr std::array WaysOn{"accept", "no thanks", "decline", "later", "close", "claim", "next", "retry", "continue"};
+constexpr std::array WaysOn{"stay",  "accept", "no thanks", "decline", "later",
+                            "close", "claim",  "next",      "retry",   "continue"};
+
+bool PlaysVideo(const Ui::Reachable& button) {
+    const auto isCamera = [video = Sprite::Load("Sprites/video")](Ref<Ui::Image> image) {
+        return image->sprite == video;
+    };
+    return std::ranges::any_of(button.object->GetAllInChildren<Ui::Image>(), isCamera);
+}
+
+bool Reads(const Ui::Reachable& button, std::string_view words) {
+    const auto lower = [](unsigned char letter) { return static_cast<char>(std::tolower(letter)); };
+    const std::string text = button.label + '\n' + button.name;
+    return !std::ranges::search(text, words, {}, lower).empty();
+}
 
 bool TapWayOn(Session& session) {
+    const std::vector<Ui::Reachable> buttons = Ui::ReachableControls();
     for (const char* words : WaysOn) {
-        if (const auto button = session.FindButton(words)) {
-            session.Tap(button->point);
+        for (const Ui::Reachable& button : buttons) {
+            if (!Reads(button, words) || PlaysVideo(button)) continue;
+            session.Tap(button.point / Screen::Size());
             return true;
         }
     }

@@ -13,5 +13,6 @@ void BuildBootScene(const Kit& kit) {
     AddFadeOverlay(kit, keeper);
     AddPublisherRoot(kit);
     AddNicknameManager(kit);
+    AddStartupCover(kit);
     Instantiate(kit.Get<LoadingScreen>().canvas);
 }

@@ -1,10 +1,7 @@
-#include "content/GameSettings.h"
 #include "content/Kit.h"
 #include "content/Listen.h"
 #include "content/screens/MenuParts.h"
 #include "content/screens/MenuScreens.h"
-#include "content/ui/Motion.h"
-#include "engine/input/Gestures.h"
 #include "interface/feedback/ButtonVibrate.h"
 #include "interface/feedback/SoundButtons.h"
 #include "interface/menu/GridTopLeftSetCanvasOrder.h"
@@ -12,6 +9,8 @@
 #include "interface/menu/Tutorials.h"
 #include "interface/menu/UIButtonStart.h"
 #include "interface/results/ScoreTexts.h"
+#include "interface/widgets/ButtonAnimations.h"
+#include "interface/widgets/SmallButtons.h"
 
 using namespace Widgets;
 using GearColumn = Quorvane::Internal::UI::GridTopLeftSetCanvasOrder;
@@ -38,10 +37,10 @@ private:
 struct HomeAssets {
     Ref<GlobalBool> showTuto = NewValue("ShowTuto", true);
     Ref<GlobalListString> hints = NewValue("TutoTexts", std::vector<std::string>{
-                                                            "Draw one line on the card. It becomes your arms!",
-                                                            "Stuck? Draw again, as often as you like.",
-                                                            "Long arms climb walls. Short ones fit through tunnels.",
-                                                            "Round arms roll fastest on flat ground.",
+                                                            "Draw a line: it becomes your arms!",
+                                                            "Stuck? You can always draw again.",
+                                                            "Long arms climb, short ones crawl.",
+                                                            "Round arms roll best on the flat.",
                                                         });
 
     explicit HomeAssets(const Kit&) {}
@@ -85,7 +84,7 @@ void AddStartButton(const Kit& kit, const MenuCanvas& menu) {
 
     const auto holder = Box(page, "Start button").At(Anchor::Bottom, 0, StartHeight);
     const auto button = Button(holder, "START", Theme::Main, {540, 176}, "play").Named("Start");
-    button.Add<Pulse>();
+    button.Add<AnimButton>()->scaleTo = 0.97f;
 
     const auto start = holder.Add<UIButtonStart>();
     start->container = page.Root();
@@ -142,6 +141,19 @@ void AddSwitches(const Kit& kit, GearColumn& column) {
     vibration->onClick.Bind(vibrate, &ButtonVibrate::OnClicked);
 }
 
+void AddQualitySwitch(GearColumn& column) {
+    const auto button = AddToColumn(column, "tick", "Quality");
+    button.icon->Owner().SetActive(false);
+    button.face->color = Theme::Hollow;
+    Label(button.face, "SD", Theme::Body.Colored(Theme::Red));
+    const auto cover = Shape(button.face, Vec2(0), Theme::Paper).Stretch();
+    Label(cover, "HD", Theme::Body);
+
+    const auto quality = button.Add<ButtonFPS>();
+    quality->mButtonHide = cover.Root();
+    button->onClick.Bind(quality, &ButtonFPS::OnClickButton);
+}
+
 void AddGearColumn(const Kit& kit, const MenuCanvas& menu) {
     const Vec2 cell(CornerButton, CornerButton * 1.1f);
     const auto corner = Box(menu.home, "Settings column", cell).Dock(Anchor::TopLeft, CornerPlace.x, CornerPlace.y);
@@ -155,6 +167,11 @@ void AddGearColumn(const Kit& kit, const MenuCanvas& menu) {
     gear->onClick.Bind(column, &GearColumn::OnClicked);
     gear.Add<FoldWhenCovered>()->column = column;
     AddSwitches(kit, *column);
+    AddQualitySwitch(*column);
+    if (ButtonInstagram::HasPage()) {
+        const auto page = AddToColumn(*column, "heart", "Follow us");
+        page->onClick.Bind(page.Add<ButtonInstagram>(), &ButtonInstagram::OnClicked);
+    }
 
     const auto privacy = AddToColumn(*column, "lock", "Privacy").Inactive();
     privacy->onClick.Bind(privacy.Add<ButtonGDPR>(), &ButtonGDPR::OnClicked);
@@ -183,11 +200,11 @@ void AddBackButton(const Kit& kit, const MenuCanvas& menu) {
 }  // namespace
 
 Ref<UITutoContainer> AddHintBubble(const Kit& kit, Ref<Object> parent, Vec2 anchor, float y) {
-    const auto bubble = Box(parent, "Hint", {900, 150}).At(anchor, 0, y).Inactive();
+    const auto bubble = Box(parent, "Hint", {880, 100}).At(anchor, 0, y).Inactive();
     const auto hint = bubble.Add<UITutoContainer>();
     hint->canvasGroup = bubble.Add<Ui::Group>();
-    hint->imageBack = Shape(bubble, Vec2(0), Theme::Ink.WithAlpha(0.78f), 44).Stretch();
-    hint->text = Paragraph(bubble, "", {820, 126}, {46, Color::White});
+    hint->imageBack = Shape(bubble, Vec2(0), Theme::Ink.WithAlpha(0.82f)).Stretch();
+    hint->text = Label(bubble, "", {46, Color::White}, 800);
     hint->tutoTexts = kit.Get<HomeAssets>().hints;
     hint->showTuto = kit.Get<HomeAssets>().showTuto;
     hint->useButtonToStart = kit.values.useButtonToStart;
@@ -209,8 +226,7 @@ void AddHomeScreen(const Kit& kit, MenuCanvas& menu) {
 void AddRaceFixtures(const Kit& kit, MenuCanvas& menu) {
     AddBackButton(kit, menu);
 
-    menu.root->Add<Gestures>();
-    menu.tutorial = AddHintBubble(kit, menu.hud, Anchor::Top, -330);
+    menu.tutorial = AddHintBubble(kit, menu.hud, {0.5f, 0.39f}, 80);
     ListenOn(menu.root, menu.tutorial, kit.channels.clickedStartButton, &UITutoContainer::OnClickedStart);
     ListenOn(menu.root, menu.tutorial, kit.channels.gameHasStarted, &UITutoContainer::GameHasStarted);
     ListenOn(menu.root, menu.tutorial, kit.channels.raceStarted, &UITutoContainer::ForceHideTuto);

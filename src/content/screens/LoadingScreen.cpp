@@ -3,10 +3,12 @@
 #include "content/FrameworkObjects.h"
 #include "content/GameSettings.h"
 #include "content/Kit.h"
+#include "content/Listen.h"
 #include "content/ui/Motion.h"
 #include "content/ui/Widgets.h"
 #include "framework/components/SceneHelpers.h"
 #include "interface/menu/UILoadingPage.h"
+#include "interface/widgets/Effects.h"
 
 using namespace Widgets;
 
@@ -45,4 +47,15 @@ LoadingScreen::LoadingScreen(const Kit& kit) : canvas(Object::CreateTemplate("CA
     page->useLoadingPage = kit.values.useLoadingPage;
     page->onLoadingPageStartAnim = kit.channels.loadingPageStartAnim;
     page->onLoadingPageFillAmountImageDone = kit.channels.loadingBarFull;
+}
+
+void AddStartupCover(const Kit& kit) {
+    // Only the loading page can send it away.
+    if (!kit.values.useLoadingPage->value) return;
+    const auto canvas = Canvas(Object::Create("Start-up cover"), FadeSortingOrder + 50);
+    canvas.Add<DontDestroyMeOnLoad>();
+    canvas.Add<Ui::Group>();
+    Backdrop(canvas, SkyTop, SkyBottom);
+    const auto cover = canvas.Add<CanvasFixBlueBackgroundShopAtRun>();
+    Listen(cover, kit.channels.loadingPageStartAnim, &CanvasFixBlueBackgroundShopAtRun::OnUILoadingAnimStart);
 }

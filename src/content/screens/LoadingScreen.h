@@ -10,3 +10,6 @@ struct LoadingScreen {
 
     Ref<Object> canvas;
 };
+
+/// Plain sky behind the loading page, for the frames before that is up.
+void AddStartupCover(const Kit& kit);

@@ -1,6 +1,7 @@
 #include "content/screens/MenuParts.h"
 #include "content/screens/MenuScreens.h"
 #include "engine/scene/Animator.h"
+#include "interface/widgets/ButtonAnimations.h"
 #include "services/popups/Prompts.h"
 
 using namespace Widgets;
@@ -30,6 +31,8 @@ void AddNotice(const MenuCanvas& menu) {
     const auto link = [&](std::string text, float x, void (NoticePanel::*open)()) {
         const auto button = Button(popup.card, std::move(text), Theme::Secondary, {384, 100}).At(x, -130);
         button->onClick.Bind(notice, open);
+        button->greyWhenLocked = false;
+        button.Add<Quorvane::Internal::ButtonAnimation>();
     };
     link("Terms of Service", -202, &NoticePanel::onTermsClick);
     link("Privacy Policy", 202, &NoticePanel::onPrivacyClick);

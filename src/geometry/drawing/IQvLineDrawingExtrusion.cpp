@@ -34,8 +34,9 @@ void IQvLineDrawingExtrusion::OnWake() {
 
 void IQvLineDrawingExtrusion::OnFrame() {
     const Gesture pointer{.position = Input::PointerPosition()};
-    if (Input::PointerWentDown()) HandleTouchStart(pointer);
-    if (Input::PointerHeld()) HandleSwipe(pointer);
+    const bool paused = Time::Scale() == 0;
+    if (Input::PointerWentDown() && !paused) HandleTouchStart(pointer);
+    if (Input::PointerHeld() && !paused) HandleSwipe(pointer);
     if (Input::PointerWentUp()) HandleTouchUp(pointer);
 }
 

@@ -1,6 +1,6 @@
 #include "interface/menu/Tutorials.h"
 
-#include "engine/input/Gestures.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -21,22 +21,16 @@ void UITutoContainer::OnWake() {
 
 void UITutoContainer::OnEnable() {
     SetText();
-    ListenToTouches(true);
+    touchEnabled = true;
 }
 
 std::string UITutoContainer::GetTutoText() { return SUtil::Get(tutoTexts->value, tutoIndex++); }
 
 void UITutoContainer::SetText(const std::string& s) { text->text = s; }
 
-void UITutoContainer::ListenToTouches(bool on) {
-    if (std::exchange(touchEnabled, on) == on) return;
-    for (auto* gesture : {&Gestures::touchStart, &Gestures::touchUp}) {
-        if (on) {
-            gesture->Subscribe(this, &UITutoContainer::On_TouchDown);
-        } else {
-            gesture->UnsubscribeAll(this);
-        }
-    }
+void UITutoContainer::OnFrame() {
+    // Polled, since a `Gestures` in the scene would feed the drawing a second time.
+    if (touchEnabled && (Input::PointerHeld() || Input::PointerWentUp())) On_TouchDown();
 }
 
 void UITutoContainer::KillTweens() {
@@ -45,7 +39,7 @@ void UITutoContainer::KillTweens() {
 }
 
 void UITutoContainer::Show() {
-    ListenToTouches(true);
+    touchEnabled = true;
     Owner().SetActive(true);
     canBeDisabled = false;
     StopAllRoutines();
@@ -59,13 +53,13 @@ void UITutoContainer::Show() {
 Routine UITutoContainer::StayAwhile() {
     co_await WaitRealSeconds(ReadingSeconds);
     canvasGroup->alpha = 1;
-    ListenToTouches(true);
+    touchEnabled = true;
     canBeDisabled = true;
 }
 
 void UITutoContainer::Hide() {
     if (!canBeDisabled) return;
-    ListenToTouches(false);
+    touchEnabled = false;
     Tween::Kill(canvasGroup);
     Ui::Fade(canvasGroup, 0, 1).Owner(this).OnComplete([this] {
         Tween::Kill(imageBack->Owner());

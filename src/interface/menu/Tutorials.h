@@ -39,9 +39,8 @@ public:
 private:
     void OnWake() override;
     void OnEnable() override;
-    void OnDisable() override { ListenToTouches(false); }
+    void OnFrame() override;
 
-    void ListenToTouches(bool on);
     void KillTweens();
     Routine StayAwhile();
 

@@ -73,7 +73,7 @@ void NoticePanel::onAcceptClick() {
 
 void NoticePanel::onExitBtnClick() { Application::Quit(); }
 
-void QuitPanel::OnEnable() { Time::SetScale(0); }
+void QuitPanel::StopTime() { Time::SetScale(0); }
 
 void QuitPanel::OnDisable() { Time::SetScale(1); }
 

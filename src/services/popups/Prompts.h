@@ -44,8 +44,11 @@ public:
 
 private:
     void OnStart() override { Instance = this; }
-    void OnEnable() override;
+    void OnEnable() override { StopTime(); }
+    /// The end of a stroke or a change of scene sets time running, prompt or no prompt.
+    void OnLate() override { StopTime(); }
     void OnDisable() override;
+    static void StopTime();
 };
 
 /// Watches the back key, which opens and closes the quit prompt.
