@@ -1,5 +1,6 @@
 #include "content/FrameworkObjects.h"
 #include "content/Kit.h"
+#include "content/course/endings/Endings.h"
 #include "content/race/RaceEffects.h"
 #include "content/scenes/GameScenes.h"
 #include "content/screens/MenuCanvas.h"
@@ -17,6 +18,7 @@ void BuildStartupScene(const Kit& kit) {
 
     const MenuCanvas menu = AddMenuCanvas(kit);
     AddPromotionIcon(kit, menu);
+    Endings::HoldSuccessPanel(menu);
 
     AddTimeManager(kit);
 }

@@ -11,5 +11,6 @@ public:
     static inline Ref<RewardManager> instance;
 
     int coinsEarned() const { return 0; }
+    void set_coinsEarned(int) {}
     static Ref<Coin3D> SpawnCoin(Vec3 /*pos*/, const Quat& /*rot*/, Ref<Object> /*container*/) { return nullptr; }
 };

@@ -10,6 +10,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "framework/levels/CurrentLevel.h"
+#include "framework/util/Layers.h"
 #include "race/arms/Arm.h"
 #include "race/drawing/DrawingManager.h"
 
@@ -37,6 +38,10 @@ constexpr int StalledTurnInPlace = 50;
 int LevelNumber() { return Internal::Settings::CurrentLevel::instance()->currentLevel(); }
 
 }  // namespace
+
+Ref<PlayerBase> PlayerBase::WithBody(const Collider& collider) {
+    return collider.Owner().tag == Tags::Player ? collider.Owner().GetInParent<PlayerBase>() : nullptr;
+}
 
 void PlayerBase::OnWake() {
     raceIsStarted = false;

@@ -89,6 +89,9 @@ public:
     float armLengthRatio = 0;        ///< the stroke's reach over the drawing plane's diagonal
     float speedRatioMultiplier = 1;  ///< scales the motor for the next update only
 
+    /// The racer whose body that is. None for anything else, its arms included.
+    static Ref<PlayerBase> WithBody(const Collider& collider);
+
     // The race
 
     /// Either template may be none.

@@ -5,6 +5,8 @@
 #include "content/course/Pennant.h"
 #include "content/course/PortionBuilder.h"
 #include "content/course/PortionCatalogue.h"
+#include "content/course/endings/Endings.h"
+#include "course/endings/EndGameSelector.h"
 #include "course/level/FinishingLine.h"
 #include "engine/render/Shapes.h"
 #include "framework/util/Layers.h"
@@ -14,6 +16,7 @@
 namespace {
 
 constexpr float FinishX = 6;
+constexpr float BuntingLength = 5;
 constexpr float Square = 0.4f;
 constexpr int ArchSquares = 12;  ///< high enough for the longest arms at full stretch
 constexpr float PostZ = Ribbon::Width / 2 + Square / 2 + 0.08f;
@@ -77,7 +80,7 @@ void AddFinishLine(const Kit& kit, const PortionBuilder& portion) {
     Listen(finishingLine, kit.channels.runningFrame, &FinishingLine::DoUpdate);
 
     AddArch(line.Child("Arch"), materials);
-    for (const float length : {-5.f, 5.f}) AddBunting(line.Child("Bunting", {0, 0, PostZ - 0.15f}), length, materials);
+    AddBunting(line.Child("Bunting", {0, 0, PostZ - 0.15f}), -BuntingLength, materials);
     line.Child("Chequers")
         .Look(Chequers({-1.5f * Square, 0, -Ribbon::Width / 2}, {3, 1, 6}, {Square, 0.015f, Ribbon::Width / 6}),
               materials.painted);
@@ -97,13 +100,25 @@ Ref<LevelPortion> Start(const Kit& kit, const PortionParams&) {
 }
 
 Ref<LevelPortion> End(const Kit& kit, const PortionParams&) {
-    constexpr float RunOff = 14;
     const CourseKit& course = kit.Get<CourseKit>();
     PortionBuilder portion(kit, "End", course.features.end);
     // The race's progress is measured to the end marker, so the ground beyond the line doesn't count.
-    portion.Flat(FinishX).EndHere().Flat(RunOff);
+    portion.Flat(FinishX).EndHere().Flat(Endings::RunOff);
     AddFinishLine(kit, portion);
-    AddBuffer(portion.At(FinishX + RunOff - 0.5f, 0, "DefaultWall"), course.materials);
+
+    const Prop beyond = portion.At(FinishX, 0, "Endings");
+    const Prop wall = beyond.Child("DefaultWall", {Endings::RunOff - 0.5f, 0, 0});
+    AddBuffer(wall, course.materials);
+    const Prop arrival = beyond.Child("DefaultArrivalLine");
+    AddBunting(arrival.Child("Bunting", {0, 0, PostZ - 0.15f}), BuntingLength, course.materials);
+
+    const auto selector = beyond.Add<EndGameSelector>();
+    selector->IN_CHRONO_MODE = kit.values.inChronoMode;
+    selector->DefaultWall = wall;
+    selector->DefaultArrivalLine = arrival;
+    selector->JumpEndGame = Endings::AddJump(kit, beyond);
+    selector->ChestEndGame = Endings::AddChest(kit, beyond);
+    selector->PodiumEndGame = Endings::AddPodium(kit, beyond);
     return portion.Finish();
 }
 
