@@ -221,6 +221,9 @@ void AddHomeScreen(const Kit& kit, MenuCanvas& menu) {
     const Ref<Ui::Canvas> canvas = menu.home->Get<Ui::Canvas>();
     Listen(canvas, kit.channels.managerStarted, &Component::SetEnabled, true);
     Listen(canvas, kit.channels.clickedStartButton, &Component::SetEnabled, false);
+    AddListener(menu.root, kit.channels.gameHasStarted).Bind([canvas](bool started) {
+        if (started) canvas->SetEnabled(false);
+    });
 }
 
 void AddRaceFixtures(const Kit& kit, MenuCanvas& menu) {

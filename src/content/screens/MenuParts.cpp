@@ -20,14 +20,16 @@ void FitContainer(UIPanelContainer& container) {
 
 PieceOf<UIBandeauSuccessGameOver> Banner(Parent parent, std::string text, Theme::Tone tone) {
     constexpr float Width = 4200, Height = 210;
+    // Only rounded shapes have smooth edges, which a tilted one needs.
+    constexpr float Corner = 8;
     const auto band = Box(parent, "Banner", {Width, Height});
     band.Add<Ui::Group>()->blocksRaycasts = false;
     const auto banner = band.Add<UIBandeauSuccessGameOver>();
 
-    Shape(band, {Width, Height + 40}, Theme::Ink.WithAlpha(0.3f), 0).At(0, -24)->softness = 36;
-    Shape(band, {Width, Height + 40}, tone.edge, 0).At(0, -8);
-    banner->imagePanelBorder = Shape(band, {Width, Height + 24}, Theme::Paper, 0);
-    const auto face = Shape(band, {Width, Height}, tone.face, 0);
+    Shape(band, {Width, Height + 40}, Theme::Ink.WithAlpha(0.3f), Corner).At(0, -24)->softness = 36;
+    Shape(band, {Width, Height + 40}, tone.edge, Corner).At(0, -8);
+    banner->imagePanelBorder = Shape(band, {Width, Height + 24}, Theme::Paper, Corner);
+    const auto face = Shape(band, {Width, Height}, tone.face, Corner);
     face.Add<Ui::GradientEffect>()->bottom = Color::White.Shaded(0.88f);
     banner->imagePanel = face;
 

@@ -33,7 +33,11 @@ struct Outcome {
     Theme::Tone tone;
     const char* button;
     const char* icon;
+    float dimming;
 };
+constexpr Outcome Win{"COMPLETED!", Theme::Secondary, "NEXT", "next", 0.55f};
+/// The camera has turned to the winner, who should be seen gloating.
+constexpr Outcome Loss{"YOU LOST!", Theme::Danger, "RETRY", "replay", 0.15f};
 
 Ref<UIButtonNextLevel> AddNextButton(const Kit& kit, Parent page, const Outcome& outcome) {
     const auto holder = Box(page, "Next button").At(Anchor::Bottom, 0, ButtonHeight);
@@ -57,7 +61,7 @@ Ref<Panel> AddPanel(const Kit& kit, const MenuCanvas& menu, std::string name, co
     const auto page = Page(root, "Page");
     panel->container = page.Add<UIPanelContainer>();
     FitContainer(*panel->container);
-    Backdrop(page, Theme::Dusk.WithAlpha(0.55f), Theme::Dusk.WithAlpha(0.8f));
+    Backdrop(page, Theme::Dusk.WithAlpha(outcome.dimming), Theme::Dusk.WithAlpha(outcome.dimming + 0.25f));
 
     const auto body = Box(page, "Body").At(Anchor::Top, 0, -BannerDrop);
     panel->panelParent = body.Root();
@@ -84,14 +88,6 @@ Ref<UIButtonReset> AddReplayButton(const Kit& kit, const MenuCanvas& menu) {
     return replay;
 }
 
-/// The place for a picture in the middle of the screen, behind the banner.
-Ref<Object> AddEmblem(const UIPanelLevelEndInterface& panel) {
-    const auto emblem = Box(panel.container, "Emblem").At(0, 20);
-    emblem.Add<PopIn>();
-    emblem.Root()->SetSiblingIndex(1);
-    return emblem.Root();
-}
-
 /// Shows `follower` exactly while it is enabled itself.
 class ShowAlong : public Component {
 public:
@@ -103,7 +99,7 @@ private:
 };
 
 void AddSuccessPanel(const Kit& kit, MenuCanvas& menu) {
-    menu.success = AddPanel<UIPanelSuccess>(kit, menu, "Success", {"COMPLETED!", Theme::Secondary, "NEXT", "next"});
+    menu.success = AddPanel<UIPanelSuccess>(kit, menu, "Success", Win);
     menu.successPage = menu.success->container->Owner();
     menu.success->useRewardManager = kit.values.useRewardManager;
     menu.success->useResetButton = kit.values.useResetButton;
@@ -111,19 +107,18 @@ void AddSuccessPanel(const Kit& kit, MenuCanvas& menu) {
     Listen(menu.success, kit.channels.onWinAnimationDone, &UIPanelSuccess::ShowSuccessPanel);
 
     // With coins to claim, those take the middle of the screen.
-    const Ref<Object> emblem = AddEmblem(*menu.success);
+    const auto emblem = Box(menu.successPage, "Emblem").At(0, 20);
+    emblem.Add<PopIn>();
+    emblem.Root()->SetSiblingIndex(1);
     Sunburst(emblem, 980);
     Icon(emblem, "crown", 420).Tilt(8);
-    menu.success->buttonNextLevel->Owner().Add<ShowAlong>()->follower = emblem;
+    menu.success->buttonNextLevel->Owner().Add<ShowAlong>()->follower = emblem.Root();
 }
 
 void AddGameOverPanel(const Kit& kit, MenuCanvas& menu) {
-    menu.gameOver = AddPanel<UIPanelGameOver>(kit, menu, "Game over", {"YOU LOST!", Theme::Danger, "RETRY", "replay"});
-    const Ref<Object> emblem = AddEmblem(*menu.gameOver);
-    Icon(emblem, "glow", 900, Color::White.WithAlpha(0.35f));
-    Icon(emblem, "climber_sad", 460).At(0, 30).Tilt(-6);
-    Label(emblem, "Try another shape!", Theme::Hud.Sized(64)).At(0, -270);
-
+    menu.gameOver = AddPanel<UIPanelGameOver>(kit, menu, "Game over", Loss);
+    Label(menu.gameOver->container, "Try another shape!", Theme::Hud.Sized(64))
+        .At(Anchor::Bottom, 0, ButtonHeight + 170);
     menu.gameOver->tutoGameOver = AddHintBubble(kit, menu.gameOver->container->Owner(), Anchor::Bottom, 280);
     Listen(menu.gameOver, kit.channels.gameOverWhy, &UIPanelGameOver::GameOverWhy);
 }
