@@ -7,4 +7,5 @@
 class ChestRoomKeysManager : public MorvekPackages::Tech::SingletonMB<ChestRoomKeysManager> {
 public:
     bool ShouldSpawnKey(int /*level*/) const { return false; }
+    bool TryOpenChestRoom() { return false; }
 };
