@@ -1,6 +1,7 @@
 #include "content/course/PortionBuilder.h"
 
 #include "content/Kit.h"
+#include "content/course/Coins.h"
 #include "course/level/CheckPoint.h"
 #include "course/level/PortionEnd.h"
 #include "engine/physics/Collider.h"
@@ -15,6 +16,8 @@ constexpr float WallThickness = 1;
 constexpr float RoofWidthShare = 0.55f;
 constexpr float MouthRadius = 2;
 constexpr float MouthHeight = 4;  ///< above the roof: more than the longest arms can reach from the ground
+constexpr float CoinSpacing = 1.3f;
+constexpr float CoinHeight = 0.9f;  ///< within reach of the shortest arms, and under the lowest roof
 
 }  // namespace
 
@@ -169,10 +172,53 @@ PortionBuilder& PortionBuilder::Ceiling(float length, float clearance) {
     return *this;
 }
 
-float PortionBuilder::HeightAt(float x) const {
-    for (const Ribbon& ribbon : ground) {
-        if (const std::optional<float> height = ribbon.HeightAt(x)) return *height;
+PortionBuilder& PortionBuilder::Coins(int count) {
+    if (count <= 0) return *this;
+    const float room = std::max(cursor.x - 2 * CoinSpacing, 0.f);
+    const float spacing = std::min(CoinSpacing, room / static_cast<float>(count));
+    const float slack = room - spacing * static_cast<float>(count - 1);
+    for (const float share : {0.25f, 0.55f, 0.85f}) {
+        std::vector<Vec2>& row = coinLayouts.emplace_back();
+        for (int i = 0; i < count; ++i) {
+            const float x = CoinSpacing + slack * share + spacing * static_cast<float>(i);
+            row.emplace_back(x, CoinHeightAt(x));
+        }
     }
+    return *this;
+}
+
+float PortionBuilder::CoinHeightAt(float x) const {
+    // The highest ground nearby keeps a coin out of a wall's face. Over a gap, the search widens to its edges.
+    for (float reach = CourseCoin::Radius; reach < cursor.x; reach += CourseCoin::Radius) {
+        const std::optional<float> height = std::max({GroundAt(x - reach), GroundAt(x), GroundAt(x + reach)});
+        if (height) return *height + CoinHeight + std::min(reach - CourseCoin::Radius, 1.f) / 2;
+    }
+    return CoinHeight;
+}
+
+PortionBuilder& PortionBuilder::Coins(std::vector<Vec2> points) {
+    coinLayouts.push_back(std::move(points));
+    return *this;
+}
+
+PortionBuilder& PortionBuilder::CoinArc(Vec2 from, Vec2 to, float lift, int count) {
+    std::vector<Vec2> points;
+    for (int i = 0; i < count; ++i) {
+        const float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
+        points.push_back(Math::Lerp(from, to, t) + Vec2(0, 4 * lift * t * (1 - t)));
+    }
+    return Coins(std::move(points));
+}
+
+std::optional<float> PortionBuilder::GroundAt(float x) const {
+    for (const Ribbon& ribbon : ground) {
+        if (const std::optional<float> height = ribbon.HeightAt(x)) return height;
+    }
+    return std::nullopt;
+}
+
+float PortionBuilder::HeightAt(float x) const {
+    if (const std::optional<float> height = GroundAt(x)) return *height;
     throw std::out_of_range(fmt::format("The portion {} has no ground at {}", portion->NAME, x));
 }
 
@@ -188,6 +234,7 @@ Ref<LevelPortion> PortionBuilder::Finish() {
     if (wallBelow > 0) Flat(WallThickness);
     LayRibbons(contents, ground, course.materials.wood);
     if (!roofs.empty()) LayRibbons(contents.Child("Roof").Scale({1, 1, RoofWidthShare}), roofs, course.materials.wood);
+    if (!coinLayouts.empty()) AddCoinLayouts(kit, contents, coinLayouts);
 
     const Vec2 marker = endMarker.value_or(cursor);
     portion->endPosition = Marker(marker.x, marker.y, "End");

@@ -52,6 +52,16 @@ public:
     /// A roof over the next `length`. It curls up at both ends, too high to climb over.
     PortionBuilder& Ceiling(float length, float clearance);
 
+    // Coins. They lie on the player's course alone. Each call adds layouts, and a level shows one of them, by its
+    // number.
+
+    /// A row of `count` over the ground laid so far, and in an arc over its gaps: early, midway or late.
+    PortionBuilder& Coins(int count);
+    /// One layout, with a coin at each point.
+    PortionBuilder& Coins(std::vector<Vec2> points);
+    /// One layout that follows a leap, `lift` above the straight line at its middle.
+    PortionBuilder& CoinArc(Vec2 from, Vec2 to, float lift, int count);
+
     // Obstacles
 
     /// Where the turtle is.
@@ -73,12 +83,15 @@ private:
     PortionBuilder& Lay(std::vector<Ribbon::Knot> knots);
     PortionBuilder& Incline(float length, float rise, float rounding);
     void LayLevel(float length, float depth);
+    std::optional<float> GroundAt(float x) const;
+    float CoinHeightAt(float x) const;
 
     const Kit& kit;
     const CourseKit& course;
     Ref<LevelPortion> portion;
     Prop contents;  ///< undoes the level's scale
     std::vector<Ribbon> ground, roofs;
+    std::vector<std::vector<Vec2>> coinLayouts;
     Paving paving;
     Vec2 cursor;
     std::optional<Vec2> endMarker;

@@ -5,6 +5,8 @@
 #include "content/scenes/GameScenes.h"
 #include "content/screens/MenuCanvas.h"
 #include "content/screens/PromotionIcon.h"
+#include "content/screens/RaceHud.h"
+#include "content/screens/RewardScreens.h"
 #include "content/services/ServiceObjects.h"
 #include "content/sound/Sounds.h"
 
@@ -17,6 +19,8 @@ void BuildStartupScene(const Kit& kit) {
     AddPoolManager(kit);
 
     const MenuCanvas menu = AddMenuCanvas(kit);
+    AddRaceHud(kit, menu);
+    AddRewards(kit, menu);
     AddPromotionIcon(kit, menu);
     Endings::HoldSuccessPanel(menu);
 

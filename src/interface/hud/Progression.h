@@ -4,11 +4,58 @@
 
 #include "framework/Vocabulary.h"
 
-/// The bar of the distance covered over all levels.
-// TODO: the bar itself.
+namespace Ui {
+class Group;
+class Image;
+class Text;
+}  // namespace Ui
+
+/// Turns the distance covered over all levels into a rank, each a little longer than the last.
 class Progression : public Component {
 public:
-    void DOFill(const std::function<void()>& callback) {
-        if (callback) callback();
-    }
+    /// The rank last shown.
+    static inline int currentRanking = 1;
+
+    int target = 1000;            ///< the length of the first rank
+    int targetProgression = 200;  ///< what each further one adds
+    Ref<Ui::Group> canvasGroupParent;
+    Ref<Ui::Text> textRanking, textRankingProgression;
+    Ref<Ui::Image> fillImage;
+    int rank = 0;
+    float rest = 0;      ///< of the distance, within the rank
+    float nextRank = 0;  ///< the length of the rank
+
+    /// Whether the meter is on screen.
+    bool IsEnabled() const;
+    void SetIsEnabled(bool on);
+
+    int GetRealTargetForRanking(int r) const { return r <= 0 ? 0 : target + (r - 1) * targetProgression; }
+    /// Counts from the previous saved distance up to the present one. The callback may be empty.
+    void DOFill(const std::function<void()>& callback);
+    void OnClickedStart();
+
+private:
+    void ShowDistance(float distance);
+};
+
+/// An icon that slides along a line as its racer moves along the course.
+class UIRaceProgression : public QvMonoBehaviour {
+public:
+    /// The line's ends, under the same parent as the icon.
+    Ref<Object> refPos0, refPos1;
+    Ref<GlobalFloat> progression;
+    /// Off, it removes itself.
+    Ref<GlobalBool> useThisIcon;
+
+    void Init();
+    void OnGameManagerStarted();
+    void OnUpdate() { SetUIPosition(); }
+    void SetUIPosition() { Owner().SetLocalPosition(pos0 + distance * progression->value); }
+
+private:
+    void OnWake() override;
+    void OnEnable() override;
+
+    bool isFirstEnabled = true;
+    Vec3 pos0{0}, distance{0};
 };

@@ -66,7 +66,7 @@ void IMenuManager::OnStart() {
     TipsEff::Instance()->Tips = Owner().Find("TipsPanel");
     menuManagerCanvasGroup->alpha = 1;
     Scenes::sceneLoaded.Subscribe(this, &IMenuManager::INIT);
-    if (progression) progression->SetEnabled(false);
+    if (progression) progression->SetIsEnabled(false);
 
     const Ref<Object> notice = Owner().Find("NoticePanel");
     Log::Info("IsProtocol: {} {}", Preferences::GetInt("IsProtocol", 0) == 0 ? "True" : "False", notice->name);
@@ -144,7 +144,7 @@ void IMenuManager::_ShowProgression(float meters, const std::function<void()>& c
     SUtil::set_cumulatedScore_previous(SUtil::cumulatedScore());
     SUtil::set_cumulatedScore(Math::SaturateToInt(SUtil::cumulatedScore() + std::trunc(meters + 1.0)));
     if (progression) {
-        progression->SetEnabled(true);
+        progression->SetIsEnabled(true);
         progression->DOFill(callback);
     } else if (callback) {
         callback();

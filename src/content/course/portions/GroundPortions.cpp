@@ -11,6 +11,8 @@ constexpr float RunOut = 3;
 
 const PortionFeatures& Features(const Kit& kit) { return kit.Get<CourseKit>().features; }
 
+int CoinCount(const PortionParams& params) { return params.Get("coins", 3); }
+
 /// The models that introduce holes and mountains.
 struct GroundDisplays {
     explicit GroundDisplays(const Kit& kit) {
@@ -30,17 +32,29 @@ struct GroundDisplays {
 };
 
 Ref<LevelPortion> Flat(const Kit& kit, const PortionParams& params) {
-    return PortionBuilder(kit, "Flat", Features(kit).none).RunUp(2).Flat(params.Size("length", 12) - 2).Finish();
+    return PortionBuilder(kit, "Flat", Features(kit).none)
+        .RunUp(2)
+        .Flat(params.Size("length", 12) - 2)
+        .Coins(CoinCount(params))
+        .Finish();
 }
 
 Ref<LevelPortion> Slope(const Kit& kit, const PortionParams& params) {
     PortionBuilder portion(kit, "Slope", Features(kit).slope);
-    return portion.RunUp(3).Slope(params.Size("length", 12), params.Size("rise", 3)).Flat(2).Finish();
+    return portion.RunUp(3)
+        .Slope(params.Size("length", 12), params.Size("rise", 3))
+        .Flat(2)
+        .Coins(CoinCount(params))
+        .Finish();
 }
 
 Ref<LevelPortion> Downhill(const Kit& kit, const PortionParams& params) {
     PortionBuilder portion(kit, "Downhill", Features(kit).downhill);
-    return portion.RunUp(2).Slope(params.Size("length", 14), -params.Size("drop", 4)).Flat(RunOut).Finish();
+    return portion.RunUp(2)
+        .Slope(params.Size("length", 14), -params.Size("drop", 4))
+        .Flat(RunOut)
+        .Coins(CoinCount(params))
+        .Finish();
 }
 
 Ref<LevelPortion> Hills(const Kit& kit, const PortionParams& params) {
@@ -48,20 +62,25 @@ Ref<LevelPortion> Hills(const Kit& kit, const PortionParams& params) {
     portion.RunUp(2);
     for (int i = params.Count("count", 2); i > 0; --i)
         portion.Hill(params.Size("length", 9), params.Get("height", 1.f));
-    return portion.Flat(2).Finish();
+    return portion.Flat(2).Coins(CoinCount(params)).Finish();
 }
 
 /// A negative rise leads down.
 Ref<LevelPortion> Stairs(const Kit& kit, const PortionParams& params) {
     const float rise = params.Get("rise", 0.5f);
     PortionBuilder portion(kit, "Stairs", rise > 0 ? Features(kit).stair : Features(kit).downhill);
-    return portion.RunUp(4).Stairs(params.Count("steps", 4), params.Size("tread", 2), rise).Flat(2).Finish();
+    return portion.RunUp(4)
+        .Stairs(params.Count("steps", 4), params.Size("tread", 2), rise)
+        .Flat(2)
+        .Coins(CoinCount(params))
+        .Finish();
 }
 
 Ref<LevelPortion> Wall(const Kit& kit, const PortionParams& params) {
     PortionBuilder portion(kit, "Wall", Features(kit).wall);
     return portion.RunUp()
         .Stairs(params.Count("count", 1), params.Size("top", 5), params.Size("height", 1.2f))
+        .Coins(CoinCount(params))
         .Finish();
 }
 
@@ -73,20 +92,24 @@ Ref<LevelPortion> Hurdles(const Kit& kit, const PortionParams& params) {
     for (int i = params.Count("count", 2); i > 0; --i) {
         portion.Wall(height).Flat(params.Size("top", 2)).Wall(-height).Flat(params.Size("spacing", 5));
     }
-    return portion.Finish();
+    return portion.Coins(CoinCount(params)).Finish();
 }
 
 Ref<LevelPortion> Mountain(const Kit& kit, const PortionParams& params) {
     const float side = params.Size("length", 24) / 2, height = params.Size("height", 4);
     PortionBuilder portion(kit, "Mountain", Features(kit).mountain);
     portion.RunUp(4).Slope(side, height).Slope(side, -height).Flat(RunOut);
-    return portion.Introduce(ITEM_TYPE::MOUNTAIN, kit.Get<GroundDisplays>().mountain).Finish();
+    return portion.Introduce(ITEM_TYPE::MOUNTAIN, kit.Get<GroundDisplays>().mountain).Coins(CoinCount(params)).Finish();
 }
 
 Ref<LevelPortion> Tunnel(const Kit& kit, const PortionParams& params) {
     // The opponent picks its arms by the portion it is in, and needs the run-up to do it.
     PortionBuilder portion(kit, "Tunnel", Features(kit).tunnel);
-    return portion.RunUp(4).Tunnel(params.Size("length", 6), params.Size("clearance", 1.6f)).Flat(2).Finish();
+    return portion.RunUp(4)
+        .Tunnel(params.Size("length", 6), params.Size("clearance", 1.6f))
+        .Flat(2)
+        .Coins(CoinCount(params))
+        .Finish();
 }
 
 Ref<LevelPortion> Hole(const Kit& kit, const PortionParams& params) {
@@ -95,7 +118,7 @@ Ref<LevelPortion> Hole(const Kit& kit, const PortionParams& params) {
     for (int i = params.Count("count", 1); i > 0; --i) {
         portion.Gap(params.Size("width", 2.2f), -params.Get("drop", 0.5f)).Flat(params.Size("landing", 6));
     }
-    return portion.Introduce(ITEM_TYPE::HOLE, kit.Get<GroundDisplays>().hole).Finish();
+    return portion.Introduce(ITEM_TYPE::HOLE, kit.Get<GroundDisplays>().hole).Coins(CoinCount(params)).Finish();
 }
 
 /// Stepping stones: long arms stride over the gaps, and short ones drop through. Gaps much narrower than
@@ -105,7 +128,7 @@ Ref<LevelPortion> Dotted(const Kit& kit, const PortionParams& params) {
     PortionBuilder portion(kit, "Dotted", Features(kit).dotted);
     portion.RunUp(6);
     for (int i = params.Count("stones", 4); i > 0; --i) portion.Gap(gap, rise).Flat(params.Size("stone", 1.2f));
-    return portion.Gap(gap, rise).Flat(4).Finish();
+    return portion.Gap(gap, rise).Flat(4).Coins(CoinCount(params)).Finish();
 }
 
 }  // namespace
