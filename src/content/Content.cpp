@@ -9,6 +9,8 @@
 #include "content/scenes/GameScenes.h"
 #include "content/screens/LoadingScreen.h"
 #include "content/services/ServiceObjects.h"
+#include "content/shop/Economy.h"
+#include "content/shop/ItemScreens.h"
 #include "content/sound/Sounds.h"
 #include "engine/scene/Scenes.h"
 
@@ -23,6 +25,8 @@ void BuildSections(const Kit& kit) {
     kit.Get<PublisherAssets>();
     kit.Get<LoadingScreen>();
     kit.Get<Sounds>();
+    kit.Get<Economy>();
+    kit.Get<RewardParticles>();
     BuildRaceSections(kit);
 }
 

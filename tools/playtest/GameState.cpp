@@ -1,6 +1,7 @@
 #include "playtest/GameState.h"
 
 #include "content/Kit.h"
+#include "content/shop/Economy.h"
 #include "course/level/Level.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -48,7 +49,6 @@ std::string FeatureUnder(const PlayerBase& racer) {
 GameState GameState::Read(const Kit& kit) {
     const Ref<Player> player = Object::FindFirst<Player>();
     const bool onCourse = player && player->level;
-    // TODO: coins, from the economy.
     return {
         .frame = Time::FrameCount(),
         .scene = Scenes::ActiveIndex(),
@@ -56,6 +56,7 @@ GameState GameState::Read(const Kit& kit) {
         .level = std::max(kit.values.currentLevel->value(), 1),
         .levelName = onCourse ? player->level->Owner().name : "",
         .feature = onCourse ? FeatureUnder(*player) : "",
+        .coins = kit.Get<Economy>().coins->currentAmount,
         .timeScale = Time::Scale(),
         .player = ReadRacer(player),
         .opponent = ReadRacer(Object::FindFirst<Opponent>()),

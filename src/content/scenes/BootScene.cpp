@@ -12,6 +12,7 @@ void BuildBootScene(const Kit& kit) {
     AddSoundManager(kit, keeper);
     AddFadeOverlay(kit, keeper);
     AddPublisherRoot(kit);
+    AddMetaAnalytics();
     AddNicknameManager(kit);
     AddStartupCover(kit);
     Instantiate(kit.Get<LoadingScreen>().canvas);

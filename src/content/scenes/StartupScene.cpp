@@ -8,6 +8,8 @@
 #include "content/screens/RaceHud.h"
 #include "content/screens/RewardScreens.h"
 #include "content/services/ServiceObjects.h"
+#include "content/shop/Economy.h"
+#include "content/shop/ItemScreens.h"
 #include "content/sound/Sounds.h"
 
 void BuildStartupScene(const Kit& kit) {
@@ -25,4 +27,6 @@ void BuildStartupScene(const Kit& kit) {
     Endings::HoldSuccessPanel(menu);
 
     AddTimeManager(kit);
+    AddItemManagers(kit);
+    AddRewardParticles(kit, menu);
 }

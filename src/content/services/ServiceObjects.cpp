@@ -8,9 +8,11 @@
 #include "services/abtest/ABTestHandler.h"
 #include "services/ads/SDKManager.h"
 #include "services/ads/YuansRect.h"
+#include "services/analytics/AnalyticsObservers.h"
 #include "services/publisher/MorvekDrembleBehaviour.h"
 #include "services/publisher/MorvekGDPR.h"
 #include "services/publisher/MorvekSettings.h"
+#include "services/remote/RemoteConfigManager.h"
 #include "services/studio/AdsManager.h"
 #include "services/studio/FacebookInit.h"
 #include "services/studio/InternetReachabilityVerifier.h"
@@ -27,6 +29,10 @@ PublisherAssets::PublisherAssets(const Kit&)
     settings->GameAnalyticsIosSecretKey = ::Settings::Get("analyticsIosSecretKey");
     settings->GameAnalyticsAndroidGameKey = ::Settings::Get("analyticsAndroidGameKey");
     settings->GameAnalyticsAndroidSecretKey = ::Settings::Get("analyticsAndroidSecretKey");
+
+    const Ref<VirnelSettingsData> switches = NewAsset(VirnelSettings::Path);
+    switches->IsAnalyticsEnable = true;
+    switches->IsRemoteConfigsEnable = true;
 }
 
 Ref<Object> AddABTestHandler(const Kit& kit) {
@@ -41,6 +47,8 @@ void AddPublisherRoot(const Kit& kit) {
     root->Add<MorvekDrembleBehaviour>()->gameAnalyticsPrefab = kit.Get<PublisherAssets>().gameAnalytics;
     root->AddChild("Consent")->Add<MorvekGDPRBehaviour>();
 }
+
+void AddMetaAnalytics() { Object::Create("AnalyticsBootStrapper")->Add<AnalyticsBootStrapper>(); }
 
 void AddSceneAdvancer(const Kit& kit) {
     Object::Create("FacebookInit")->Add<FacebookInit>()->settings = kit.Get<GameSettings>()._QvDrembleSettings;

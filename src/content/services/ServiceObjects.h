@@ -17,6 +17,7 @@ struct PublisherAssets {
 /// Returns its root, which outlives even a change of cohort.
 Ref<Object> AddABTestHandler(const Kit& kit);
 void AddPublisherRoot(const Kit& kit);
+void AddMetaAnalytics();
 void AddSceneAdvancer(const Kit& kit);
 void AddWrapper(const Kit& kit);
 void AddOldDeviceDetection(const Kit& kit);

@@ -1,0 +1,68 @@
+#include "economy/items/PaymentPicker.h"
+
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "race/extras/QvLocalizationManager.h"
+
+using Quorvane::Internal::Localization::QvLocalizationManager;
+
+namespace MorvekPackages::Tech::Items {
+namespace {
+
+constexpr float TipScaleSeconds = 0.3f;
+constexpr float TipSeconds = 1.2f;
+
+}  // namespace
+
+void PaymentPicker::Display(Ref<PaymentCurrency> payment) {
+    Owner().name = "MorvekPackages.Tech.Items.PaymentCurrency";
+    DisplayPayment(payment);
+}
+
+void PaymentPicker::DisplayPayment(Ref<PaymentCurrency> payment) {
+    if (!payment) return;
+    if (paymentValue) {
+        paymentValue->text = payment->cost == 0 ? QvLocalizationManager::Translate("FREE")
+                                                : ExtensionMethodsDouble::ToShortString(payment->Price());
+    }
+
+    if (!payment->currency) return;
+    if (paymentIcon) {
+        paymentIcon->sprite = payment->currency->icon;
+        paymentIcon->color = payment->currency->color;
+    }
+
+    if (!payment->lockedOnNotPurchasable) return;
+    const bool available = payment->IsPaymentAvailable();
+    buttonPicker->interactable = available;
+    const Ref<Object> parent = Owner().Parent();
+    if (const Ref<Object> cover = parent ? parent->Find("testButton") : nullptr) cover->SetActive(!available);
+}
+
+void PaymentPicker::OnClickButtonBZ() {
+    if (tips->IsActiveSelf()) return;
+
+    tips->SetActive(true);
+    tips->SetAsLastSibling();
+    tips->Child(0)->Get<Ui::Text>()->text = "Lack of coins!";
+    tips->SetLocalScale(Vec3(0));
+    Tween::Scale(tips, Vec3(1), TipScaleSeconds);
+    Tween::After(this, TipSeconds, [this] { HideTips(); });
+}
+
+void PaymentPicker::HideTips() {
+    Tween::Scale(tips, Vec3(0), TipScaleSeconds).OnComplete([tip = tips] { tip->SetActive(false); });
+}
+
+void PaymentButton::Display() {
+    if (payment) Display(payment);
+}
+
+void PaymentButton::Purchase() {
+    payment->Purchase();
+    Display();
+}
+
+}  // namespace MorvekPackages::Tech::Items
