@@ -1,0 +1,116 @@
+#include <set>
+
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "framework/toolkit/Buttons.h"
+#include "interface/menu/MenuWidgets.h"
+#include "interface/results/PerfectMessages.h"
+#include "interface/widgets/ButtonAnimations.h"
+#include "interface/widgets/Queues.h"
+#include "interface/widgets/SmallButtons.h"
+#include "platform/Journal.h"
+#include "platform/Settings.h"
+#include "services/popups/UIManager.h"
+#include "support/EngineTest.h"
+
+namespace Buttons = MorvekPackages::Tech::Buttons;
+using testing::ElementsAre;
+
+namespace {
+
+class SmallWidgets : public EngineTest {};
+
+TEST_F(SmallWidgets, ASquashLocksItsButtonAndHoweverItEndsRestoresIt) {
+    const Ref<Ui::Button> button = Spawn<Ui::Button>();
+    Object& object = button->Owner();
+    object.SetLocalScale(Vec3(2));
+    object.Add<Quorvane::Internal::ButtonAnimation>();
+
+    const std::function<void()> endings[]{
+        [&] { RunSeconds(0.3); },
+        [&] { object.SetActive(false), object.SetActive(true); },
+        [&] { Tween::Kill(object); },
+    };
+    for (const auto& end : endings) {
+        button->onClick.Raise();
+        RunFrames(4);
+        EXPECT_FALSE(button->interactable);
+        EXPECT_LT(object.LocalScale().x, 2);
+        end();
+        EXPECT_TRUE(button->interactable);
+        EXPECT_EQ(object.LocalScale(), Vec3(2));
+    }
+}
+
+TEST_F(SmallWidgets, AHubShowsOneSetAndAVideoButtonReportsOnlyWhileInteractable) {
+    const auto video = Spawn<Buttons::ButtonRV>([](auto& rv) { rv.button = rv.Owner().template Add<Ui::Button>(); });
+    const auto plain = Spawn<Buttons::ButtonStandard>();
+    const auto hub = Spawn<Buttons::ButtonHub>();
+    hub->states = {{"ButtonRV", {video}}, {"Plain", {plain, nullptr}}};
+    hub->Show("Plain");
+    hub->Show("ButtonRV");
+    hub->Show("no such set");
+    EXPECT_FALSE(plain->Owner().IsActive());
+    ASSERT_TRUE(video->Owner().IsActive());
+
+    std::vector<bool> results;
+    video->OnRVEnded.Subscribe([&](bool watched) { results.push_back(watched); });
+    video->OnPointerClick({});
+    video->button->interactable = false;
+    video->OnPointerClick({});
+    EXPECT_THAT(results, ElementsAre(true));
+    EXPECT_EQ(video->playedAdCount, 1);
+
+    hub->Hide();
+    EXPECT_EQ(video->playedAdCount, 0);
+    EXPECT_TRUE(hub->GetCurrentStateButtons().empty());
+}
+
+TEST_F(SmallWidgets, QueuedTransitionsRunOneAfterAnotherAndEndOnOne) {
+    RoutineQueue queue(Spawn<TransitionHelper>());
+    std::vector<float> first, second;
+    queue.EnqueueAction(TransitionHelper::Transition(0.2f, [&](float t) { first.push_back(t); }));
+    queue.EnqueueAction(TransitionHelper::Transition(0, [&](float t) { second.push_back(t); }));
+    RunSeconds(0.1);
+    EXPECT_TRUE(second.empty());
+    RunSeconds(0.2);
+    EXPECT_TRUE(std::ranges::is_sorted(first));
+    EXPECT_EQ(first.back(), 1);
+    EXPECT_THAT(second, ElementsAre(1));
+}
+
+TEST_F(SmallWidgets, OnlyAWebAddressOpensAsTheStudiosPage) {
+    const auto button = Spawn<ButtonInstagram>();
+    for (const char* address : {"", "file:///etc/passwd", "market://details?id=x", "https://example.org/us"}) {
+        ::Settings::Set("socialPageUrl", address);
+        button->OnClicked();
+    }
+    EXPECT_THAT(Journal::Take(Journal::Kind::Link), ElementsAre("https://example.org/us"));
+}
+
+TEST_F(SmallWidgets, PraiseComesRoundAfterElevenWords) {
+    std::vector<std::string> words(12);
+    std::ranges::generate(words, PerfectMessages::GetPerfectMessage);
+    EXPECT_EQ(words.front(), words.back());
+    EXPECT_EQ(std::set(words.begin(), words.end()).size(), 11u);
+}
+
+TEST_F(SmallWidgets, TheBackKeyClosesPanelsNewestFirst) {
+    using enum UIManager::UIType;
+    for (const char* name : {"SetPanel", "RankPanel"}) {
+        Assets::Register(std::string("UIPanel/") + name, Object::CreateTemplate(name)->Add<UIBase>()->Owner());
+    }
+    const Ref<UIManager> panels = UIManager::Instance();
+    panels->ShowPanel(SETTING, false);
+    panels->ShowPanel(RANK, false);
+    RunFrames();
+
+    for (const bool settingsStay : {true, false, false}) {
+        Input::Feed::Back();
+        RunFrames(2);
+        EXPECT_FALSE(panels->IsActive(RANK));
+        EXPECT_EQ(panels->IsActive(SETTING), settingsStay);
+    }
+}
+
+}  // namespace
