@@ -37,7 +37,7 @@ void AddStartLabel(GameManager& manager) {
     using namespace Widgets;
     const auto canvas = Canvas(Object::Create("Start label"), 10, manager.smoothLookAt->Owner().Get<Camera>());
     canvas->planeDistance = 2;
-    manager.textStart = Label(canvas, "", Theme::Title.Colored(Theme::Gold)).At({0.5f, 0.76f}, 0, 0).Named("Start");
+    manager.textStart = Label(canvas, "", Theme::Title.Colored(Theme::Gold)).At({0.5f, 0.73f}, 0, 0).Named("Start");
     manager.textStart1 = Label(manager.textStart, "", Theme::Hero.Sized(135)).At(0, 105).Named("Countdown");
 }
 
