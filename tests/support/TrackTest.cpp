@@ -2,6 +2,7 @@
 
 #include "content/FrameworkObjects.h"
 #include "content/GameSettings.h"
+#include "content/Listen.h"
 #include "content/course/Campaign.h"
 #include "content/course/CollisionLayers.h"
 #include "content/race/Arms.h"
@@ -28,6 +29,14 @@ struct ArmSplines : Component, SplineFactory {
     Ref<Spline> GetNewSpline(Ref<Object> parent) override { return Instantiate(prefab, parent); }
 };
 
+/// Stands in for the game manager, which passes the ticks on while a race runs.
+template <class Tick, class Running>
+void Relay(Ref<Object> host, const Tick& tick, Running running) {
+    AddListener(host, tick).Bind([running](bool started) {
+        if (started) running->Raise();
+    });
+}
+
 }  // namespace
 
 TrackTest::TrackTest() {
@@ -40,6 +49,8 @@ TrackTest::TrackTest() {
         splines->prefab = kit.Get<Arms>().splinePrefab;
         SplineFactory::Use(splines);
         AddTickManagers(kit);
+        Relay(splines->Owner(), kit.channels.frameTick, kit.channels.runningFrame);
+        Relay(splines->Owner(), kit.channels.stepTick, kit.channels.runningStep);
         drawing = AddDrawingRig(kit);
     });
 }

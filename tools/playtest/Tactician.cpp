@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "framework/util/Layers.h"
 #include "race/racer/PlayerBase.h"
 
 using Quorvane::Tarnhollow::PlayerBase;
@@ -41,6 +42,13 @@ bool HasLowRoofAhead(const PlayerBase& climber) {
     return false;
 }
 
+/// Presses, bumpers and ropes hang where a roof would be.
+bool HasHazardOverhead(const PlayerBase& climber) {
+    const Vec3 ahead = climber.Owner().Position() + Vec3(LookAhead / 2, 2, 0);
+    return climber.level->GetPortionFeatureAt(ahead)->value == "TUNNEL" &&
+           !Physics::OverlapSphere(ahead, LookAhead * 0.8f, Layer::Mask({Layers::SPIKE, Layers::ROPE})).empty();
+}
+
 }  // namespace
 
 const Tactician::Plan& Tactician::PlanFor(const PlayerBase& climber) {
@@ -48,7 +56,7 @@ const Tactician::Plan& Tactician::PlanFor(const PlayerBase& climber) {
     static const Plan crawl{&Curl, &Curl, &Stub, &Bow};
     static const Plan climb{&Sabre, &Pole, &Sabre, &Scythe, &Bow, &Curl};
     static const Plan run{&Scythe, &Sabre, &Pole, &Bow, &Curl};
-    if (HasLowRoofAhead(climber)) return crawl;
+    if (HasLowRoofAhead(climber) || HasHazardOverhead(climber)) return crawl;
 
     const std::string& feature = climber.level->GetPortionFeatureAt(climber.Owner().Position())->value;
     return feature == "WALL" || feature == "STAIR" || feature == "MOUNTAIN" ? climb : run;

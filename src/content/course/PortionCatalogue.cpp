@@ -38,6 +38,10 @@ void PortionParams::RejectUnknownKeys() const {
 PortionCatalogue::PortionCatalogue(const Kit& sharedKit) : kit(sharedKit) {
     AddStartAndEndPortions(*this);
     AddGroundPortions(*this);
+    AddLoosePortions(*this);
+    AddHazardPortions(*this);
+    AddMovingPortions(*this);
+    AddSpanPortions(*this);
 }
 
 void PortionCatalogue::Add(const std::string& kind, Builder builder) {

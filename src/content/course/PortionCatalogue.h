@@ -57,3 +57,7 @@ private:
 // The families of portions, one file each.
 void AddStartAndEndPortions(PortionCatalogue& catalogue);
 void AddGroundPortions(PortionCatalogue& catalogue);
+void AddLoosePortions(PortionCatalogue& catalogue);
+void AddHazardPortions(PortionCatalogue& catalogue);
+void AddMovingPortions(PortionCatalogue& catalogue);
+void AddSpanPortions(PortionCatalogue& catalogue);
