@@ -95,7 +95,7 @@ Ref<GameManager> AddRace(const Kit& kit) {
     manager->drawingManager->tutoAnimations = kit.Get<RaceExtras>().hands;
     manager->lineDrawingExtrusion = manager->drawingManager->lineDrawingExtrusion;
 
-    if (const Ref<UILogo> logo = Object::FindFirst<UILogo>(Search::All)) manager->logo = logo->Owner();
+    if (const Ref<UILogo> logo = Object::FindFirst<UILogo>(Search::All)) manager->logo = logo->Owner().Parent();
 
     AddRaceView(kit, *manager);
     AddStartLabel(*manager);

@@ -22,7 +22,7 @@ namespace {
 
 // Drops under the top of the screen
 constexpr float TitleDrop = 96;
-constexpr float BarDrop = 232;
+constexpr float BarDrop = 222;
 constexpr float BonusRowDrop = 226;
 
 constexpr Vec2 BarSize{640, 44};
@@ -290,7 +290,7 @@ void AddBonusRow(const Kit& kit, const MenuCanvas& menu) {
 }
 
 void AddMunition(const Kit& kit, const MenuCanvas& menu) {
-    const auto row = Row(menu.hud, 6).At(Anchor::Top, 0, -330).Named("Munition");
+    const auto row = Row(menu.hud, 6).At(Anchor::Top, 0, -305).Named("Munition");
     const auto panel = row.Add<PanelMunition>();
     panel->settings = kit.Get<HudAssets>().munition;
     panel->canvasGroup = row.Add<Ui::Group>();

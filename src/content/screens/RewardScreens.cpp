@@ -43,7 +43,7 @@ struct RewardAssets {
 Ref<CoinUiParent> AddCounter(const Kit& kit, const MenuCanvas& menu) {
     const auto counter = Counter(menu.counters, "coin", "0", CounterWidth).Named("Coins");
     counter.Dock(Anchor::TopRight, CounterPlace.x, CounterPlace.y);
-    // TODO: CountCoins(counter), once currencies have their bodies.
+    CountCoins(counter);
 
     const auto parent = counter.Add<CoinUiParent>();
     parent->textCoin = counter.label;

@@ -1,6 +1,7 @@
 #include "interface/rewards/CoinUiParent.h"
 
 #include "economy/items/CurrencyManager.h"
+#include "economy/items/ItemManager.h"
 #include "engine/ui/Canvas.h"
 #include "framework/settings/MenuSettings.h"
 #include "interface/feedback/HapticHelper.h"
@@ -13,20 +14,22 @@ void CoinUiParent::OnWake() { canvasGroup->interactable = canvasGroup->blocksRay
 
 void CoinUiParent::OnStart() {
     if (!RewardManagerSettings::instance()->useCoins) Destroy(Owner());
+    // A slow server can keep the balance unknown until after the first level has loaded.
+    if (const auto items = ItemManager::Instance()) items->WhenInitialized(this, &CoinUiParent::OnGameManagerStarted);
 }
 
-Ref<Currency> CoinUiParent::coinCount() const { return nullptr; }  // TODO: the main currency, once it exists.
+Ref<Currency> CoinUiParent::coinCount() const { return CurrencyManager::Instance()->MainCurrency(); }
 
-void CoinUiParent::AddCoin(int) {}
+void CoinUiParent::AddCoin(int valueToAdd) { coinCount()->Add(valueToAdd, true); }
 
 void CoinUiParent::Add1coin() {
     if (HapticHelper::canHapticLONG()) SoundManager::PlayFX("SOUND COIN");
     AddCoin(1);
 }
 
-void CoinUiParent::ForceAddCoin(int) {}
+void CoinUiParent::ForceAddCoin(int total) { coinCount()->SetValue(total); }
 
-void CoinUiParent::Show() { SetShown(coinsEarned > 0); }
+void CoinUiParent::Show() { SetShown(coinCount()->currentAmount + coinsEarned > 0); }
 
 void CoinUiParent::SetShown(bool shown) {
     canvasGroup->alpha = shown ? 1 : 0;

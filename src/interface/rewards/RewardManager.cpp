@@ -1,5 +1,6 @@
 #include "interface/rewards/RewardManager.h"
 
+#include "economy/items/ItemManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Application.h"
@@ -11,6 +12,7 @@
 #include "interface/rewards/CoinUiParent.h"
 #include "meta/TimedEvents/TemporaryEventsManager.h"
 
+using MorvekPackages::Tech::Items::ItemManager;
 using Quorvane::Internal::Settings::UI::RewardManagerSettings;
 
 struct RewardManager::Flight {
@@ -49,7 +51,8 @@ void RewardManager::OnStart() {
     Owner().KeepAcrossScenes();
     instance = this;
     set_coinsEarned(0);
-    MigrateLegacyCoins();
+    // Added any sooner, they would be overwritten by the saved balance.
+    if (const auto items = ItemManager::Instance()) items->WhenInitialized(this, &RewardManager::MigrateLegacyCoins);
     if (coinUIPrefab) coinUIPrefab->InitPool(nullptr);
     if (coin3DPrefab) coin3DPrefab->InitPool(nullptr);
     // This comes after the quit hooks, in which a panel may still start a flight.

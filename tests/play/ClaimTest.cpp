@@ -1,0 +1,253 @@
+#include "content/Kit.h"
+#include "content/scenes/GameScenes.h"
+#include "content/shop/Economy.h"
+#include "economy/items/Currency.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/Frame.h"
+#include "interface/results/LevelEndPanels.h"
+#include "interface/rewards/CoinUI.h"
+#include "interface/rewards/RewardManager.h"
+#include "interface/rewards/UICollectRewardContainer.h"
+#include "meta/TimedEvents/TemporaryEventsManager.h"
+#include "support/PlayTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class Claim : public PlayTest {
+protected:
+    static constexpr const char* Decline = "No thanks";
+    static constexpr const char* Video = "CLAIM x5";
+
+    static auto Currency(Session& game) { return game.Content().Get<Economy>().coins; }
+    static int Coins(Session& game) { return static_cast<int>(Currency(game)->currentAmount); }
+    static int Sprites() { return static_cast<int>(Object::FindAll<CoinUI>().size()); }
+    static void AwaitButton(Session& game, const char* words) {
+        ASSERT_TRUE(game.WaitFor(40, [&] { return game.FindButton(words).has_value(); })) << words;
+    }
+
+    /// Opens the panel as a win worth `coins` would, and returns the balance.
+    static int Offer(Session& game, int coins) {
+        Bot(game).Home();
+        RewardManager::ForceCoinsEarned(coins);
+        Object::FindFirst<UIPanelSuccess>()->ShowSuccessPanel();
+        AwaitButton(game, Decline);
+        return Coins(game);
+    }
+
+    static void AwaitNextLevel(Session& game) {
+        bool loaded = false;
+        const Subscription watch = Scenes::sceneLoaded.Subscribe([&] { loaded = true; });
+        EXPECT_TRUE(game.WaitFor(12, [&] { return loaded; }));
+        Scenes::sceneLoaded.Unsubscribe(watch);
+    }
+
+    static void Fly(int coins, bool pays, std::function<void()> landed = {}) {
+        const Ref<Ui::Frame> target = RewardManager::instance->coinDestination;
+        if (pays) RewardManager::ForceCoinsEarned(coins);
+        RewardManager::SpawnUICoins(target, target, target, std::move(landed), true, pays, coins);
+    }
+
+    /// What a run that ends with `script` has gained by the next start. The script returns the balance to count from.
+    int GainAfterClosing(const std::function<int(Session&)>& script) {
+        const int before = std::stoi(PlayAndReport([&](Session& game) { return std::to_string(script(game)); }));
+        return std::stoi(PlayAndReport([](Session& game) {
+                   EXPECT_TRUE(game.WaitFor(5, [] { return Scenes::ActiveIndex() == RaceSceneIndex; }));
+                   return std::to_string(Coins(game));
+               })) -
+               before;
+    }
+};
+
+TEST_F(Claim, AWinOffersWhatWasEarnedAndPaysItOnlyWhenClaimed) {
+    Play([](Session& game) {
+        Bot(game).Home();
+        const int before = Coins(game);
+        ASSERT_TRUE(Bot(game).Race().won);
+        const int pickups = RewardManager::instance->coinsEarned();
+        EXPECT_GE(pickups, 6);
+
+        AwaitButton(game, Video);
+        const int earned = RewardManager::instance->coinsEarned();
+        EXPECT_GE(earned, pickups);
+        EXPECT_THAT(game.State().texts, testing::Contains(std::to_string(earned)));
+        game.Wait(2.4);
+        EXPECT_FALSE(game.Sees(Decline));
+        EXPECT_FALSE(game.FindButton(Decline));
+        game.Until(1, Decline);
+        EXPECT_EQ(Coins(game), before);
+
+        game.Tap(Decline);
+        AwaitNextLevel(game);
+        EXPECT_EQ(Coins(game), before + earned);
+        EXPECT_EQ(game.State().level, 2);
+    });
+}
+
+TEST_F(Claim, EachAmountIsPaidExactlyAndOnce) {
+    Play([](Session& game) {
+        for (const auto& [coins, sprites] : {std::pair{1, 0}, {12, 6}, {230, 25}}) {
+            const int before = Offer(game, coins);
+            game.Tap(Decline);
+            EXPECT_EQ(Sprites(), sprites);
+            EXPECT_FALSE(game.FindButton(Decline) || game.FindButton(Video));
+
+            const auto panel = Object::FindFirst<UICollectRewardContainer>();
+            panel->OnClickedClaim();
+            panel->OnRvSuccess(true);
+            AwaitNextLevel(game);
+            EXPECT_EQ(Coins(game), before + coins);
+            EXPECT_EQ(Sprites(), 0);
+        }
+    });
+}
+
+struct Closing {
+    int coins;
+    bool video;
+    double after;  ///< seconds from the press, or from the end of the video
+};
+class ClaimCutShort : public Claim, public testing::WithParamInterface<Closing> {};
+
+TEST_P(ClaimCutShort, StillPaysInFull) {
+    const Closing closing = GetParam();
+    const int gain = GainAfterClosing([&](Session& game) {
+        const int before = Offer(game, closing.coins);
+        game.Tap(closing.video ? Video : Decline);
+        if (closing.video) {
+            EXPECT_TRUE(game.WaitFor(5, [] { return UICollectRewardContainer::isPlayClaimX5Ad; }));
+        }
+        game.Wait(closing.after);
+        return before;
+    });
+    EXPECT_EQ(gain, closing.coins * (closing.video ? 5 : 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ClaimCutShort,
+                         testing::Values(Closing{1, false, 0}, Closing{1, false, 0.3}, Closing{12, false, 0},
+                                         Closing{12, false, 1.6}, Closing{230, false, 0.5}, Closing{230, false, 2},
+                                         Closing{230, false, 2.7}, Closing{230, false, 4}, Closing{12, true, 0},
+                                         Closing{12, true, 0.5}, Closing{12, true, 2.8}, Closing{230, true, 1}));
+
+TEST_F(Claim, TheVideoPaysFiveTimesOnlyWhenItIsWatchedToTheEnd) {
+    Play([](Session& game) {
+        const int before = Offer(game, 12);
+        game.Tap(Video);
+        game.Wait(1);
+        game.Tap("Close ad");
+        game.Wait(4);
+        EXPECT_EQ(Coins(game), before);
+        EXPECT_EQ(RewardManager::instance->coinsEarned(), 12);
+        EXPECT_TRUE(game.FindButton(Decline));
+
+        game.Tap(Video);
+        ASSERT_TRUE(game.WaitFor(6, [] { return Sprites() > 0; }));
+        EXPECT_THAT(game.State().texts, testing::Contains("60"));
+        AwaitNextLevel(game);
+        EXPECT_EQ(Coins(game), before + 60);
+    });
+}
+
+TEST_F(Claim, AClaimBeforeTheLinkIsDueKeepsItAway) {
+    Play([](Session& game) {
+        Bot(game).Home();
+        RewardManager::ForceCoinsEarned(230);
+        Object::FindFirst<UIPanelSuccess>()->ShowSuccessPanel();
+        Object::FindFirst<UICollectRewardContainer>()->OnRvSuccess(true);
+        EXPECT_FALSE(game.WaitFor(4, [&] { return game.Sees(Decline); }));
+    });
+}
+
+TEST_F(Claim, WithNoAdItSaysSoAtOnceAndTriesEachUnitAgain) {
+    Play([](Session& game) {
+        const int before = Offer(game, 12);
+        game.SetAds(LocalPhone::AdSupply::NoFill);
+        game.TakeJournal();
+        game.Tap(Video);
+        game.Until(0.2, "The video is loading!");
+        game.Wait(5);
+
+        std::vector<std::string> units;
+        for (const Journal::Entry& entry : game.TakeJournal()) {
+            const auto at = entry.text.find("rewarded-");
+            if (entry.kind != Journal::Kind::Ad || at == std::string::npos) continue;
+            if (units.empty() || units.back() != entry.text.substr(at)) units.push_back(entry.text.substr(at));
+        }
+        EXPECT_THAT(units, ElementsAre("rewarded-high)", "rewarded-mid)", "rewarded-low)"));
+        EXPECT_EQ(Coins(game), before);
+
+        game.Tap(Decline);
+        AwaitNextLevel(game);
+        EXPECT_EQ(Coins(game), before + 12);
+    });
+}
+
+TEST_F(Claim, FlightsThatOverlapKeepEachOthersCoinsAndWhatWasSpentMeanwhile) {
+    Play([](Session& game) {
+        Bot(game).Home();
+        Currency(game)->SetValue(100);
+        int landings = 0;
+        Fly(230, true, [&] { ++landings; });
+        game.Wait(1.8);
+        Currency(game)->Remove(70, true);
+        Fly(30, true, [&] { ++landings; });
+        Fly(120, false, [&] { ++landings; });
+        game.Wait(4);
+        EXPECT_EQ(Coins(game), 100 + 230 - 70 + 30);
+        EXPECT_EQ(landings, 3);
+    });
+}
+
+TEST_F(Claim, AFlightThatIsCancelledOrLosesItsSceneStillPaysOnce) {
+    Play([](Session& game) {
+        Bot(game).Home();
+        const int before = Coins(game);
+        int landings = 0;
+        Fly(30, true, [&] { ++landings; });
+        game.Wait(0.1);
+        RewardManager::instance->CancelCurrentAnim();
+        EXPECT_EQ(RewardManager::instance->coinsEarned(), 0);
+        game.Wait(3);
+        EXPECT_EQ(Coins(game), before + 30);
+        EXPECT_EQ(landings, 1);
+
+        Fly(230, true, [&] { ++landings; });
+        game.Wait(1.5);
+        RewardManager::instance->OnMainSceneWillBeReloaded();
+        game.Wait(3);
+        EXPECT_EQ(Coins(game), before + 260);
+        EXPECT_EQ(landings, 1);
+        EXPECT_EQ(Sprites(), 0);
+    });
+}
+
+TEST_F(Claim, CoinsOfAnOlderVersionAreTakenOverOnce) {
+    const auto keep = [](int legacy) {
+        return [legacy](Session& game) {
+            Bot(game).Home();
+            if (legacy > 0) Preferences::SetInt("COIN_COUNT", legacy);
+            return Coins(game);
+        };
+    };
+    EXPECT_EQ(GainAfterClosing(keep(120)), 120);
+    EXPECT_EQ(GainAfterClosing(keep(0)), 0);
+}
+
+TEST_F(Claim, ACoinCountsOnceAndTwiceInTheGoldEvent) {
+    Play([](Session& game) {
+        Bot(game).Start();
+        const auto touchTwice = [] {
+            const Ref<Coin3D> coin = RewardManager::SpawnCoin({0, 50, 0}, {}, nullptr);
+            coin->OnPicked();
+            coin->OnPicked();
+            return RewardManager::instance->coinsEarned();
+        };
+        EXPECT_EQ(touchTwice(), 1);
+        RewardManager::instance->OnTemporaryEventsRefreshed(TemporaryEventType::GOLD_BONUS, false);
+        EXPECT_EQ(touchTwice(), 3);
+    });
+}
+
+}  // namespace
