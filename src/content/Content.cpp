@@ -9,8 +9,10 @@
 #include "content/scenes/GameScenes.h"
 #include "content/screens/LoadingScreen.h"
 #include "content/services/ServiceObjects.h"
+#include "content/shop/Catalogue.h"
 #include "content/shop/Economy.h"
 #include "content/shop/ItemScreens.h"
+#include "content/shop/ShopScreen.h"
 #include "content/sound/Sounds.h"
 #include "engine/scene/Scenes.h"
 
@@ -25,6 +27,8 @@ void BuildSections(const Kit& kit) {
     kit.Get<PublisherAssets>();
     kit.Get<LoadingScreen>();
     kit.Get<Sounds>();
+    kit.Get<Catalogue>();
+    kit.Get<SkinOffer>();
     kit.Get<Economy>();
     kit.Get<RewardParticles>();
     BuildRaceSections(kit);

@@ -2,8 +2,10 @@
 #include "content/Kit.h"
 #include "content/race/RaceManager.h"
 #include "content/scenes/GameScenes.h"
+#include "content/shop/Catalogue.h"
+#include "race/flow/GameManager.h"
 
 void BuildRaceScene(const Kit& kit) {
     AddTickManagers(kit);
-    AddRace(kit);
+    AddRace(kit)->skinShopCategory = kit.Get<Catalogue>().skins;
 }

@@ -10,6 +10,7 @@
 #include "content/services/ServiceObjects.h"
 #include "content/shop/Economy.h"
 #include "content/shop/ItemScreens.h"
+#include "content/shop/ShopScreen.h"
 #include "content/sound/Sounds.h"
 
 void BuildStartupScene(const Kit& kit) {
@@ -22,11 +23,12 @@ void BuildStartupScene(const Kit& kit) {
 
     const MenuCanvas menu = AddMenuCanvas(kit);
     AddRaceHud(kit, menu);
-    AddRewards(kit, menu);
+    const Ref<Ui::Frame> coinTarget = AddRewards(kit, menu);
     AddPromotionIcon(kit, menu);
     Endings::HoldSuccessPanel(menu);
 
     AddTimeManager(kit);
     AddItemManagers(kit);
+    AddShop(kit, menu, coinTarget);
     AddRewardParticles(kit, menu);
 }

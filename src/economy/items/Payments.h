@@ -70,6 +70,10 @@ public:
 /// For watching a video.
 class PaymentRV : public Payment {
 public:
+    /// Asks the publisher for a video, which shows nothing, and then buys on the shop's current page.
+    void Purchase();
+    static void OnRVDone(bool complete);
+
     bool IsPaymentAvailable() const override { return true; }
     void LoadFrom(const SavedPayment&) override {}
 };

@@ -19,9 +19,9 @@ std::vector<float> Numbers(const pugi::xml_attribute& attribute) {
 
 }  // namespace
 
-Sprite::Sprite(std::string svg) : drawing(std::move(svg)) {
+Sprite::Sprite(std::string svg) {
     pugi::xml_document document;
-    document.load_string(drawing.c_str());
+    document.load_string(svg.c_str());
     const pugi::xml_node root = document.child("svg");
 
     const std::vector<float> viewBox = Numbers(root.attribute("viewBox"));
@@ -31,6 +31,12 @@ Sprite::Sprite(std::string svg) : drawing(std::move(svg)) {
     const std::vector<float> edges = Numbers(root.attribute("data-border"));
     if (edges.size() == 1) border = {edges[0], edges[0], edges[0], edges[0]};
     if (edges.size() == 4) border = {edges[0], edges[1], edges[2], edges[3]};
+
+    paint = [this, drawing = std::move(svg)] {
+        const std::optional<Bitmap> bitmap = Bitmap::Decode(drawing);
+        if (!bitmap) Log::Error("The sprite \"{}\" is not a drawing that can be read", name);
+        return bitmap.value_or(Bitmap());
+    };
 }
 
 Ref<Sprite> Sprite::Load(std::string_view path) {
@@ -48,11 +54,7 @@ Ref<Sprite> Sprite::Load(std::string_view path) {
 Vec2 Sprite::Size() const { return texture ? Vec2(texture->Width(), texture->Height()) : drawingSize; }
 
 TextureRegion Sprite::Region() const {
-    if (drawing.empty()) return {texture};
-    if (!rasterised) {
-        const std::optional<Bitmap> bitmap = Bitmap::Decode(drawing);
-        if (!bitmap) Log::Error("The sprite \"{}\" is not a drawing that can be read", name);
-        rasterised = Atlas::Add(bitmap.value_or(Bitmap()));
-    }
+    if (!paint) return {texture};
+    if (!rasterised) rasterised = Atlas::Add(paint());
     return *rasterised;
 }

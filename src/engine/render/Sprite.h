@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 #include "engine/render/Texture.h"
@@ -22,6 +23,8 @@ public:
     /// An SVG drawing, rasterised at its own width and height when first drawn. The root element may carry
     /// `data-border="all"` or `data-border="left bottom right top"`.
     explicit Sprite(std::string svg);
+    /// A picture of that size, which is painted when it is first drawn.
+    Sprite(Vec2 size, std::function<Bitmap()> painter) : paint(std::move(painter)), drawingSize(size) {}
 
     /// "Sprites/ui/coin" is assets/sprites/ui/coin.svg, and the same sprite each time. None, with an error in the log,
     /// when there is no such file.
@@ -36,7 +39,7 @@ public:
 
 private:
     Ref<Texture> texture;
-    std::string drawing;
+    std::function<Bitmap()> paint;
     Vec2 drawingSize{0};
     mutable std::optional<TextureRegion> rasterised;
 };

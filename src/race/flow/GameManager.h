@@ -7,13 +7,16 @@
 
 class BoosterButton;
 class CanvasBackground;
-class CategoryData;
 class CreativeTest;
 class Flag;
 class Level;
 class SmoothLookAtConstraint;
 class SmoothTransformConstraint;
 class Tween;
+namespace MorvekPackages::Tool::Shop {
+class CategoryData;
+}
+
 namespace Quorvane::Internal {
 class QvLineDrawingExtrusion;
 }
@@ -42,7 +45,7 @@ public:
     Ref<Object> levelSpawnPosition;
     Ref<GlobalVector3> opponentLevelShiftPosition;
     Ref<GlobalFloat> gameScale;
-    Ref<CategoryData> skinShopCategory;
+    Ref<MorvekPackages::Tool::Shop::CategoryData> skinShopCategory;
 
     // The scene
     Ref<DrawingManager> drawingManager;

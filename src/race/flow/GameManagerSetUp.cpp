@@ -21,6 +21,9 @@
 #include "services/ads/AdmobManager.h"
 #include "services/publisher/MorvekDremble.h"
 
+using MorvekPackages::Tool::Shop::CategoryData;
+using MorvekPackages::Tool::Shop::Shop;
+
 namespace Quorvane::Tarnhollow {
 
 using MorvekPackages::Tech::Items::Skin;
