@@ -86,6 +86,21 @@ TEST_F(Claim, AWinOffersWhatWasEarnedAndPaysItOnlyWhenClaimed) {
     });
 }
 
+TEST_F(Claim, ALossPaysNothing) {
+    Play([](Session& game) {
+        game.Content().values.currentLevel->set_value(2);
+        Bot(game).Start();
+        const int before = Coins(game);
+        game.Stroke({{0.5f, 0.5f}, {0.51f, 0.5f}, {0.52f, 0.5f}});
+        RewardManager::ForceCoinsEarned(9);
+        game.Until(90, "RETRY");
+        EXPECT_FALSE(game.FindButton(Video));
+        Bot(game).Home();
+        EXPECT_EQ(Coins(game), before);
+        EXPECT_EQ(RewardManager::instance->coinsEarned(), 0);
+    });
+}
+
 TEST_F(Claim, EachAmountIsPaidExactlyAndOnce) {
     Play([](Session& game) {
         for (const auto& [coins, sprites] : {std::pair{1, 0}, {12, 6}, {230, 25}}) {

@@ -254,6 +254,9 @@ TEST_F(Hud, EachKindOfObstacleIsIntroducedOnceAndOneALevel) {
         EXPECT_FALSE(game.FindButton("START"));
         const Ref<Object> model = Object::FindByName("Model");
         ASSERT_TRUE(model);
+        game.Back();
+        game.Wait(0.5);
+        EXPECT_FALSE(model->IsActive()) << "it would show through the quit prompt";
         Bot(game).Home();
         EXPECT_FALSE(model);
     });

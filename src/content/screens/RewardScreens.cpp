@@ -40,6 +40,18 @@ struct RewardAssets {
     }
 };
 
+/// Hides a model while something lies over its page: it stands in front of the whole canvas, and would show through.
+class HideWhenCovered : public Component {
+public:
+    Ref<Object> model;
+
+private:
+    void OnLate() override {
+        const Ref<Object> front = Ui::HitTest(Ui::ScreenPosition(Owner()));
+        model->SetActive(!front || front->IsWithin(Owner()));
+    }
+};
+
 Ref<CoinUiParent> AddCounter(const Kit& kit, const MenuCanvas& menu) {
     const auto counter = Counter(menu.counters, "coin", "0", CounterWidth).Named("Coins");
     counter.Dock(Anchor::TopRight, CounterPlace.x, CounterPlace.y);
@@ -146,6 +158,7 @@ void AddNewItemPanel(const Kit& kit, const MenuCanvas& menu) {
     stand->SetLocalEuler({-20, 0, 0});
     stand->SetLocalScale(Vec3(2.7f));
     panel->objectToShowParent = stand->AddChild("Turntable");
+    page.Add<HideWhenCovered>()->model = stand;
 
     const auto tag = Card(stage, {300, 120}, Theme::Danger, 40).At(0, 735).Tilt(4);
     Label(tag.face, "NEW!", Theme::Title.Sized(74).Edged(Theme::Danger.edge), 260);
