@@ -3,9 +3,12 @@
 #include "content/race/RaceManager.h"
 #include "content/scenes/GameScenes.h"
 #include "content/shop/Catalogue.h"
+#include "content/screens/TestTools.h"
 #include "race/flow/GameManager.h"
 
 void BuildRaceScene(const Kit& kit) {
     AddTickManagers(kit);
     AddRace(kit)->skinShopCategory = kit.Get<Catalogue>().skins;
+    const auto race = AddRace(kit);
+    AddCreativeTestTarget(*race);
 }

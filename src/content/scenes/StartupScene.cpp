@@ -7,6 +7,7 @@
 #include "content/screens/PromotionIcon.h"
 #include "content/screens/RaceHud.h"
 #include "content/screens/RewardScreens.h"
+#include "content/screens/TestTools.h"
 #include "content/services/ServiceObjects.h"
 #include "content/shop/Economy.h"
 #include "content/shop/ItemScreens.h"
@@ -25,6 +26,7 @@ void BuildStartupScene(const Kit& kit) {
     AddRaceHud(kit, menu);
     const Ref<Ui::Frame> coinTarget = AddRewards(kit, menu);
     AddPromotionIcon(kit, menu);
+    AddHiddenTestButtons(kit, menu);
     Endings::HoldSuccessPanel(menu);
 
     AddTimeManager(kit);

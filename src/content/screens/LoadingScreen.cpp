@@ -20,8 +20,9 @@ constexpr Color SkyBottom = Color::Hex(0xc9f0ff);
 Ref<Object> Logo(Parent parent) {
     const auto logo = Box(parent, "LOGO").At(0, 190);
     Sunburst(logo, 1250, Color::White.WithAlpha(0.8f)).At(0, -70);
-    Icon(logo, "logo_arms", 640).At(0, -70).Add<Spin>()->degreesPerSecond = -150;
-    Icon(logo, "logo_climber", 330).At(0, -70);
+    const auto climber = Icon(logo, "logo_arms", 760).At(0, -150);
+    Icon(climber, "logo_climber", 420).At(0, 70);
+    climber.Add<Pulse>();
     Label(logo, "TARN", Theme::Hero.Sized(250).Colored(Theme::Gold)).At(0, 540).Tilt(4);
     Label(logo, "HOLLOW", Theme::Hero.Sized(200)).At(0, 345).Tilt(4);
     return logo.Root();

@@ -15,11 +15,17 @@ std::vector<std::string> KindsOf(const Level::Items& items) {
 PortionDrawer::PortionDrawer(Ref<LevelPortion> described)
     : portion(described), feature(portion->PORTION_FEATURE->value), items(KindsOf(portion->levelPortionItems)) {}
 
+std::string LevelInterfaceDrawer::Heading() const {
+    return fmt::format("Level {:03} ({}) [{} meters]{}", index, level->Owner().name,
+                       Math::SaturateToInt(lengthByPortion), isBonusLevel ? " IS BONUS LEVEL" : "");
+}
+
+std::string LevelInterfaceDrawer::ItemList() const {
+    return items.empty() ? "" : fmt::format(" - ITEMS{{{}}}", fmt::join(KindsOf(items), ","));
+}
+
 std::string LevelInterfaceDrawer::Name() const {
     if (!level) return "LEVEL NULL";
-    std::string label =
-        fmt::format("Level {:03} ({}) [{} meters]", index, level->Owner().name, Math::SaturateToInt(lengthByPortion));
-    if (isBonusLevel) label += " IS BONUS LEVEL";
-    if (!items.empty()) label += fmt::format(" - ITEMS{{{}}}", fmt::join(KindsOf(items), ","));
+    const std::string label = Heading() + ItemList();
     return isBonusLevel ? fmt::format("{0} {1} {0}", std::string(40, '*'), label) : label;
 }

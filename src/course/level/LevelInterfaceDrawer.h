@@ -32,4 +32,8 @@ struct LevelInterfaceDrawer {
     bool itemsIsNull() const { return items.empty(); }
     Color color() const { return isBonusLevel ? Color::Yellow : Color::Grey; }
     std::string Name() const;
+
+protected:
+    std::string Heading() const;
+    std::string ItemList() const;
 };

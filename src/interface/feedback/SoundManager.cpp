@@ -58,7 +58,10 @@ Routine SoundManager::StartUp() {
 
 void SoundManager::OnSceneLoaded() {
     for (const auto& [name, effect] : dicSound) {
-        if (effect) effect->DespawnAll();
+        if (!effect) continue;
+        // A change of cohort destroys the pools, and not the manager.
+        effect->InitPool(nullptr);
+        effect->DespawnAll();
     }
 }
 

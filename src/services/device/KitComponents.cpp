@@ -1,10 +1,10 @@
 #include "services/device/KitComponents.h"
 
+#include "devtools/DebugDisplays.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Table.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
-#include "engine/ui/Text.h"
 #include "platform/Analytics.h"
 #include "platform/Location.h"
 #include "platform/Settings.h"
@@ -129,7 +129,7 @@ Routine TestLocationService::Locate() {
     Location::Stop();
 }
 
-void TestLocationService::Print(const std::string& line) const { console->text += line + "\n"; }
+void TestLocationService::Print(const std::string& line) const { console->Append(line, true); }
 
 void Testmmmm::OnStart() {
     Log::Info("{}", Owner().LocalEuler().x);

@@ -5,10 +5,10 @@
 #include "engine/net/Http.h"
 #include "engine/scene/Object.h"
 
+class ScrollingTextArea;
 namespace Ui {
 class Frame;
-class Text;
-}  // namespace Ui
+}
 
 /// The content of a vertical list that keeps only a screenful of items, and moves them round as it scrolls.
 /// It stands two levels below its scroll view.
@@ -68,7 +68,7 @@ class Test : public Component {
 /// Reads the device's location once, and prints it.
 class TestLocationService : public Component {
 public:
-    Ref<Ui::Text> console;
+    Ref<ScrollingTextArea> console;
 
 private:
     void OnStart() override;
