@@ -2,8 +2,8 @@
 #include "content/Kit.h"
 #include "content/race/RaceManager.h"
 #include "content/scenes/GameScenes.h"
-#include "content/shop/Catalogue.h"
 #include "content/screens/TestTools.h"
+#include "content/shop/Catalogue.h"
 #include "race/flow/GameManager.h"
 
 void BuildRaceScene(const Kit& kit) {
