@@ -44,5 +44,5 @@ void SkinCheatButton::OnUnlockAllSkinsClicked() {
 }
 
 void SkinCheatButton::OnLockAllSkinsClicked() {
-    if (const Ref<Shop> shop = Shop::Instance()) shop->UnBuyEverySkins(true);
+    if (const auto shop = MorvekPackages::Tool::Shop::Shop::Instance()) shop->UnBuyEverySkins(true);
 }
