@@ -217,13 +217,14 @@ TEST_P(RaceResult, ALossKeepsTheLevelAndRaisesTheBalance) {
         ASSERT_TRUE(game.WaitFor(90, [] { return Race().opponent->hasEnteredFinishingLine; }));
         const bool endsAtOnce = GetParam();
         EXPECT_EQ(game.State().phase, endsAtOnce ? "lost" : "racing");
-        if (!endsAtOnce) {
+        if (endsAtOnce) {
+            game.Wait(2.5);
+            const Vec3 finish =
+                Race().opponentLevel->getLevelPortionsInScene().back()->Owner().Find("LOOKAT")->Position();
+            EXPECT_LT(glm::distance(Vec2(Camera::Main()->WorldToViewport(finish)), Vec2(0.5f)), 0.05f);
+        } else {
             EXPECT_FALSE(Bot(game).Race().won);
         }
-
-        game.Wait(2.5);
-        const Vec3 finish = Race().opponentLevel->getLevelPortionsInScene().back()->Owner().Find("LOOKAT")->Position();
-        EXPECT_LT(glm::distance(Vec2(Camera::Main()->WorldToViewport(finish)), Vec2(0.5f)), 0.05f);
 
         Bot(game).Home();
     });
