@@ -8,7 +8,7 @@
 
 void BuildRaceScene(const Kit& kit) {
     AddTickManagers(kit);
-    AddRace(kit)->skinShopCategory = kit.Get<Catalogue>().skins;
     const auto race = AddRace(kit);
+    race->skinShopCategory = kit.Get<Catalogue>().skins;
     AddCreativeTestTarget(*race);
 }

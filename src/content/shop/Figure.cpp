@@ -137,12 +137,14 @@ private:
     MeshBuilder Spot(Vec2 centre, Vec2 radii, float layers = 1) const {
         const float reach = std::max(radii.x, radii.y);
         const std::uint32_t sides = reach > 0.25f ? 18 : reach > 0.1f ? 12 : 8, rings = 1 + reach / 0.22f;
+        // A wide one spans more of the facets, whose corners would poke through it.
+        const float lift = (reach > 0.35f ? 0.042f : 0.024f) * layers;
         const Front front(carved, {centre - radii, centre + radii});
 
         MeshBuilder spot;
         const auto lay = [&](Vec2 place) {
             const Front::Point point = Find(front, place);
-            return spot.Vertex(point.position + point.normal * (0.024f * layers), point.normal);
+            return spot.Vertex(point.position + point.normal * lift, point.normal);
         };
         const std::uint32_t middle = lay(centre);
         for (std::uint32_t ring = 0; ring < rings; ++ring) {

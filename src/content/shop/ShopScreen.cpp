@@ -20,6 +20,7 @@
 #include "engine/render/Texture.h"
 #include "framework/toolkit/ScrollRectSwipe.h"
 #include "framework/util/Layers.h"
+#include "interface/rewards/CoinUiParent.h"
 #include "services/popups/PopupWindowPanel.h"
 
 using namespace MorvekPackages::Tool::Shop;
@@ -41,9 +42,9 @@ constexpr Vec3 StudioPlace{0, -600, -400};
 
 struct Studio {
     Ref<RenderTexture> picture = Assets::Make<RenderTexture>(900, 600);
-    Ref<Mesh> plinth = Shapes::Cylinder(1.75f, 0.2f, 40, 0.07f)
+    Ref<Mesh> plinth = Shapes::Cylinder(1.55f, 0.2f, 40, 0.07f)
                            .Paint(Theme::Paper)
-                           .Add(Shapes::Cylinder(1.9f, 0.24f, 40, 0.07f).Move({0, -0.18f, 0}).Paint(Theme::Gold))
+                           .Add(Shapes::Cylinder(1.7f, 0.24f, 40, 0.07f).Move({0, -0.18f, 0}).Paint(Theme::Gold))
                            .Build();
     Ref<Material> paint = Material::Lit(Color::White);
 
@@ -77,9 +78,9 @@ Ref<ParticleSystem> AddConfetti(Ref<Object> studio) {
     confetti->playOnEnable = false;
     confetti->flutters = true;
     confetti->palette = {Theme::Gold, Theme::Red, Theme::Green, Theme::Purple, Color::White};
-    confetti->burst = 110;
-    confetti->spread = 70;
-    confetti->speed = {4, 10};
+    confetti->burst = 160;
+    confetti->spread = 85;
+    confetti->speed = {8, 20};
     confetti->drag = 2.6f;
     confetti->gravityModifier = 0.14f;
     confetti->size = {0.18f, 0.3f};
@@ -96,8 +97,8 @@ void AddStudio(const Kit& kit, Ref<Object> host, ShopView& view) {
 
     view.shopCamera = studio->AddChild("Shop camera", {0, 2.6f, -12})->Add<Camera>();
     Camera& camera = *view.shopCamera;
-    camera.Owner().LookAt(StudioPlace + Vec3(0, 0.75f, 0));
-    camera.fieldOfView = 25;
+    camera.Owner().LookAt(StudioPlace + Vec3(0, 0.55f, 0));
+    camera.fieldOfView = 28.5f;
     camera.clear = Camera::Clear::Color;
     camera.cullingMask = Layers::UI_FEATURE_3D_REVIEW.Mask();
     camera.targetTexture = props.picture;
@@ -240,6 +241,8 @@ Ref<ShopView> AddView(const Kit& kit, const MenuCanvas& menu, Ref<Ui::Frame> coi
 
     view->CointParent = Box(menu.counters, "Shop coins").At(Anchor::Bottom, 295, ButtonsY);
     view->CoinDest = coinTarget;
+    // Elsewhere, an empty purse stays out of sight.
+    view->OnShow.Bind(menu.counters->GetInChildren<CoinUiParent>(Search::All), &CoinUiParent::ForceShow);
     return view;
 }
 

@@ -52,6 +52,8 @@ void Shop::Initialize() {
     }
     shopView->CreateVisualShop(shopData);
     InitSelectedSkins();
+    // With a slow server, the climber is on the course before the skins are known.
+    if (const Ref<Skin> worn = UsedSkinOf(MainCategory())) SkinManager::Instance()->OnSkinSelectedInvoker(worn);
     StartRoutine(DelayedInitialization());
 }
 

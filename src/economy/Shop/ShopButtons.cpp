@@ -3,7 +3,7 @@
 #include "economy/Shop/Shop.h"
 #include "economy/Shop/ShopView.h"
 #include "economy/items/CurrencyManager.h"
-#include "engine/scene/Application.h"
+#include "economy/items/DelayedGrant.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "interface/rewards/RewardManager.h"
@@ -100,9 +100,6 @@ void RVButton::UpdateValue(Ref<Currency> currency, double bonus) {
 
     AnalyticsFacade::DettachObservable(this);
     AnalyticsFacade::AttachObservable(this);
-    // The shop may be closed by then, and an inactive button gets no hook.
-    Application::quitting.Unsubscribe(this, &RVButton::PayAllOwed);
-    Application::quitting.Subscribe(this, &RVButton::PayAllOwed);
 }
 
 void RVButton::OnRewardedVideoLoaded(bool loaded) {
@@ -122,24 +119,15 @@ void RVButton::OnComplete(bool success) {
     const int amount = Math::SaturateToInt(RVBonusValue);
     itemCollected.Raise(RVBonusCurrency->id, 0, RVBonusCurrency->name, amount, "RVButton");
 
-    ++bonusesOwed;
-    Tween::After(this, BonusDelay, [this] { PayOwedBonus(); }).Unscaled();
+    GrantAfter(BonusDelay, [currency = RVBonusCurrency, bonus = RVBonusValue] {
+        CurrencyManager::Instance()->AddToCurrency(bonus, currency);
+        CurrencyManager::Instance()->OnCurrencyChangedInvoker1();
+    });
 
     if (!RewardManager::instance) return;
     const Ref<ShopView> view = ShopView::Instance();
     RewardManager::instance->CancelCurrentAnim();
     RewardManager::SpawnUICoins(view->CointParent, view->CoinDest, view->CointParent, {}, true, false, amount);
-}
-
-void RVButton::PayOwedBonus() {
-    if (bonusesOwed == 0) return;
-    --bonusesOwed;
-    CurrencyManager::Instance()->AddToCurrency(RVBonusValue, RVBonusCurrency);
-    CurrencyManager::Instance()->OnCurrencyChangedInvoker1();
-}
-
-void RVButton::PayAllOwed() {
-    while (bonusesOwed > 0) PayOwedBonus();
 }
 
 void RVOnlyButton::UpdateValue() {

@@ -72,12 +72,8 @@ public:
     void OnComplete(bool success);
 
 private:
-    void PayOwedBonus();
-    void PayAllOwed();
-
     Ref<Currency> RVBonusCurrency;
     double RVBonusValue = 0;
-    int bonusesOwed = 0;  ///< watched, with their coins still in the air
 };
 
 /// Unlocks a skin of the current page for watching a video.
