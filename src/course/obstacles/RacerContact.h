@@ -17,6 +17,5 @@ inline bool IsTagged(const Collider& collider) { return collider.Owner().tag == 
 
 /// The racer that any collider is a part of, or none.
 inline Ref<Racer> RacerOf(const Collider& collider) { return collider.Owner().GetInParent<Racer>(); }
-inline Ref<Racer> TaggedRacer(const Collider& collider) { return IsTagged(collider) ? RacerOf(collider) : nullptr; }
 
 }  // namespace RacerContact

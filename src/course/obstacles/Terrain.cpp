@@ -15,12 +15,12 @@ void Water::OnWake() {
 }
 
 void Water::OnTriggerEnter(Collider& other) {
-    const Ref<PlayerBase> racer = TaggedRacer(other);
+    const Ref<PlayerBase> racer = PlayerBase::WithBody(other);
     if (racer && std::ranges::count(playerList, racer) == 0) playerList.push_back(racer);
 }
 
 void Water::OnTriggerExit(Collider& other) {
-    if (const Ref<PlayerBase> racer = TaggedRacer(other)) std::erase(playerList, racer);
+    if (const Ref<PlayerBase> racer = PlayerBase::WithBody(other)) std::erase(playerList, racer);
 }
 
 void Water::DoUpdate() {
@@ -90,7 +90,7 @@ void GroundCollapse::GrowBack() {
 
 void SpikeScript::OnTriggerEnter(Collider& other) {
     constexpr float EffectSeconds = 3;
-    const Ref<PlayerBase> racer = TaggedRacer(other);
+    const Ref<PlayerBase> racer = PlayerBase::WithBody(other);
     if (!racer) return;
     if (const Ref<QvPoolManager> pools = QvPoolManager::instance())
         pools->SpawnDeathFX(Owner(), racer->Owner().Position(), EffectSeconds);

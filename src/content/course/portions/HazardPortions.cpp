@@ -21,9 +21,8 @@ MeshBuilder SpikeBed(float length, float width) {
     constexpr float Pitch = 0.55f;
     const int columns = std::max(Math::RoundToInt(length / Pitch), 1), rows = Math::RoundToInt(width / Pitch);
     MeshBuilder bed = Block({length, 0.12f, width}, Ink);
-    const MeshBuilder spike = Shapes::Cone(0.2f, SpikeHeight, 6).Paint([](Vec3 at, Vec3) {
-        return at.y > 0 ? Red : Math::Lerp(Red, Cream, 0.75f);
-    });
+    const MeshBuilder spike =
+        Shapes::Cone(0.22f, SpikeHeight, 6).Paint([](Vec3 at, Vec3) { return at.y > 0 ? Cream : Red; });
     for (int column = 0; column < columns; ++column) {
         for (int row = 0; row < rows; ++row) {
             bed.Add(MeshBuilder(spike).Move({length * ((column + 0.5f) / columns - 0.5f), SpikeHeight / 2 + 0.05f,
@@ -143,16 +142,15 @@ MeshBuilder RopeWeight() {
     return Shapes::Sphere(0.5f, 12).Paint(Blue).Add(Shapes::Cylinder(0.51f, 0.16f, 12).Paint(Cream));
 }
 
-/// A curtain of heavy balls on ropes, `clearance` (0.4 to 1.6) above the floor. `count` 2 to 6; `mass` 3 to 10. At the
-/// usual height short arms slip under, and long ones are swung back; hung low, they have to be barged through.
+/// A curtain of heavy balls on ropes, `clearance` (1 to 1.6) above the floor. `count` 2 to 6; `mass` 3 to 8. Long
+/// arms tangle in them. Short ones slip under, or nudge them aside where they hang low.
 Ref<LevelPortion> Ropes(const Kit& kit, const PortionParams& params) {
     constexpr float Pitch = 1.7f, Scale = 0.6f, WeightSize = 2.2f;
     constexpr int Links = 4;
     const int count = params.Count("count", 4);
     const float clearance = params.Size("clearance", 1.5f), length = Pitch * (count + 1);
     const float height = clearance + Scale * (Links + WeightSize);
-    ObstacleBuilder portion(kit, params, "Ropes",
-                            clearance >= 1.4f ? &PortionFeatures::tunnel : &PortionFeatures::obstacle);
+    ObstacleBuilder portion(kit, params, "Ropes", &PortionFeatures::tunnel);
     portion.RunUp(4);
 
     const Prop link = portion.Show(Prop::Template("Rope link").OnLayer(Layers::ROPE), RopeLink());
@@ -170,6 +168,7 @@ Ref<LevelPortion> Ropes(const Kit& kit, const PortionParams& params) {
         // The first link's top is one link below the base.
         const Prop hook = frame.Child("Rope", {Pitch * i, height + Scale, 0}).Scale(Vec3(Scale));
         const auto rope = hook.Add<Orlam::Rope>();
+        hook.Add<NormalizeMass>();
         rope->length = Links;
         rope->ropeBase = hook.Child("Base");
         rope->prefab = part;
@@ -220,7 +219,7 @@ Ref<LevelPortion> Buttons(const Kit& kit, const PortionParams& params) {
     const MeshBuilder coin =
         Drum(0.36f, 0.1f, Yellow, 14).Add(Shapes::Extrude(Shapes::StarOutline(5, 0.25f, 0.12f), 0.14f).Paint(Orange));
     const MeshBuilder cap = Shapes::Cylinder(0.55f, Top, 16, 0.14f)
-                                .Paint(Red)
+                                .Paint(Blue)
                                 .Move({0, Top / 2, 0})
                                 .Add(MeshBuilder(coin).Rotate({90, 0, 0}).Move({0, Top, 0}));
     portion.RunUp(5);

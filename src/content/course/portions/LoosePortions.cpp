@@ -23,6 +23,12 @@ Prop AddPile(const ObstacleBuilder& portion, std::string name, HAPTIC_STRENGTH h
     return pile;
 }
 
+/// An arch of coins over what stands on the next `length`, for those who go over it.
+void CoinsOver(ObstacleBuilder& portion, float length, float height) {
+    portion.CoinsAlong(
+        [&](float t) { return portion.Cursor() + Vec2(length * t, height + 0.6f * std::sin(t * Math::Pi)); });
+}
+
 /// It may tumble off the ribbon, so it never blocks the way for long.
 Ref<Rigidbody> Loosen(const Prop& piece, float mass) {
     const Ref<Rigidbody> body = piece.Body(mass);
@@ -58,6 +64,7 @@ Ref<LevelPortion> Balls(const Kit& kit, const PortionParams& params) {
         ball.Add<SphereCollider>()->SetRadius(radius);
         ball.Body(0.6f)->SetConstraints(i % 4 < 2 ? Freeze::PositionZ : Freeze::None);
     }
+    CoinsOver(portion, pitch * count, 2 * radius + 0.5f);
     portion.Flat(pitch * count + radius).Curve(3, 0.6f).Flat(3);
     return portion.FinishAs(ITEM_TYPE::BALL, BeachBall(1, Red).Rotate({20, 0, 25}));
 }
@@ -109,6 +116,7 @@ Ref<LevelPortion> Dominoes(const Kit& kit, const PortionParams& params) {
         const Prop domino = portion.Show(row.Child("Domino", {Pitch * i, DominoSize.y / 2, 0}), Domino(i));
         domino.Turn({0, -20, 0}).Solid(DominoSize, Vec3(0), portion.shared.grip).Body(0.6f);
     }
+    CoinsOver(portion, Pitch * count, DominoSize.y + 0.2f);
     portion.NoTeleport().Flat(Pitch * count);
     portion.PlainGround().Flat(3);
     return portion.FinishAs(ITEM_TYPE::DOMINO, Domino(4).Rotate({0, -90, 0}));
@@ -155,6 +163,7 @@ Ref<LevelPortion> Heap(const Kit& kit, const PortionParams& params) {
     portion.RunUp(6);
     const Prop heap = AddPile(portion, "Heap", HAPTIC_STRENGTH::HEAVY);
     for (int i = 0; const Vec3& place : PyramidPlaces(rows)) AddBuildingBlock(portion, heap.Child("Block", place), i++);
+    CoinsOver(portion, rows, ToySize * rows);
     portion.NoTeleport().Flat(rows + 1.f);
     portion.PlainGround().Flat(RunOut);
     return portion.FinishAs(ITEM_TYPE::ITEMS_HEAP, Pyramid(3));
@@ -218,7 +227,7 @@ void AddRim(const Prop& rim, const Paving& paving, int quarters, float radius, V
     tiler->scale = {spline->Length() / (quarters * TilesInQuarter + 0.5f), thicknessAndWidth.x,
                     thicknessAndWidth.y / Ribbon::Width};
     tiler->stretchMeshes = tiler->convexColliders = tiler->castShadows = true;
-    tiler->layerForColliders = Layers::BoxBall.Mask();
+    tiler->layerForColliders = Layer::Bit(paving.layer);
     tiler->physicMaterial = paving.grip;
 }
 
@@ -236,11 +245,13 @@ Ref<LevelPortion> Wheel(const Kit& kit, const PortionParams& params) {
     wheel->rigidBody = hub.Body(2);
     wheel->rigidBody->SetKinematic(true);
     wheel->rigidBody->SetCenterOfMass(Vec3(0));
-    AddRim(hub.Child("Rim"), portion.shared.roof, 3, Radius, {Thickness, Width});
+    const CourseMaterials& materials = portion.shared.materials;
+    const Paving stripes = Paving::Of(materials.accent, materials.painted, portion.shared.grip, Layers::BoxBall);
+    AddRim(hub.Child("Rim"), stripes, 3, Radius, {Thickness, Width});
     // It waits inside the rim, and slides out of it.
     wheel->wheelDoor = hub.Child("Door");
     wheel->rotateDoor = true;
-    AddRim(wheel->wheelDoor, portion.shared.roof, 1, Radius + 0.01f, {Thickness - 0.02f, Width - 0.04f});
+    AddRim(wheel->wheelDoor, stripes, 1, Radius + 0.01f, {Thickness - 0.02f, Width - 0.04f});
     wheel->wheelHorizontalLimit = portion.Here("Limit", {length, 0});
     Listen(wheel, kit.channels.runningFrame, &Orlam::RollingWheel::DoUpdate);
 

@@ -38,8 +38,8 @@ Ref<Treadmill> AddTreadmill(const Kit& kit, const ObstacleBuilder& portion, floa
     return treadmill;
 }
 
-/// A belt of `length` 6 to 16 that runs at `speed`: -2 to -4 against the racer, who needs long fast arms to gain on it,
-/// or up to 5 along. With `holes`, every third slat is missing, which only long arms stride over.
+/// A belt of `length` 6 to 16 that runs at `speed`: -2 to -3.5 against the racer, who needs long fast arms to gain on
+/// it, or up to 5 along. With `holes`, two slats in five are missing, which only long arms stride over.
 Ref<LevelPortion> Belt(const Kit& kit, const PortionParams& params) {
     constexpr Vec3 SlatSize{1, 0.3f, InsetWidth};
     constexpr float RollerRadius = 0.42f;
@@ -58,7 +58,7 @@ Ref<LevelPortion> Belt(const Kit& kit, const PortionParams& params) {
     belt->doAnimation = true;
     belt->AnimationSpeed = speed / SlatSize.x;
     belt->velocityRatio = 0.01f;
-    if (holes) belt->hideObjectList = "1,1,0";
+    if (holes) belt->hideObjectList = "1,1,1,0,0";
 
     const MeshBuilder roller = Roller(RollerRadius, Ribbon::Width, Steel, Ink);
     const int rollers = holes ? 0 : std::max(Math::RoundToInt(length / 1.5f), 2);
@@ -139,6 +139,7 @@ Ref<LevelPortion> MovingStairs(const Kit& kit, const PortionParams& params) {
     MeshBuilder frame = Strut(rail, top + rail, 0.24f, Ink).Add(Strut(skirt, top + skirt, 0.5f, Blue));
     for (const Vec3& end : {Vec3(0), top}) frame.Add(Strut(end + Vec3(0, -0.6f, BackRow), end + rail, 0.24f, Blue));
     portion.Show(flight, frame);
+    portion.CoinsAlong([&](float t) { return Vec2(flight->LocalPosition() + top * t) + Vec2(0, 1.3f); });
     portion.Gap(Pitch.x * (steps - 1), top.y).Flat(4);
 
     MeshBuilder model = Strut({-0.4f, 1, 1.1f}, {2.8f, 2.3f, 1.1f}, 0.24f, Ink);
@@ -208,7 +209,7 @@ Ref<LevelPortion> Trampoline(const Kit& kit, const PortionParams& params) {
     const MeshBuilder coil = Coil(1.1f, CoilHeight, 4, 0.2f);
     const MeshBuilder plate = Shapes::Cylinder(2, 0.6f, 18, 0.2f)
                                   .Paint(Yellow)
-                                  .Add(Shapes::Cylinder(1.35f, 0.64f, 18).Paint(Red))
+                                  .Add(Shapes::Cylinder(1.35f, 0.64f, 18).Paint(Blue))
                                   .Add(Shapes::Cylinder(0.65f, 0.68f, 12).Paint(Cream))
                                   .Move({0, 0.3f, 0});
     spring->top = portion.Show(base.Child("Plate", {0, SpringLauncher::PlateAtRest, 0}), plate);
@@ -241,7 +242,7 @@ Ref<LevelPortion> Pool(const Kit& kit, const PortionParams& params) {
     const Vec2 shore = portion.Cursor();
     const Prop pool = portion.Here("Water", {whole / 2, -Depth}).OnLayer(Layers::WATER).Scale({1, Swell, 1});
     portion.Curve(Bank, -Depth).Flat(length).Curve(Bank, Depth).Flat(3);
-    portion.CoinsAlong([&](float t) { return shore + Vec2(whole * t, 0.3f); });
+    portion.CoinsAlong([&](float t) { return shore + Vec2(whole * t, 0.5f); });
 
     std::vector<Vec2> outline;
     for (int i = 0; i <= 20; ++i) {
@@ -272,10 +273,12 @@ Ref<LevelPortion> Pool(const Kit& kit, const PortionParams& params) {
     return portion.FinishAs(ITEM_TYPE::WATER, Duck().Add(puddle).Rotate({-15, 0, 0}));
 }
 
-constexpr Color Frost = Color::Hex(0xa5ecff);
+constexpr Color Frost = Color::Hex(0xb8f3ff);
 
 MeshBuilder Crystal(float radius, float height) {
-    return Shapes::Lathe({{0, 0}, {radius * 0.7f, 0}, {radius, height * 0.65f}, {0, height}}, 5).Facet().Paint(Frost);
+    return Shapes::Lathe({{0, 0}, {radius * 0.7f, 0}, {radius, height * 0.65f}, {0, height}}, 5)
+        .Facet()
+        .Paint(Frost.Shaded(1.15f));
 }
 
 /// An icicle in the way, which flies off at a touch.
@@ -287,8 +290,8 @@ void AddIcicle(const ObstacleBuilder& portion, const Prop& place) {
     place.Add<DiamondCollisionListener>()->diamondContainer = icicle;
 }
 
-/// Slippery ground of `length` 8 to 20, with a `rise` of -4 to 0.5. Arms get little hold on it, so it pays to come in
-/// fast; every redraw of long arms gives a push.
+/// Slippery ground of `length` 8 to 20, with a `rise` of -4 to 0, or up to 1 if it is short. It pays to come in
+/// fast. Uphill, curved arms skid on the spot, and a straight pole keeps going.
 Ref<LevelPortion> Ice(const Kit& kit, const PortionParams& params) {
     const float length = params.Size("length", 12), rise = params.Get("rise", 0.f);
     ObstacleBuilder portion(kit, params, "Ice", rise < 0 ? &PortionFeatures::downhill : &PortionFeatures::obstacle);

@@ -41,9 +41,11 @@ Ref<LevelPortion> HangingBridge(const Kit& kit, const PortionParams& params) {
     portion.RunUp();
 
     const Prop board = Prop::Template("Plank").OnLayer(SpanLayer).Scale({PlankWidth, 1, 1});
-    const auto plank = board.Solid({Spacing, 0.22f, SpanWidth}, Vec3(0), portion.shared.grip).Add<BridgePlank>();
+    // Much deeper than it looks, or new arms would grow right through it.
+    const auto plank = board.Solid({Spacing, 0.7f, SpanWidth}, {0, -0.24f, 0}, portion.shared.grip).Add<BridgePlank>();
     plank->meshRenderer = MeshRenderer::AddTo(board, Plank().Build(), nullptr);
     plank->rigidBody = board.Body(1);
+    plank->rigidBody->SetCenterOfMass(Vec3(0));
     plank->rigidBody->SetInertiaScale(10);
     plank->rigidBody->SetDrag(2.3f, 2.3f);
     plank->joint = board.Add<HingeJoint>();
@@ -77,14 +79,14 @@ Ref<LevelPortion> HangingBridge(const Kit& kit, const PortionParams& params) {
 /// A raised leaf that has to be pushed down over a gap of `width` 2.5 to 4. `resistance` 0.5 to 3. Long arms reach
 /// high, and have the leverage.
 Ref<LevelPortion> Drawbridge(const Kit& kit, const PortionParams& params) {
-    constexpr float Thickness = 0.2f;
+    constexpr float Thickness = 0.4f;
     const float width = params.Size("width", 3.5f), length = width + 0.7f;
     ObstacleBuilder portion(kit, params, "Drawbridge", &PortionFeatures::wall);
     portion.RunUp(6);
 
     const Prop gate = portion.Show(portion.Here("Drawbridge", {0.1f, -Thickness / 2}), BridgePosts(-0.4f));
     const Ref<Rigidbody> frame = gate.KinematicBody();
-    MeshBuilder look = Drum(0.2f, Ribbon::Width + 0.1f, Ink, 8);
+    MeshBuilder look = Drum(0.26f, Ribbon::Width + 0.1f, Ink, 8);
     for (int i = 0; i < 6; ++i) {
         look.Add(
             Block({Thickness, length / 6, SpanWidth}, i % 2 == 0 ? Oak : Pine).Move({0, length * (i + 0.5f) / 6, 0}));
@@ -110,11 +112,11 @@ Ref<LevelPortion> Drawbridge(const Kit& kit, const PortionParams& params) {
     return portion.Done();
 }
 
-/// Keys on springs, which sink under the racer and leave a step to the next. `keys` 4 to 10; `stiffness` 80 to 250.
-/// Long arms spread the weight and reach the step.
+/// Keys on springs, which sink under the racer and leave a step to the next. `keys` 4 to 10; `stiffness` 80 to 160.
+/// Round arms of middling length or more roll up the step; straight ones jam in it.
 Ref<LevelPortion> Keys(const Kit& kit, const PortionParams& params) {
-    constexpr Vec3 KeySize{1.2f, 0.6f, SpanWidth};
-    constexpr float Depth = 2.2f;
+    constexpr Vec3 KeySize{1.2f, 1.1f, SpanWidth};
+    constexpr float Depth = 2.4f;
     const int keys = params.Count("keys", 6);
     const float span = KeySize.x * keys;
     ObstacleBuilder portion(kit, params, "Keys", &PortionFeatures::stair);
@@ -125,8 +127,8 @@ Ref<LevelPortion> Keys(const Kit& kit, const PortionParams& params) {
     chain->length = keys;
     chain->objectsParent = root.Child("Links");
     chain->objectsMass = 0.6f;
-    chain->objectsSpring = params.Size("stiffness", 140);
-    const MeshBuilder coil = Coil(0.36f, Depth - 0.3f, 4, 0.07f).Move({0, -Depth, 0});
+    chain->objectsSpring = params.Size("stiffness", 100);
+    const MeshBuilder coil = Coil(0.36f, Depth - KeySize.y / 2, 4, 0.07f).Move({0, -Depth, 0});
     for (int i = 0; i < 6; ++i) {
         const Prop key = Prop::Template("Key").OnLayer(SpanLayer);
         portion.Show(key, Block(KeySize, Rainbow(i)).Add(coil)).Solid(KeySize, Vec3(0), portion.shared.grip);
@@ -149,7 +151,7 @@ MeshBuilder Timber(float radius, int index) {
 Ref<LevelPortion> Logs(const Kit& kit, const PortionParams& params) {
     constexpr float Radius = 0.6f, Pitch = 2 * Radius + 0.02f;
     const int count = params.Count("count", 6);
-    const float spin = params.Get("spin", 110.f), span = Pitch * count;
+    const float spin = params.Get("spin", 200.f), span = Pitch * count;
     ObstacleBuilder portion(kit, params, "Logs", &PortionFeatures::dotted);
     portion.RunUp();
 
@@ -188,28 +190,29 @@ MeshBuilder Slab(Vec3 size, int index) {
     return slab.Add(Shapes::Tube(crack, 0.04f, 4).Scale({flip, 1, 1}).Paint(Ink));
 }
 
-/// Slabs that fall behind the racer, and from under one that dawdles for `seconds` (0.5 to 1.2). `tiles` 4 to 10. Any
-/// fast arms do; it is no place to redraw.
+/// Slabs of length `slab` (1.5 to 1.9) that fall `seconds` after a step on them. `tiles` 3 to 8. At 0.12 only long
+/// strides are off each in time; at 0.5 they fall behind any racer that keeps going. It is no place to redraw.
 Ref<LevelPortion> Collapse(const Kit& kit, const PortionParams& params) {
-    constexpr Vec3 Size{1.5f, 0.6f, Ribbon::Width};
+    const Vec3 size(params.Size("slab", 1.7f), 0.6f, Ribbon::Width);
     ObstacleBuilder portion(kit, params, "Collapse", &PortionFeatures::dotted);
     portion.RunUp(6);
-    for (int i = params.Count("tiles", 6); i > 0; --i) {
-        const Prop slab = portion.Show(portion.Here("Slab", {Size.x / 2, 0}), Slab(Size - Vec3(0.06f, 0, 0), i));
-        slab.OnLayer(SpanLayer).Solid(Size, {0, -Size.y / 2, 0}, portion.shared.grip);
+    for (int i = params.Count("tiles", 5); i > 0; --i) {
+        const Prop slab = portion.Show(portion.Here("Slab", {size.x / 2, 0}), Slab(size - Vec3(0.06f, 0, 0), i));
+        slab.OnLayer(SpanLayer).Solid(size, {0, -size.y / 2, 0}, portion.shared.grip);
         // It reaches on past the slab, which the arms still push against when the body is beyond it.
-        const auto collapse = slab.Trigger({Size.x + 4, 6, 1}, {-0.6f, 3, 0}).Add<GroundCollapse>();
+        const auto collapse = slab.Trigger({size.x + 4, 6, 1}, {-0.6f, 3, 0}).Add<GroundCollapse>();
         collapse->rigidBody = slab.KinematicBody();
-        collapse->timeToFall = params.Size("seconds", 0.7f);
+        collapse->timeToFall = params.Size("seconds", 0.12f);
         collapse->respawnDelay = 0.4f;
         collapse->hideDuration = 0.8f;
         collapse->randomAngleRotationAtStart = {1.5f, 2, 0};
-        portion.Gap(Size.x);
+        portion.Gap(size.x);
     }
     portion.Flat(4);
 
     MeshBuilder model;
-    for (int i = 0; i < 3; ++i) model.Add(Slab(Size, i).Rotate({0, 0, -14.f * i}).Move({1.6f * i, -0.35f * i * i, 0}));
+    for (int i = 0; i < 3; ++i)
+        model.Add(Slab(size, i).Rotate({0, 0, -14.f * i}).Move({(size.x + 0.1f) * i, -0.45f * i * i, 0}));
     return portion.FinishAs(ITEM_TYPE::ROAD_COLLAPSE, model.Rotate({-20, 0, 0}));
 }
 

@@ -15,13 +15,10 @@ MeshBuilder Drum(float radius, float length, Color color, int sides) {
     return Shapes::Cylinder(radius, length, sides).Rotate({90, 0, 0}).Paint(color);
 }
 
-MeshBuilder Roller(float radius, float length, Color color, Color cross) {
+MeshBuilder Roller(float radius, float length, Color color, Color marks) {
     MeshBuilder roller = Drum(radius, length, color);
-    for (const float angle : {0.f, 90.f}) {
-        roller.Add(Shapes::Box({radius * 1.6f, radius * 0.35f, 0.04f})
-                       .Paint(cross)
-                       .Rotate({0, 0, angle})
-                       .Move({0, 0, -length / 2}));
+    for (const float angle : {0.f, 120.f, 240.f}) {
+        roller.Add(Drum(radius * 0.24f, 0.04f, marks, 6).Move({radius * 0.5f, 0, -length / 2}).Rotate({0, 0, angle}));
     }
     return roller;
 }

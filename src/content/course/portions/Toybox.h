@@ -28,8 +28,8 @@ Color Rainbow(int index);
 MeshBuilder Block(Vec3 size, Color color);
 /// A cylinder that lies across the ribbon.
 MeshBuilder Drum(float radius, float length, Color color, int sides = 12);
-/// A drum with a cross on its near end, which shows it turning.
-MeshBuilder Roller(float radius, float length, Color color, Color cross);
+/// A drum with three dots on its near end, which show it turning.
+MeshBuilder Roller(float radius, float length, Color color, Color marks);
 /// A square beam between two points of the same depth.
 MeshBuilder Strut(Vec3 from, Vec3 to, float thickness, Color color);
 /// An arrowhead in the xy plane that points to +x.
