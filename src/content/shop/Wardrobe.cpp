@@ -15,7 +15,7 @@ using MorvekPackages::Tech::Items::Skin;
 namespace {
 
 constexpr int FirstSkinId = 100, LastSkinId = 999;
-constexpr int IconSide = 384;
+constexpr int IconSide = 320;
 
 Ref<Object> BuildShoe(const MeshBuilder& shape) {
     const Ref<Object> shoe = Object::CreateTemplate("Shoe");
@@ -33,7 +33,7 @@ Ref<Sprite> IconOf(const Skin& skin) {
         if (shoe) scene.Add(MeshBuilder(*shoe).Rotate({0, 20, 180}).Scale(Vec3(1.25f)).Move({0.95f, -0.6f, -1.6f}));
         Mesh posed;
         scene.Rotate({-6, 0, 0}).WriteTo(posed);
-        return PaintPortrait(posed, IconSide, Theme::Ink, 7);
+        return PaintPortrait(posed, IconSide, Theme::Ink, 6);
     });
 }
 

@@ -135,6 +135,8 @@ void PaintOutline(Painter& painter, const Surface& inner, const Outline& outline
 
 void Image::Paint(Painter& painter) const {
     if (color.a <= 0 || (fill != Fill::None && fillAmount <= 0)) return;
+    // A sprite is rasterised when it is first painted, which can wait until it comes into view.
+    if (sprite && painter.IsOutOfSight(Frame().LocalRect())) return;
     Surface surface = SurfaceOf(*this);
     if (surface.area.IsEmpty()) return;
     if (const Ref<Outline> outline = Owner().Get<Outline>(); outline && outline->IsEnabled()) {

@@ -3,9 +3,19 @@
 namespace Ui {
 
 void Painter::Begin(const Mat4& transform, float groupAlpha, bool inGreys) {
-    list.SetTransform(transform);
+    list.SetTransform(toWorld = transform);
     alpha = groupAlpha;
     grey = inGreys;
+}
+
+bool Painter::IsOutOfSight(const Rect& area) const {
+    const Mat4 toClip = list.ViewProjection() * toWorld;
+    glm::bvec4 beyond(true);
+    for (const Vec2& corner : Corners(area)) {
+        const Vec4 point = toClip * Vec4(corner, 0, 1);
+        beyond = beyond && glm::greaterThan(Vec4(point.x, -point.x, point.y, -point.y), Vec4(point.w));
+    }
+    return glm::any(beyond);
 }
 
 void Painter::Fan(std::span<const DrawVertex> corners, Ref<Texture> texture) {

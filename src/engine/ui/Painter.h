@@ -17,12 +17,16 @@ public:
     /// `style` gives all but the corners' positions and texture coordinates.
     void Quad(const Rect& area, const TextureRegion& region, const DrawVertex& style);
 
+    /// The area lies wholly to one side of the picture.
+    bool IsOutOfSight(const Rect& area) const;
+
     DrawList& List() const { return list; }
 
 private:
     Color Adjust(Color color) const;
 
     DrawList& list;
+    Mat4 toWorld;
     float alpha = 1;
     bool grey = false;
 };
