@@ -5,6 +5,8 @@
 #include "content/course/Campaign.h"
 #include "content/course/CollisionLayers.h"
 #include "content/course/Palettes.h"
+#include "content/meta/Keys.h"
+#include "content/meta/Prizes.h"
 #include "content/race/RaceManager.h"
 #include "content/scenes/GameScenes.h"
 #include "content/screens/LoadingScreen.h"
@@ -31,6 +33,8 @@ void BuildSections(const Kit& kit) {
     kit.Get<SkinOffer>();
     kit.Get<Economy>();
     kit.Get<RewardParticles>();
+    kit.Get<Prizes>();
+    kit.Get<CourseKey>();
     BuildRaceSections(kit);
 }
 

@@ -24,8 +24,9 @@ constexpr double SecondsBetweenTaps = 0.3;
 
 constexpr std::string_view StartButton = "start";
 /// The buttons that lead on without a video or a purchase, in the order they are looked for.
-constexpr std::array WaysOn{"stay",  "accept", "no thanks", "decline", "later",
-                            "close", "claim",  "next",      "retry",   "continue"};
+constexpr std::array WaysOn{"stay",          "accept", "no thanks", "decline",  "later",          "close",
+                            "claim",         "next",   "retry",     "continue", "treasure chest", "unlock the chest",
+                            "spin the wheel"};
 
 bool PlaysVideo(const Ui::Reachable& button) {
     const auto isCamera = [video = Sprite::Load("Sprites/video")](Ref<Ui::Image> image) {

@@ -1,6 +1,8 @@
 #include "content/FrameworkObjects.h"
 #include "content/Kit.h"
 #include "content/course/endings/Endings.h"
+#include "content/meta/Keys.h"
+#include "content/meta/RewardModules.h"
 #include "content/race/RaceEffects.h"
 #include "content/scenes/GameScenes.h"
 #include "content/screens/MenuCanvas.h"
@@ -31,6 +33,8 @@ void BuildStartupScene(const Kit& kit) {
 
     AddTimeManager(kit);
     AddItemManagers(kit);
-    AddShop(kit, menu, coinTarget);
+    const auto homeButtons = AddShop(kit, menu, coinTarget);
     AddRewardParticles(kit, menu);
+    AddKeys(kit, menu);
+    AddRewardModules(kit, menu, coinTarget, homeButtons);
 }

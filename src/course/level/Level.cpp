@@ -17,6 +17,7 @@
 
 using namespace Quorvane::Internal::Settings;
 using namespace Quorvane::Tarnhollow;
+using MorvekPackages::Tech::ChestRoom::ChestRoomKeysManager;
 
 namespace {
 

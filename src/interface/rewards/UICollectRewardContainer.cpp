@@ -15,6 +15,8 @@
 #include "services/publisher/MorvekDremble.h"
 #include "services/studio/QvDremble.h"
 
+using MorvekPackages::Tech::ChestRoom::ChestRoomKeysManager;
+
 namespace {
 
 constexpr const char* Placement = "double_mfzs";

@@ -21,6 +21,7 @@
 #include "services/ads/AdmobManager.h"
 #include "services/publisher/MorvekDremble.h"
 
+using MorvekPackages::Tech::ChestRoom::ChestRoomKeysManager;
 using MorvekPackages::Tool::Shop::CategoryData;
 using MorvekPackages::Tool::Shop::Shop;
 
