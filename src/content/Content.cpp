@@ -7,6 +7,7 @@
 #include "content/course/Palettes.h"
 #include "content/meta/Keys.h"
 #include "content/meta/Prizes.h"
+#include "content/meta/Quests.h"
 #include "content/race/RaceManager.h"
 #include "content/scenes/GameScenes.h"
 #include "content/screens/LoadingScreen.h"
@@ -35,6 +36,7 @@ void BuildSections(const Kit& kit) {
     kit.Get<RewardParticles>();
     kit.Get<Prizes>();
     kit.Get<CourseKey>();
+    kit.Get<QuestCatalogue>();
     BuildRaceSections(kit);
 }
 

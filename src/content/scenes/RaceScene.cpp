@@ -1,5 +1,6 @@
 #include "content/FrameworkObjects.h"
 #include "content/Kit.h"
+#include "content/meta/TimeAttack.h"
 #include "content/race/RaceManager.h"
 #include "content/scenes/GameScenes.h"
 #include "content/screens/TestTools.h"
@@ -8,6 +9,7 @@
 
 void BuildRaceScene(const Kit& kit) {
     AddTickManagers(kit);
+    AddRunDisplay(kit);
     const auto race = AddRace(kit);
     race->skinShopCategory = kit.Get<Catalogue>().skins;
     AddCreativeTestTarget(*race);

@@ -3,6 +3,9 @@
 #include "content/course/endings/Endings.h"
 #include "content/meta/Keys.h"
 #include "content/meta/RewardModules.h"
+#include "content/meta/Quests.h"
+#include "content/meta/TimeAttack.h"
+#include "content/meta/TimedEvents.h"
 #include "content/race/RaceEffects.h"
 #include "content/scenes/GameScenes.h"
 #include "content/screens/MenuCanvas.h"
@@ -37,4 +40,7 @@ void BuildStartupScene(const Kit& kit) {
     AddRewardParticles(kit, menu);
     AddKeys(kit, menu);
     AddRewardModules(kit, menu, coinTarget, homeButtons);
+    AddQuests(kit, menu, coinTarget);
+    AddTimedEvents(kit, menu);
+    AddTimeAttack(kit, menu, coinTarget);
 }
