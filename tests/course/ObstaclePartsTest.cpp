@@ -119,10 +119,12 @@ TEST_F(JointTest, AnOverloadedBridgeIsRebuilt) {
     const Prop board = Cube("Plank");
     const auto plank = board.Add<BridgePlank>();
     plank->rigidBody = board.Body(1);
+    plank->rigidBody->SetUseGravity(false);
     plank->joint = board.Add<HingeJoint>();
     const auto bridge = Spawn<Orlam::Bridge>([&](Orlam::Bridge& made) {
         const Prop root = Ref<Object>(made.Owner());
         made.length = 4;
+        made.plankMass = 500;
         made.prefab = plank;
         made.objectsParent = root.Child("Planks");
         made.bridgeBegin = root.Child("Begin").KinematicBody()->Owner();
@@ -142,12 +144,11 @@ TEST_F(JointTest, AnOverloadedBridgeIsRebuilt) {
         return static_cast<bool>(watched);
     };
     EXPECT_TRUE(survives(30, 0));
-    for (const Ref<Object>& piece : bridge->objectsParent->Children()) piece->Get<Rigidbody>()->SetMass(500);
+
     EXPECT_TRUE(survives(20, 1));
     EXPECT_FALSE(survives(10, 1));
     EXPECT_EQ(bridge->objectsParent->ChildCount(), 4);
-
-    for (const Ref<Object>& piece : bridge->objectsParent->Children()) piece->Get<Rigidbody>()->SetMass(500);
+    EXPECT_TRUE(survives(20, 0));
     EXPECT_FALSE(survives(30, 2)) << "it watches the new joints";
 }
 

@@ -49,6 +49,7 @@ void RigidbodyActivation::OnTriggerEnter(Collider& other) {
         const Ref<Rigidbody> body = piece.object->Add<Rigidbody>();
         body->SetMass(piece.mass);
         body->SetConstraints(piece.constraints);
+        body->SetDrag(0.3f, 1.5f);  // or they rock and roll for the rest of the race
     }
     for (const Ref<Collider>& collider : colliderList) collider->SetTrigger(false);
     PlayHaptic();

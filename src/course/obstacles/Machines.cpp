@@ -66,12 +66,15 @@ void RollingWheel::DoUpdate() {
 }
 
 void RollingWheel::StopWheel() {
+    constexpr float DebrisSeconds = 2;
     _rolling = false;
     _stopped = true;
-    // Together the pieces weigh what the wheel did, or they would bury the racer.
-    const float mass = rigidBody->Mass() / static_cast<float>(std::max<std::size_t>(_splineObjects.size(), 1));
     for (const Ref<MeshBender>& piece : _splineObjects) {
-        if (piece) piece->Owner().GetOrAdd<Rigidbody>()->SetMass(mass);
+        if (!piece) continue;
+        // As debris the pieces meet only the ground: heaped up they would bury the racer, and never come to rest.
+        piece->Owner().SetLayerRecursively(Layers::ObstacleExploded);
+        piece->Owner().GetOrAdd<Rigidbody>()->SetDrag(0.5f, 2);
+        Destroy(piece->Owner(), DebrisSeconds);
     }
     rigidBody->SetKinematic(true);  // nothing solid is left of it to stand on the ground
 }

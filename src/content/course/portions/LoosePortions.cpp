@@ -33,6 +33,7 @@ void CoinsOver(ObstacleBuilder& portion, float length, float height) {
 Ref<Rigidbody> Loosen(const Prop& piece, float mass) {
     const Ref<Rigidbody> body = piece.Body(mass);
     body->SetConstraints(Freeze::None);
+    body->SetDrag(0.3f, 1.5f);
     return body;
 }
 

@@ -232,21 +232,21 @@ MeshBuilder Duck() {
         .Add(Drum(0.045f, 0.48f, Ink, 6).Move({0.39f, 0.52f, 0}));
 }
 
-/// A pool of `length` 6 to 20 between its banks. The longer the arms, the faster it carries the racer.
+/// A pool of `length` 4 to 18 between its banks. The longer the arms, the faster it carries the racer.
 Ref<LevelPortion> Pool(const Kit& kit, const PortionParams& params) {
-    constexpr float Bank = 5, Depth = 2.4f, Level = Depth - 0.25f;
+    constexpr float Bank = 5, Beach = 8, Depth = 2.2f, Level = Depth - 0.25f;
     constexpr float Swell = 12;  ///< the water's y scale
-    const float length = params.Size("length", 8), whole = length + 2 * Bank;
+    const float length = params.Size("length", 6), whole = Bank + length + Beach;
     ObstacleBuilder portion(kit, params, "Water", &PortionFeatures::water);
     portion.RunUp(3);
     const Vec2 shore = portion.Cursor();
     const Prop pool = portion.Here("Water", {whole / 2, -Depth}).OnLayer(Layers::WATER).Scale({1, Swell, 1});
-    portion.Curve(Bank, -Depth).Flat(length).Curve(Bank, Depth).Flat(3);
+    portion.Curve(Bank, -Depth).Flat(length).Slope(Beach, Depth).Flat(2);
     portion.CoinsAlong([&](float t) { return shore + Vec2(whole * t, 0.5f); });
 
     std::vector<Vec2> outline;
     for (int i = 0; i <= 20; ++i) {
-        const float x = i <= 10 ? Bank * i / 10 : whole - Bank * (20 - i) / 10.5f;
+        const float x = i <= 10 ? Bank * i / 10 : whole - Beach * (20 - i) / 9;
         outline.emplace_back(x - whole / 2, std::min(portion.HeightAt(shore.x + x) + Depth - 0.3f, Level - 0.01f));
     }
     outline.front().y = outline.back().y = Level;
