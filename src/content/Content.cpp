@@ -5,9 +5,11 @@
 #include "content/course/Campaign.h"
 #include "content/course/CollisionLayers.h"
 #include "content/course/Palettes.h"
+#include "content/meta/DailyRewards.h"
 #include "content/meta/Keys.h"
 #include "content/meta/Prizes.h"
 #include "content/meta/Quests.h"
+#include "content/meta/Upgrades.h"
 #include "content/race/RaceManager.h"
 #include "content/scenes/GameScenes.h"
 #include "content/screens/LoadingScreen.h"
@@ -30,6 +32,8 @@ void BuildSections(const Kit& kit) {
     kit.Get<PublisherAssets>();
     kit.Get<LoadingScreen>();
     kit.Get<Sounds>();
+    kit.Get<Upgrades>();
+    kit.Get<DailyRewards>();
     kit.Get<Catalogue>();
     kit.Get<SkinOffer>();
     kit.Get<Economy>();

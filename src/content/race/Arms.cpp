@@ -25,29 +25,58 @@ constexpr float ShoulderDepth = 0.82f;
 constexpr float HandRadius = 0.26f;
 constexpr Color Wood = Color::Hex(0xfff0d4);
 
-/// A length of rod, and a rounded end.
+/// Carves the tiles of the arms. Every look has the same shape, so none of them climbs better than another.
 struct TileMeshes {
-    Ref<Mesh> rod, tip;
+    enum class Pattern { Plain, Bands, Scales, Stripe };
 
-    explicit TileMeshes(const Table& tuning) {
-        const float r = tuning.Float("armThickness") / 2, length = tuning.Float("tileLength");
-        const auto alongX = [](const std::vector<Vec2>& profile) {
-            return Shapes::Lathe(profile, 6).Rotate({0, 0, -90}).Build();
-        };
-        rod = alongX({{0, 0}, {r, 0}, {r, length / 2}, {r, length}, {0, length}});
-        tip = alongX({{0, 0}, {r, 0}, {r, length * 0.45f}, {r * 0.7f, length * 0.85f}, {0, length}});
+    float r, length;
+
+    explicit TileMeshes(const Table& tuning)
+        : r(tuning.Float("armThickness") / 2), length(tuning.Float("tileLength")) {}
+
+    static MeshBuilder AlongX(const std::vector<Vec2>& profile) {
+        return Shapes::Lathe(profile, 6).Rotate({0, 0, -90});
+    }
+
+    MeshBuilder Rod() const { return AlongX({{0, 0}, {r, 0}, {r, length / 2}, {r, length}, {0, length}}); }
+
+    MeshBuilder Tip() const {
+        return AlongX({{0, 0}, {r, 0}, {r, length * 0.45f}, {r * 0.7f, length * 0.85f}, {0, length}});
+    }
+
+    MeshBuilder PatternedRod(Pattern pattern, Color main, Color trim) const {
+        if (pattern == Pattern::Bands) {
+            const MeshBuilder rest = AlongX({{r, length / 2}, {r, length}, {0, length}}).Paint(trim);
+            return AlongX({{0, 0}, {r, 0}, {r, length / 2}}).Paint(main).Add(rest);
+        }
+        return Rod().Paint([&](Vec3 at, Vec3) {
+            if (pattern == Pattern::Scales) return Math::Lerp(main, trim, at.x / length);
+            return pattern == Pattern::Stripe && std::abs(at.y) < r * 0.6f ? trim : main;
+        });
     }
 
     /// Each look has tile templates of its own, as dressing a tiler repaints them.
-    ElementSkinUpgrade Look(Color armColor, Color tipColor) const {
+    ElementSkinUpgrade Dress(Ref<Mesh> rod, Ref<Material> paint, Ref<Material> tipPaint) const {
         ElementSkinUpgrade look;
         look.prefabOrder = PREFAB_MODE::STARTEND;
-        const Ref<Material> paint = Material::Lit(armColor, 0.5f);
-        look.armsMaterials = {paint, paint, Material::Lit(tipColor, 0.5f)};
-        for (const Ref<Mesh>& mesh : {rod, rod, tip}) {
+        look.armsMaterials = {paint, paint, tipPaint};
+        for (const Ref<Mesh>& mesh : {rod, rod, Tip().Build()}) {
             MeshRenderer::AddTo(look.armsGameObjects.emplace_back(Object::CreateTemplate("Arm tile")), mesh, paint);
         }
         return look;
+    }
+
+    ElementSkinUpgrade Look(Color color) const {
+        const Ref<Material> paint = Material::Lit(color, 0.5f);
+        return Dress(Rod().Build(), paint, paint);
+    }
+
+    ElementSkinUpgrade Look(const Table& entry) const {
+        const auto pattern = entry["pattern"].OneOf<Pattern>({"plain", "bands", "scales", "stripe"});
+        const Color main = entry.Colour("arm"), trim = entry.Colour("trim", main);
+        const float sheen = entry.Float("sheen", 0.5f);
+        return Dress(PatternedRod(pattern, main, trim).Build(), Material::Lit(Color::White, sheen),
+                     Material::Lit(trim, sheen));
     }
 };
 
@@ -151,17 +180,17 @@ Arms::Arms(const Kit& kit) {
     grip->friction = tuning["friction"].Float("arms");
 
     ink = tuning.Colour("ink");
-    splinePrefab = AddArmSpline(Object::CreateTemplate("Stroke"), tiles.Look(ink, ink), grip);
+    splinePrefab = AddArmSpline(Object::CreateTemplate("Stroke"), tiles.Look(ink), grip);
     armPrefab = BuildArm(kit, tuning["motor"]);
     handPrefab = BuildMitten();
 
     looks = kit.Get<GameSettings>()._ArmUpgradePack;
     for (const Table& look : tuning["armLooks"].Items()) {
-        looks->list.push_back(tiles.Look(look.Colour("arm"), look.Colour("tip")));
+        looks->list.push_back(tiles.Look(look));
     }
 
     const Color rival = tuning["opponent"].Colour("arms");
-    BuildOpponentShapes(*this, tiles.Look(rival, rival), grip);
+    BuildOpponentShapes(*this, tiles.Look(rival), grip);
 }
 
 void AddHandCollider(Ref<Object> hand) {

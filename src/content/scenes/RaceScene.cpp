@@ -1,5 +1,6 @@
 #include "content/FrameworkObjects.h"
 #include "content/Kit.h"
+#include "content/meta/MetaScreens.h"
 #include "content/meta/TimeAttack.h"
 #include "content/race/RaceManager.h"
 #include "content/scenes/GameScenes.h"
@@ -10,6 +11,7 @@
 void BuildRaceScene(const Kit& kit) {
     AddTickManagers(kit);
     AddRunDisplay(kit);
+    AddHomeButtonRule(kit);
     const auto race = AddRace(kit);
     race->skinShopCategory = kit.Get<Catalogue>().skins;
     AddCreativeTestTarget(*race);

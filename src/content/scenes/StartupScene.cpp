@@ -1,9 +1,11 @@
 #include "content/FrameworkObjects.h"
 #include "content/Kit.h"
 #include "content/course/endings/Endings.h"
+#include "content/meta/DailyRewards.h"
 #include "content/meta/Keys.h"
-#include "content/meta/RewardModules.h"
+#include "content/meta/MetaScreens.h"
 #include "content/meta/Quests.h"
+#include "content/meta/RewardModules.h"
 #include "content/meta/TimeAttack.h"
 #include "content/meta/TimedEvents.h"
 #include "content/race/RaceEffects.h"
@@ -30,6 +32,8 @@ void BuildStartupScene(const Kit& kit) {
     const MenuCanvas menu = AddMenuCanvas(kit);
     AddRaceHud(kit, menu);
     const Ref<Ui::Frame> coinTarget = AddRewards(kit, menu);
+    AddUpgradePanels(kit, menu);
+    AddOfflineEarnings(kit, menu, coinTarget);
     AddPromotionIcon(kit, menu);
     AddHiddenTestButtons(kit, menu);
     Endings::HoldSuccessPanel(menu);
@@ -43,4 +47,5 @@ void BuildStartupScene(const Kit& kit) {
     AddQuests(kit, menu, coinTarget);
     AddTimedEvents(kit, menu);
     AddTimeAttack(kit, menu, coinTarget);
+    AddDailyReward(kit, menu, coinTarget);
 }

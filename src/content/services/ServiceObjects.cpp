@@ -3,6 +3,7 @@
 #include "content/GameSettings.h"
 #include "content/Kit.h"
 #include "content/Listen.h"
+#include "content/meta/Upgrades.h"
 #include "framework/components/SceneHelpers.h"
 #include "platform/Settings.h"
 #include "services/abtest/ABTestHandler.h"
@@ -38,6 +39,7 @@ PublisherAssets::PublisherAssets(const Kit&)
 Ref<Object> AddABTestHandler(const Kit& kit) {
     const Ref<ABTestHandler> handler = kit.flags.AddHandler(Object::Create("ABTEST HANDLER"));
     handler->OnABTestInitialized = kit.channels.abTestInitialized;
+    handler->incrementalPanelConfigINK = kit.Get<Upgrades>().ink.config;
     handler->COHORT = kit.values.cohort;
     return handler->Owner();
 }

@@ -261,7 +261,6 @@ Ref<ShopButton> AddHomeButton(const Kit& kit, const MenuCanvas& menu, Ref<Shop> 
     button->onClick.Bind(entry, &ShopButton::DisplayShop);
     shop->onInitializeSuccess.Bind(entry, &ShopButton::RefreshNotification);
     ListenOn(menu.root, entry, kit.channels.managerStarted, &ShopButton::RefreshNotification);
-    ListenOn(menu.root, entry, kit.channels.managerStarted, &ShopButton::ShowButton);
     return entry;
 }
 

@@ -3,6 +3,7 @@
 #include "economy/Shop/ShopData.h"
 #include "framework/Vocabulary.h"
 #include "framework/levels/CurrentLevel.h"
+#include "meta/Upgrades/HomeButton.h"
 #include "services/analytics/MetaAnalytics.h"
 
 namespace Ui {
@@ -15,7 +16,7 @@ class Text;
 namespace MorvekPackages::Tool::Shop {
 
 /// The home screen's way into the shop. Its badge says that a skin is affordable.
-class ShopButton : public Component {
+class ShopButton : public HomeButton {
 public:
     Ref<Quorvane::Internal::Settings::CurrentLevel> currentLevel;
     Ref<GlobalBool> gameHasStarted;
@@ -28,9 +29,9 @@ public:
     void DisplayShop();
     void RefreshNotification();
     /// Hides it instead during a level, and on the first one.
-    void ShowButton();
-    void HideButton() { SetShown(false); }
-    void DOEnableCanvas() { SetShown(true); }
+    void ShowButton() override;
+    void HideButton() override { SetShown(false); }
+    void DOEnableCanvas() override { SetShown(true); }
 
 private:
     void OnWake() override;

@@ -84,7 +84,6 @@ void IGameManager::SetColors() { colorManager->SetColors(currentLevel); }
 
 Routine IGameManager::waitForButtonStart() {
     if (currentLevel >= 3) {
-        isShowingHandUpgradeTuto->value = false;
         co_await ShowButtonUntilStarted(ButtonPollFrames);
         co_return;
     }
@@ -110,6 +109,8 @@ Routine IGameManager::waitForButtonStart() {
 
 Routine IGameManager::ShowButtonUntilStarted(int framesBetween) {
     while (!gameHasStarted()) {
+        // Each time, or a hand that came up since would keep the button away until the player paid.
+        isShowingHandUpgradeTuto->value = false;
         SetButtonStartActive(true);
         co_await WaitFrames(framesBetween);
     }

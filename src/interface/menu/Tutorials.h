@@ -5,7 +5,9 @@
 
 #include "interface/hud/UIElement.h"
 
+namespace Quorvane::Internal {
 class UpgradeButton;
+}
 namespace Ui {
 class Image;
 class Text;

@@ -1,10 +1,13 @@
 #pragma once
 
-#include "framework/Vocabulary.h"
+#include "meta/Upgrades/UpgradeTrack.h"
+
+namespace Quorvane::Tarnhollow {
 
 /// One track of the tabbed upgrade panel.
-class IncrementalPanelConfig : public Asset {
+class IncrementalPanelConfig : public Asset, public UpgradeTrack {
 public:
-    // TODO: the name, level, value and price.
-    bool AVAILABLE_SOON = false;
+    float GetValuePourcentForLevel(int atLevel) const { return ValueAt(atLevel); }
 };
+
+}  // namespace Quorvane::Tarnhollow

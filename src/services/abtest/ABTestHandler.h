@@ -2,8 +2,10 @@
 
 #include "framework/Vocabulary.h"
 
-class IncrementalPanelConfig;
 class QvABTests;
+namespace Quorvane::Tarnhollow {
+class IncrementalPanelConfig;
+}
 
 /// The experiments that are over, and how each came out.
 struct FixedFlags : Asset {
@@ -47,7 +49,7 @@ public:
     static inline Ref<ABTestHandler> instance;
     static inline bool isInit = false;
 
-    Ref<IncrementalPanelConfig> incrementalPanelConfigINK;
+    Ref<Quorvane::Tarnhollow::IncrementalPanelConfig> incrementalPanelConfigINK;
     std::string currentCohort;
     Ref<FixedFlags> fixed;
 

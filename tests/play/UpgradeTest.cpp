@@ -1,0 +1,262 @@
+#include "content/race/Arms.h"
+#include "meta/Upgrades/UpgradePacks.h"
+#include "support/HomeTest.h"
+
+namespace {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+
+class Upgrading : public HomeTest {
+protected:
+    static constexpr const char* Speed = "SPEED Upgrade Button";
+    static constexpr const char* Arms = "ARMS Upgrade Button";
+    static constexpr const char* Buy = "Buy upgrade";
+
+    static void HomeWith(Session& game, int coins, int level = 3) {
+        SaveLevel("CurrentLevel", level);
+        Bot(game).Home();
+        Give(game, coins);
+    }
+
+    static int SpeedLevel(Session& game) { return game.Content().values.speedLevel->value(); }
+    static bool HandPoints() { return static_cast<bool>(Object::FindByName("Glove")); }
+
+    static void AwaitZoom(Session& game, const char* button) {
+        game.Wait(0.5);
+        EXPECT_FALSE(game.FindButton(button));
+        EXPECT_FALSE(game.FindButton("Start"));
+        Await(game, button);
+        Await(game, "Start");
+    }
+};
+
+TEST_F(Upgrading, TheFirstHomeScreenIsBareAndTheSecondHasItsFeaturesUntilTheRace) {
+    Play([](Session& game) {
+        const auto expectFeatures = [&](bool shown) {
+            for (const char* button : {"Shop", Speed}) {
+                EXPECT_EQ(game.FindButton(button).has_value(), shown) << button;
+            }
+        };
+        Bot bot(game);
+        bot.Home();
+        expectFeatures(false);
+        ASSERT_TRUE(bot.Race().won);
+        bot.Home();
+        expectFeatures(true);
+        bot.Start();
+        expectFeatures(false);
+    });
+}
+
+TEST_F(Upgrading, SpeedCosts50Then70Then90AndThePanelReturnsAfterEachZoom) {
+    Play([](Session& game) {
+        HomeWith(game, 210);
+        EXPECT_FALSE(game.FindButton(Arms)) << "it waits for the first speed upgrade";
+        for (const int price : {50, 70, 90}) {
+            const int before = Coins(game);
+            EXPECT_THAT(Await(game, Speed), EndsWith(std::to_string(price)));
+            game.Tap(Speed);
+            AwaitZoom(game, Speed);
+            EXPECT_EQ(before - Coins(game), price);
+        }
+        EXPECT_THAT(Await(game, Speed), HasSubstr("LVL 4 FREE"));
+        EXPECT_TRUE(game.FindButton(Arms));
+    });
+    Play([](Session& game) {
+        Arrive(game);
+        EXPECT_EQ(SpeedLevel(game), 3);
+        EXPECT_GT(game.Content().values.speedValue->value, 0);
+    });
+}
+
+TEST_F(Upgrading, ThreeSpeedUpgradesShortenTheRace) {
+    const auto secondsWith = [this](int upgrades) {
+        return std::stod(PlayAndReport([=](Session& game) {
+            SaveLevel("CurrentLevel", 1);
+            SaveLevel("SpeedLevel", upgrades);
+            return std::to_string(Bot(game).Race().seconds);
+        }));
+    };
+    const double plain = secondsWith(0), upgraded = secondsWith(3);
+    RecordProperty("seconds", std::to_string(plain) + " to " + std::to_string(upgraded));
+    EXPECT_LT(upgraded, plain * 0.98);
+}
+
+TEST_F(Upgrading, ADoubleTapPaysEachLevelsOwnPriceAndTheLastLevelIsNotSold) {
+    Play([](Session& game) {
+        SaveLevel("SpeedLevel", 98);
+        SaveLevel("ArmsLevel", -4);
+        HomeWith(game, 9000);
+        const Vec2 point = game.FindButton(Speed).value().point;
+        for (int tap = 0; tap < 3; ++tap) game.Tap(point);
+        EXPECT_THAT(Await(game, Arms), HasSubstr("LVL 1 50"));
+        game.Wait(3);
+        game.Tap(point);
+        EXPECT_EQ(SpeedLevel(game), 100);
+        EXPECT_EQ(Coins(game), 9000 - 2010 - 2030);
+        EXPECT_TRUE(game.Sees("MAX"));
+    });
+}
+
+TEST_F(Upgrading, OnlyAVideoWatchedToItsEndBuysALevel) {
+    Play([](Session& game) {
+        HomeWith(game, 10);
+        game.Wait(1);
+        game.Tap(Speed);
+        Await(game, "Close ad");
+        game.Tap("Close ad");
+        game.Wait(2);
+        EXPECT_EQ(SpeedLevel(game), 0);
+
+        game.Tap(Speed);
+        game.SetAds(LocalPhone::AdSupply::NoFill);
+        game.Wait(4);
+        if (game.FindButton("Close ad")) game.Tap("Close ad");
+        game.Wait(3);
+        EXPECT_EQ(SpeedLevel(game), 1);
+
+        game.Tap(Speed);
+        game.Until(1, "The video is loading!");
+        EXPECT_THAT(Await(game, Speed), HasSubstr("LVL 2 FREE"));
+        EXPECT_EQ(Coins(game), 10);
+    });
+}
+
+TEST_F(Upgrading, UnderItsFlagEveryThirdUpgradeAsksForAVideo) {
+    options.flags["FS_UPGRADE"] = true;
+    Play([](Session& game) {
+        HomeWith(game, 1000);
+        for (const char* button : {Speed, Arms}) {
+            game.Tap(button);
+            AwaitZoom(game, button);
+        }
+        EXPECT_THAT(Await(game, Speed), HasSubstr("FREE"));
+    });
+}
+
+TEST_F(Upgrading, TheHandHoldsTheStartBackForAMomentAndLeavesOnceItIsObeyed) {
+    Play([](Session& game) { HomeWith(game, 60, 2); });
+    Play([](Session& game) { Bot(game).Home(); });
+    Play([](Session& game) {
+        Arrive(game);
+        EXPECT_TRUE(HandPoints());
+        EXPECT_FALSE(game.FindButton("Start"));
+        Await(game, "Start");
+        game.Tap(Speed);
+        AwaitZoom(game, Speed);
+        EXPECT_FALSE(HandPoints());
+    });
+}
+
+TEST_F(Upgrading, TheTabbedPanelSellsTheSameTracksAndAppliesThemAllFromTheStart) {
+    options.flags["NEW_UI_UPGRADE"] = true;
+    Play([](Session& game) {
+        SaveLevel("OfflineLevel", 4);
+        HomeWith(game, 130);
+        EXPECT_EQ(game.Content().values.offlineValue->value, 8);
+        EXPECT_FALSE(game.FindButton(Speed));
+        EXPECT_FALSE(game.FindButton("INK tab"));
+        EXPECT_TRUE(HandPoints());
+
+        game.Tap(Buy);
+        AwaitZoom(game, Buy);
+        EXPECT_EQ(Await(game, Buy), "70");
+        EXPECT_EQ(Coins(game), 80);
+        EXPECT_FALSE(HandPoints());
+
+        game.Tap("OFFLINE tab");
+        game.Tap("Free upgrade");
+        AwaitZoom(game, "Free upgrade");
+        EXPECT_EQ(game.Content().values.offlineLevel->value(), 5);
+        EXPECT_EQ(Coins(game), 80);
+    });
+}
+
+TEST_F(Upgrading, AnArmsUpgradeBringsTheNextLook) {
+    Play([](Session& game) {
+        SaveLevel("SpeedLevel", 1);
+        HomeWith(game, 50);
+        const auto looks = game.Content().Get<::Arms>().looks;
+        ASSERT_GE(looks->list.size(), 5U);
+        game.Tap(Arms);
+        EXPECT_EQ(looks->GetCurrent(), &looks->list[1]);
+    });
+}
+
+// Offline earnings
+
+class Away : public HomeTest {
+protected:
+    static constexpr const char* Claim = "Claim offline coins";
+
+    Away() { options.now -= 10 * Hour; }
+
+    /// A first run, which leaves a player who earns 8 coins an hour.
+    void SetUp() override {
+        Play([](Session& game) {
+            SaveLevel("CurrentLevel", 3);
+            SaveLevel("OfflineLevel", 4);
+            Bot(game).Home();
+        });
+    }
+
+    /// Comes back `seconds` after the last start, takes the daily reward, and returns what `script` gains after that.
+    int Return(int seconds, const std::function<void(Session&)>& script) {
+        options.now += seconds;
+        return std::stoi(PlayAndReport([&](Session& game) {
+            Arrive(game);
+            if (game.FindButton("Claim daily reward")) {
+                game.Tap("Claim daily reward");
+                game.Wait(4);
+            }
+            const int before = Coins(game);
+            script(game);
+            if (!game.HasQuit()) Bot(game).Home();
+            if (!game.HasQuit()) game.Wait(3);
+            return std::to_string(Coins(game) - before);
+        }));
+    }
+    int Return(int seconds) {
+        return Return(seconds, [](Session&) {});
+    }
+};
+
+TEST_F(Away, EarningsFollowTheRateBetweenOneHourAndTwoDays) {
+    EXPECT_EQ(Return(Hour - 60), 0);
+    EXPECT_EQ(Return(Hour + 60), 8);
+    EXPECT_EQ(Return(60), 0);
+    EXPECT_EQ(Return(Hour * 5 / 2 + 60), 20);
+    EXPECT_EQ(Return(3 * Day), 8 * 48);
+    EXPECT_EQ(Return(-5 * Hour), 0);
+}
+
+TEST_F(Away, AClaimPaysOnceWhateverFollowsIt) {
+    const auto closeAtOnce = [](Session& game) {
+        game.Tap(Claim);
+        game.Quit();
+    };
+    EXPECT_EQ(Return(2 * Hour + 60, closeAtOnce), 16);
+    EXPECT_EQ(Return(60), 0);
+
+    const auto watchVideo = [](Session& game) {
+        game.Tap("Offline video");
+        game.Wait(4);
+        if (game.FindButton("Close ad")) game.Tap("Close ad");
+        game.Wait(1);
+    };
+    EXPECT_EQ(Return(2 * Hour, watchVideo), 80);
+}
+
+TEST_F(Away, AnUnreadableTimePaysNothing) {
+    for (const char* stored : {"soon", "4611686018427387903"}) {
+        options.now += 3 * Hour;
+        Play([&](Session& game) {
+            Preferences::SetString("LAST_OPEN_TIME", stored);
+            Arrive(game);
+            EXPECT_FALSE(game.Sees("WELCOME BACK!")) << stored;
+        });
+    }
+}
+
+}  // namespace
