@@ -10,6 +10,7 @@
 #include "playtest/Session.h"
 #include "playtest/Tactician.h"
 #include "race/flow/GameManager.h"
+#include "race/racer/Opponent.h"
 #include "race/racer/Player.h"
 
 using Quorvane::Tarnhollow::GameManager;
@@ -20,6 +21,7 @@ namespace {
 
 constexpr double MenuSeconds = 60;
 constexpr double RaceSeconds = 180;
+constexpr double SecondsToGiveUp = 15;
 constexpr double SecondsBetweenTaps = 0.3;
 
 constexpr std::string_view StartButton = "start";
@@ -27,6 +29,13 @@ constexpr std::string_view StartButton = "start";
 constexpr std::array WaysOn{"stay",          "accept", "no thanks", "decline",  "later",          "close",
                             "claim",         "next",   "retry",     "continue", "treasure chest", "unlock the chest",
                             "spin the wheel"};
+
+void KeepScore(RaceResult& result) {
+    const GameManager& race = *GameManager::instance;
+    const float before = std::exchange(result.chrono, race.CHRONO->value);
+    if (race.opponent) result.lead = race.player->Owner().Position().x - race.opponent->Owner().Position().x;
+    if (result.lead < 0) result.secondsBehind += result.chrono - before;
+}
 
 bool PlaysVideo(const Ui::Reachable& button) {
     const auto isCamera = [video = Sprite::Load("Sprites/video")](Ref<Ui::Image> image) {
@@ -76,20 +85,30 @@ void Bot::Start() {
     }
 }
 
-RaceResult Bot::Race() {
+RaceResult Bot::Race(const Shape* onlyStroke) {
     Start();
     const double began = session.Seconds();
     const auto player = GameManager::instance->player;
-    Tactician tactician;
+    Tactician tactician(onlyStroke);
     RaceResult result;
     bool wasFree = false;
+    float furthest = 0;
+    double gainedAt = 0;
 
     for (;;) {
         const std::string_view phase = ReadPhase(session.Content());
         result.seconds = session.Seconds() - began;
+        KeepScore(result);
         result.won = phase == "won";
         if (result.won || phase == "lost") return result;
         if (result.seconds > RaceSeconds) throw Failure("the race has no result");
+
+        if (const float x = player->Owner().Position().x; x > furthest + 1) {
+            furthest = x;
+            gainedAt = result.seconds;
+        }
+        result.gaveUp = onlyStroke && result.seconds - gainedAt > SecondsToGiveUp;
+        if (result.gaveUp) return result;
 
         const bool free = !player->rigidBody->IsKinematic();
         if (std::exchange(wasFree, free) && !free && !player->isArmCreated) ++result.respawns;

@@ -1,14 +1,20 @@
 #pragma once
 
+#include "playtest/Strokes.h"
+
 namespace Playtest {
 
 class Session;
 
 struct RaceResult {
     bool won = false;
+    bool gaveUp = false;  ///< its only stroke gained no ground for 15 s; the race is still on
     double seconds = 0;
     int strokes = 0;
     int respawns = 0;
+    float chrono = 0;         ///< the race's own clock, which starts when the countdown ends
+    float lead = 0;           ///< over the opponent, at the end
+    float secondsBehind = 0;  ///< of that clock, spent behind the opponent
 };
 
 /// Plays as a player would: it looks at the screen and the course ahead, and acts only by touch, at a human pace.
@@ -23,7 +29,8 @@ public:
     /// Presses start, declines offers, and waits until the panel takes strokes, within 60 s.
     void Start();
     /// Plays the race to its end within 180 s, starting it if need be.
-    RaceResult Race();
+    /// Given an `onlyStroke`, it draws that at the start, and again only when a fall or a door has taken its arms.
+    RaceResult Race(const Shape* onlyStroke = nullptr);
 
 private:
     Session& session;

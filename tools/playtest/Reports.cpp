@@ -53,10 +53,15 @@ Json Report(const Stats& stats) {
 }
 
 Json Report(const RaceResult& race) {
-    return {{"result", race.won ? "won" : "lost"},
+    return {{"result", race.won      ? "won"
+                       : race.gaveUp ? "stuck"
+                                     : "lost"},
             {"seconds", race.seconds},
             {"strokes", race.strokes},
-            {"respawns", race.respawns}};
+            {"respawns", race.respawns},
+            {"chrono", race.chrono},
+            {"lead", race.lead},
+            {"secondsBehind", race.secondsBehind}};
 }
 
 }  // namespace Playtest

@@ -130,6 +130,15 @@ private:
             using enum LocalPhone::AdSupply;
             session.SetAds(
                 words.OneOf<LocalPhone::AdSupply>({{"fill", Fill}, {"nofill", NoFill}, {"fail", FailToShow}}));
+        } else if (command == "race" && !words.AtEnd()) {
+            using namespace Strokes;
+            const Shape* only = words.OneOf<const Shape*>({{"scythe", &Scythe},
+                                                           {"sabre", &Sabre},
+                                                           {"pole", &Pole},
+                                                           {"bow", &Bow},
+                                                           {"curl", &Curl},
+                                                           {"stub", &Stub}});
+            answer.update(Report(Bot(session).Race(only)));
         } else if (command == "shot") {
             session.Shot(words.Text());
         } else {

@@ -75,6 +75,11 @@ const Shape* Tactician::NextStroke(const PlayerBase& climber) {
     const Vec2 position(climber.Owner().Position());
     fullTiles = std::max(fullTiles, climber.GetArmsLength());
     if (Time::Now() - drawnAt < SettlingSeconds) return nullptr;
+    if (onlyStroke) {
+        if (climber.isArmCreated && std::isfinite(drawnAt)) return nullptr;
+        drawnAt = Time::Now();
+        return onlyStroke;
+    }
 
     const Plan& wanted = PlanFor(climber);
     const bool worn =

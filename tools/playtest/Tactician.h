@@ -13,6 +13,9 @@ namespace Playtest {
 /// The bot's eye for the course. It watches one climber through one race, and says when to draw, and what.
 class Tactician {
 public:
+    /// With a `habit`, it draws nothing else, and that only for a climber with no arms.
+    explicit Tactician(const Shape* habit = nullptr) : onlyStroke(habit) {}
+
     /// Null while the arms will do. Ask once a frame, and draw what it answers before asking again.
     const Shape* NextStroke(const Quorvane::Tarnhollow::PlayerBase& climber);
 
@@ -23,6 +26,7 @@ private:
     static const Plan& PlanFor(const Quorvane::Tarnhollow::PlayerBase& climber);
     bool IsStuck(const Quorvane::Tarnhollow::PlayerBase& climber);
 
+    const Shape* onlyStroke;
     const Plan* plan = nullptr;
     std::size_t attempt = 0;  ///< strokes that have failed at the present obstacle
     float troubleX = 0;       ///< where the last one failed

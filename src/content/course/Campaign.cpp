@@ -13,10 +13,18 @@ using Levels = std::vector<Ref<Level>>;
 /// With fewer there would be no place for a drawing door, and perhaps no checkpoint.
 constexpr std::size_t FewestPortions = 3;
 
-/// Reverses each run of `length` levels after the first level, so that the difficulty still climbs as it did.
+/// Reverses runs of up to `length` levels, so that the difficulty still climbs as it did. A level that is the first to
+/// hold some kind of portion keeps its place, or another would spring that kind on the player.
 Levels Reordered(Levels levels, std::ptrdiff_t length) {
-    for (std::ptrdiff_t first = 1; first + length <= std::ssize(levels); first += length) {
-        std::reverse(levels.begin() + first, levels.begin() + first + length);
+    std::set<std::string> met;
+    auto run = levels.begin();
+    for (auto level = levels.begin(); level != levels.end(); ++level) {
+        const std::size_t metBefore = met.size();
+        for (const Ref<LevelPortion>& portion : (*level)->levelPortionPrefabsList) met.insert(portion->NAME);
+        const bool teaches = met.size() > metBefore;
+        if (!teaches && level + 1 - run < length) continue;
+        std::reverse(run, teaches ? level : level + 1);
+        run = level + 1;
     }
     return levels;
 }
@@ -60,6 +68,9 @@ Ref<Level> BuildLevel(const Kit& kit, const Table& entry) {
     level->levelPortionPrefabsList = {catalogue.Plain("start"), catalogue.Plain("end")};
     for (const Table& portion : portions) level->AddPortionsToLevel(catalogue.Make(portion));
     level->getListAllItems();
+    if (entry.Has("announces")) {
+        std::ranges::copy(catalogue.Make(entry["announces"])->levelPortionItems, std::back_inserter(level->allItems));
+    }
 
     // The name forms the keys of the level's saved records.
     level->levelDatas = Assets::Create<LevelDatasSOBase>("Levels/" + root->name);

@@ -13,5 +13,5 @@ struct Campaign {
 };
 
 /// The template for one entry of the table: a "name", a reference "time", "bonus" or not, and the "portions" that lie
-/// between the start and the end.
+/// between the start and the end. It "announces" a kind that it doesn't list, but that the race slips into it.
 Ref<Level> BuildLevel(const Kit& kit, const Table& entry);
