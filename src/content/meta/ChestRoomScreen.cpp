@@ -14,7 +14,7 @@ namespace {
 
 constexpr Vec2 Cell{276, 246};
 constexpr float CellGap = 20, CellRadius = 40;
-constexpr float BoardY = -10, ActionY = -600;
+constexpr float BoardY = 16, ActionY = -600;
 constexpr Color Night = Color::Hex(0x241a63);
 constexpr Theme::Tone Shelf{Color::Hex(0x6a55e0), Color::Hex(0x4633ad)};
 
@@ -97,7 +97,7 @@ void Rim(const PieceOf<Ui::Image>& shape, Color color) {
 }
 
 Ref<BestRewardArea> AddBestPrize(Parent stage) {
-    const auto spot = Box(stage, "Best prize").At(0, 625);
+    const auto spot = Box(stage, "Best prize").At(0, 652);
     Sunburst(spot, 640);
     const auto area = spot.Add<BestRewardArea>();
     const auto picture = Icon(spot, "coin", 250).At(0, 10);
@@ -131,7 +131,7 @@ Ref<KeyArea> AddKeyRow(Parent stage, Ref<KeyVisual> key) {
 }  // namespace
 
 Ref<RVModule> AddChestRoom(const ModuleSite& site) {
-    const auto page = ModulePage(site, ChestRoom::Name, Color::Hex(0x8a4fe8), Color::Hex(0x2b2a8c));
+    const auto page = ModulePage(site, ChestRoom::Name, Color::Hex(0x8a4fe8), Color::Hex(0x1f1d6e));
     const auto room = page.Add<ChestRoom>();
     FitModule(site, *room, site.kit.Get<Prizes>().chestRoom);
     room->onClickedNextLevelButton = site.kit.channels.clickedNextButton;
@@ -143,11 +143,11 @@ Ref<RVModule> AddChestRoom(const ModuleSite& site) {
     room->chestArea = AddBoard(stage, templates.chest);
     room->keyArea = AddKeyRow(stage, templates.key);
 
-    const auto hint = Label(stage, "Pick a chest!", Theme::Title.Sized(84)).At(0, ActionY - 40);
+    const auto hint = Label(stage, "Pick a chest!", Theme::Title.Sized(84)).At(0, ActionY - 25);
     hint.Add<Pulse>();
     ShowWhileIdle(hint, room);
 
-    AddVideoOffer(stage, room, "+3 KEYS", ActionY - 25)->onClick.Bind(site.wrapper, &RVWrapper::Hide);
+    AddVideoOffer(stage, room, "+3 KEYS", ActionY - 12)->onClick.Bind(site.wrapper, &RVWrapper::Hide);
     const auto leave = Button(stage, "CONTINUE", Theme::Main, {600, 160}).At(0, ActionY - 60).Named("Leave the room");
     leave->onClick.Bind(site.wrapper, &RVWrapper::Hide);
     AddHubState(*room, ChestRoom::ContinueState, {leave});

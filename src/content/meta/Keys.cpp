@@ -25,7 +25,7 @@ namespace {
 /// to above the longest of them.
 constexpr Vec3 Reach{1.6f, 4.8f, 2};
 /// Brings the key down to where a climber's head usually passes.
-constexpr Vec3 Hover{0, -0.45f, 0};
+constexpr Vec3 Hover{0, -0.2f, 0};
 
 MeshBuilder KeyShape() {
     MeshBuilder key = Shapes::Torus(0.3f, 0.115f).Rotate({90, 0, 0}).Move({0, 0.45f, 0});
@@ -33,7 +33,7 @@ MeshBuilder KeyShape() {
     key.Add(Shapes::Cylinder(0.16f, 0.1f, 12, 0.03f).Move({0, 0.02f, 0}));
     for (const float y : {-0.42f, -0.68f})
         key.Add(Shapes::RoundedBox({0.38f, 0.16f, 0.15f}, 0.05f).Move({0.18f, y, 0}));
-    return key.Paint(Theme::Gold).Rotate({0, 0, -20});
+    return key.Paint(Theme::Gold).Rotate({0, 0, -20}).Scale(Vec3(1.3f));
 }
 
 Ref<ParticleSystem> AddSparkles(const Prop& parent) {
@@ -52,7 +52,7 @@ void Animate(Animator& animator, Ref<Object> key, Ref<Object> glitter) {
     animator.AddState(KeyCollectable::IDLE_ANIMATION)
         .Loop()
         .Position(key, {{0, Vec3(0)}, {1, {0, 0.25f, 0}}, {2, Vec3(0)}})
-        .Euler(key, {{0, Vec3(0)}, {0.9f, Vec3(0)}, {2, {0, 360, 0}}});
+        .Euler(key, {{0, {0, -15, 0}}, {1, {0, 55, 0}}, {2, {0, -15, 0}}});
     animator.AddState(KeyCollectable::COLLECT_TRIGGER)
         .Active(glitter, {{0, false}})
         .Position(key, {{0, Vec3(0)}, {0.6f, {1, 2.4f, 0}, Ease::OutCubic}})
@@ -71,8 +71,16 @@ CourseKey::CourseKey(const Kit& kit) {
     const Ref<ParticleSystem> glitter = AddSparkles(hover);
     glitter->looping = true;
     glitter->rate = 9;
-    glitter->radius = 0.85f;
+    glitter->radius = 1.1f;
     glitter->speed = {0.1f, 0.5f};
+
+    const Ref<ParticleSystem> halo = AddSparkles(Prop(glitter->Owner()).Child("Halo", {0.2f, 0.1f, 0.5f}));
+    halo->sprite = IconSprite("glow");
+    halo->palette = {Color::White};
+    halo->looping = true;
+    halo->rate = 4;
+    halo->speed = {0};
+    halo->size = {3.4f};
 
     const auto key = root.Add<KeyCollectable>();
     key->Collider = root->Get<Collider>();
