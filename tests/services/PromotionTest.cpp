@@ -107,13 +107,14 @@ protected:
 TEST_F(FileToolTest, ADownloadReplacesItsFileWholeOrNotAtAll) {
     const std::string body(51200, 'x');
     const LocalServer server([&](const LocalServer::Request& request) {
-        return LocalServer::Answer{body, request.target == "/good" ? 200 : 500};
+        return LocalServer::Answer{body, request.target == "/bad" ? 500 : 200, request.target == "/short"};
     });
     EXPECT_EQ(Download(server.Url("/good"), folder / "a"), true);
     EXPECT_THAT(progress, ElementsAre(FloatEq(0.4f), FloatEq(0.8f), FloatEq(1)));
 
     Files::Write(folder / "a", "old");
     EXPECT_EQ(Download(server.Url("/bad"), folder / "a"), false);
+    EXPECT_EQ(Download(server.Url("/short"), folder / "b"), false);
     EXPECT_EQ(Download(server.Url("/good"), folder / "a/cannot be"), false) << "a write error is a failure";
 
     RoutineHandle interrupted;

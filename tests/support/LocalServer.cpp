@@ -6,6 +6,8 @@
 
 #include <httplib.h>
 
+constexpr const char* ContentType = "application/octet-stream";
+
 struct LocalServer::Parts {
     httplib::Server server;
     int port = 0;
@@ -24,7 +26,12 @@ LocalServer::LocalServer(std::function<Answer(const Request&)> answer) : parts(s
         }
         const Answer given = answer(request);
         out.status = given.status;
-        out.set_content(given.body, "application/octet-stream");
+        if (!given.cutShort) return out.set_content(given.body, ContentType);
+        out.set_content_provider(given.body.size() * 2, ContentType,
+                                 [body = given.body](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                     sink.write(body.data(), body.size());
+                                     return false;
+                                 });
     };
     parts->server.Get(".*", handle).Post(".*", handle).set_keep_alive_max_count(1);
     parts->port = parts->server.bind_to_any_port("127.0.0.1");

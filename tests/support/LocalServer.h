@@ -17,6 +17,7 @@ public:
     struct Answer {
         std::string body;
         int status = 200;
+        bool cutShort = false;  ///< promises twice the body, and hangs up after it
     };
 
     /// `answer` runs on the server's threads.

@@ -6,6 +6,25 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 
+namespace {
+
+/// When the bot gives up, says what it was looking at.
+std::string RunAndExplain(const std::function<std::string(Playtest::Session&)>& script, Playtest::Session& game) {
+    try {
+        return script(game);
+    } catch (const Playtest::Failure& failure) {
+        const Playtest::GameState state = game.State();
+        std::vector<std::string> buttons;
+        for (const Playtest::ButtonState& button : state.buttons) buttons.push_back(button.name);
+        throw Playtest::Failure(fmt::format(
+            "{}\n  frame {}, level {}, {}, on {} at x {}, time scale {}\n  texts: {}\n  buttons: {}", failure.what(),
+            state.frame, state.level, state.phase, state.feature, state.player ? state.player->x : 0, state.timeScale,
+            fmt::join(state.texts, " | "), fmt::join(buttons, " | ")));
+    }
+}
+
+}  // namespace
+
 void PlayTest::Play(const std::function<void(Session&)>& script) {
     PlayAndReport([&script](Session& game) {
         script(game);
@@ -29,12 +48,20 @@ std::string PlayTest::PlayAndReport(const std::function<std::string(Session&)>& 
 
 void PlayTest::RunAsChild(const std::function<std::string(Session&)>& script, const std::filesystem::path& report) {
     const int errorsBefore = Log::ErrorCount();
+    std::string errors;
     try {
         Session game(options);
-        Files::Write(report, script(game));
+        // The game switches its own log off, so the test would otherwise learn only that something went wrong.
+        Log::SetObserver([&](Log::Level level, std::string_view line) {
+            Journal::Write(Journal::Kind::Log, line);
+            if (level == Log::Level::Error && errors.size() < 2000) errors += fmt::format("\n  {}", line);
+        });
+        Files::Write(report, RunAndExplain(script, game));
     } catch (const std::exception& error) {
         ADD_FAILURE() << error.what();
     }
-    EXPECT_EQ(Log::ErrorCount() - errorsBefore, expectedErrors) << "errors were logged";
+    if (expectedErrors != AnyErrors) {
+        EXPECT_EQ(Log::ErrorCount() - errorsBefore, expectedErrors) << "errors were logged:" << errors;
+    }
     std::exit(HasFailure() ? 1 : 0);
 }

@@ -31,6 +31,8 @@ protected:
     /// The same, and brings back what `script` returns.
     std::string PlayAndReport(const std::function<std::string(Session&)>& script);
 
+    static constexpr int AnyErrors = -1;
+
     Playtest::Options options;
     int expectedErrors = 0;
 

@@ -78,6 +78,8 @@ void Bot::Start() {
         const std::string_view phase = ReadPhase(session.Content());
         return (phase == "ready" || phase == "racing") && ReadDrawingPanel();
     };
+    // A prompt or a screen may lie over a race that has already begun.
+    while (takesStrokes() && session.Seconds() < deadline && TapWayOn(session)) session.Wait(2 * SecondsBetweenTaps);
     while (!session.WaitFor(SecondsBetweenTaps, takesStrokes)) {
         if (session.Seconds() > deadline) throw Failure("the drawing panel did not open");
         if (TapWayOn(session) || ReadPhase(session.Content()) != "home") continue;

@@ -27,6 +27,15 @@ std::map<std::string, std::vector<TaskId>> taskTagList;
 int processTimes = 0;  ///< looks at the queue's head; it carries over from frame to frame
 std::int64_t lastClick = 0;
 
+/// The local clock, plus whatever it has been put back by: summer time ending must not keep a popup's way out hidden
+/// for an hour. Call it under the lock.
+std::int64_t SteadyTicks() {
+    static std::int64_t latest = 0, putBack = 0;
+    const std::int64_t now = Calendar::LocalNow().ticks;
+    putBack = std::max(putBack, latest - now);
+    return latest = now + putBack;
+}
+
 bool HasTasks() {
     const std::scoped_lock lock(mutex);
     return !TaskQueue.empty();
@@ -34,7 +43,7 @@ bool HasTasks() {
 
 std::optional<std::pair<TaskId, Task>> TakeDueTask() {
     const std::scoped_lock lock(mutex);
-    if (TaskQueue.empty() || Calendar::LocalNow().ticks < TaskQueue.begin()->first) return std::nullopt;
+    if (TaskQueue.empty() || SteadyTicks() < TaskQueue.begin()->first) return std::nullopt;
     auto head = TaskQueue.extract(TaskQueue.begin());
     return std::pair(head.key(), std::move(head.mapped()));
 }
@@ -61,9 +70,8 @@ TaskId GlobalTaskQueue::AddTask(Ref<Entity> owner, DelegateTask task, float dela
 
 TaskId GlobalTaskQueue::AddTask(DelegateTask task, float delaySeconds, const std::string& tag,
                                 std::source_location caller) {
-    TaskId id = Calendar::LocalNow().ticks + static_cast<std::int64_t>(delaySeconds * DateTime::TicksPerSecond);
-
     const std::scoped_lock lock(mutex);
+    TaskId id = SteadyTicks() + static_cast<std::int64_t>(delaySeconds * DateTime::TicksPerSecond);
     while (TaskQueue.contains(id)) ++id;
     TaskQueue.emplace(id, Task{std::move(task), caller.function_name()});
     if (!tag.empty()) taskTagList[tag].push_back(id);

@@ -64,10 +64,14 @@ void PromoManager::OnStart() {
 }
 
 void PromoManager::DownloadXML(bool parse) {
-    const auto whenDone = [this, parse](bool) {
+    // A sign-in page answers every request with success, so only what reads as XML replaces the cached list.
+    const std::filesystem::path fresh = xmlPath.string() + ".new";
+    const auto whenDone = [this, parse, fresh](bool downloaded) {
+        if (downloaded && pugi::xml_document().load_file(fresh.c_str())) std::rename(fresh.c_str(), xmlPath.c_str());
+        std::remove(fresh.c_str());
         if (parse) ParsePathXml();
     };
-    StartRoutine(FileTool::DownLoadFile(downUrl + "V2/GameAndroid.xml", xmlPath, whenDone, {}));
+    StartRoutine(FileTool::DownLoadFile(downUrl + "V2/GameAndroid.xml", fresh, whenDone, {}));
 }
 
 void PromoManager::ParsePathXml() {

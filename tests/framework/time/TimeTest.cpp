@@ -99,6 +99,18 @@ TEST_F(CalendarTest, ATaskThatIsRemovedOrphanedOrFailsStopsNoOther) {
     EXPECT_EQ(TakeErrors(), 3);
 }
 
+TEST_F(CalendarTest, ATaskKeepsItsDelayWhenTheClockIsPutBack) {
+    Spawn<GlobalTaskQueue>();
+    bool ran = false;
+    GlobalTaskQueue::AddTask([&ran] { ran = true; }, 1);
+    now = now.AddSeconds(-3600);
+    RunFrames(2);
+    EXPECT_FALSE(ran);
+    now = now.AddSeconds(1);
+    RunFrames(2);
+    EXPECT_TRUE(ran);
+}
+
 TEST_F(CalendarTest, TheDebounceWaitsItsIntervalButNotForAClockPutBack) {
     const std::pair<double, bool> clicks[] = {{0, true}, {0.4, false}, {0.2, true}, {0.4, false}, {-3600, true}};
     for (const auto& [secondsLater, accepted] : clicks) {
