@@ -34,7 +34,7 @@ protected:
 TEST_F(Upgrading, TheFirstHomeScreenIsBareAndTheSecondHasItsFeaturesUntilTheRace) {
     Play([](Session& game) {
         const auto expectFeatures = [&](bool shown) {
-            for (const char* button : {"Shop", Speed}) {
+            for (const char* button : {"Shop", "Quests", Speed}) {
                 EXPECT_EQ(game.FindButton(button).has_value(), shown) << button;
             }
         };

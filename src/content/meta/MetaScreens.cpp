@@ -8,7 +8,11 @@
 #include "content/ui/Motion.h"
 #include "economy/Shop/ShopButtons.h"
 #include "interface/rewards/UICollectOfflineEarningsContainer.h"
+#include "meta/FreeChest/FreeChestButton.h"
+#include "meta/LevelSelector/LevelSelectorView.h"
+#include "meta/Quests/QuestsView.h"
 #include "meta/Upgrades/VirnelButtonsVisibility.h"
+#include "meta/WheelOfFortune/ButtonWOF.h"
 
 using namespace Widgets;
 
@@ -85,5 +89,9 @@ void AddHomeButtonRule(const Kit& kit) {
     const auto rule = Object::Create("Home buttons")->Add<VirnelButtonsVisibility>();
     rule->_currentLevel = kit.Get<GameSettings>()._CurrentLevel;
     rule->_shopButton = Object::FindFirst<MorvekPackages::Tool::Shop::ShopButton>(Search::All);
+    rule->_freeChestButton = Object::FindFirst<FreeChestButton>(Search::All);
+    rule->_buttonWOF = Object::FindFirst<ButtonWOF>(Search::All);
+    rule->_questsButton = Object::FindFirst<QuestsButton>(Search::All);
+    rule->_levelSelectorButton = Object::FindFirst<LevelSelectorButton>(Search::All);
     Listen(rule, kit.channels.gameHasStarted, &VirnelButtonsVisibility::OnGameStarted);
 }

@@ -174,6 +174,8 @@ void AddCard(const Kit& kit, UpgradeManager& manager, const Track& track, std::s
 
 void AddButtonRow(const Kit& kit, const MenuCanvas& menu) {
     const Upgrades& tracks = kit.Get<Upgrades>();
+    // The hand reaches over the start button.
+    menu.upgradeRow->SetAsLastSibling();
     UpgradeManager& manager = *AddManager(kit, menu.upgradeRow, "Upgrade buttons");
     AddCard<SpeedUpgradeButton>(kit, manager, tracks.speed, "SPEED Upgrade Button");
     AddCard<ArmsButton>(kit, manager, tracks.arms, "ARMS Upgrade Button");
