@@ -10,6 +10,7 @@
 #include "content/meta/Prizes.h"
 #include "content/meta/Quests.h"
 #include "content/meta/Upgrades.h"
+#include "content/race/Doors.h"
 #include "content/race/RaceManager.h"
 #include "content/scenes/GameScenes.h"
 #include "content/screens/LoadingScreen.h"
@@ -29,6 +30,7 @@ void BuildSections(const Kit& kit) {
     kit.Get<GameSettings>();
     kit.Get<Palettes>();
     kit.Get<Campaign>();
+    kit.Get<Doors>();
     kit.Get<PublisherAssets>();
     kit.Get<LoadingScreen>();
     kit.Get<Sounds>();

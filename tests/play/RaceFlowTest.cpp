@@ -1,5 +1,3 @@
-#include <fstream>
-
 #include "content/Kit.h"
 #include "course/level/Level.h"
 #include "engine/core/Time.h"
@@ -24,11 +22,6 @@ namespace {
 
 class RaceFlow : public PlayTest {
 protected:
-    void StartAtLevel(int level) {
-        std::ofstream(options.dataFolder / "preferences.json")
-            << R"({"GlobalPlayerPrefsInt_CurrentLevel":)" << level << "}";
-    }
-
     static GameManager& Race() { return *GameManager::instance; }
     static Ref<TutoAnimation> Hand() { return Object::FindFirst<TutoAnimation>(); }
     static int Balance(Session& game) { return game.Content().values.winLossBalance->value(); }

@@ -7,8 +7,10 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Inspect.h"
+#include "geometry/spline/Spline.h"
 #include "playtest/Session.h"
 #include "playtest/Tactician.h"
+#include "race/door/PlayerSplineAnalyser.h"
 #include "race/flow/GameManager.h"
 #include "race/racer/Opponent.h"
 #include "race/racer/Player.h"
@@ -23,6 +25,7 @@ constexpr double MenuSeconds = 60;
 constexpr double RaceSeconds = 180;
 constexpr double SecondsToGiveUp = 15;
 constexpr double SecondsBetweenTaps = 0.3;
+constexpr double SecondsToTakeInShape = 0.6;
 
 constexpr std::string_view StartButton = "start";
 /// The buttons that lead on without a video or a purchase, in the order they are looked for.
@@ -60,6 +63,17 @@ bool TapWayOn(Session& session) {
         }
     }
     return false;
+}
+
+/// False when no door is waiting.
+bool CopyDoorShape(Session& session) {
+    if (!PlayerSplineAnalyser::Awaited()) return false;
+    session.Wait(SecondsToTakeInShape);
+    const Ref<Spline> shown = PlayerSplineAnalyser::Awaited();
+    if (!shown || !ReadDrawingPanel()) return false;
+    session.Stroke(Strokes::TraceCarefully(Strokes::CopyOf(*shown)));
+    session.Wait(SecondsBetweenTaps);
+    return true;
 }
 
 }  // namespace
@@ -115,6 +129,11 @@ RaceResult Bot::Race(const Shape* onlyStroke) {
         const bool free = !player->rigidBody->IsKinematic();
         if (std::exchange(wasFree, free) && !free && !player->isArmCreated) ++result.respawns;
 
+        if (ReadDrawingPanel() && CopyDoorShape(session)) {
+            ++result.strokes;
+            tactician = {};  // the shape has become its arms
+            continue;
+        }
         const Shape* stroke = ReadDrawingPanel() ? tactician.NextStroke(*player) : nullptr;
         if (stroke) {
             session.Stroke(Strokes::Trace(*stroke));

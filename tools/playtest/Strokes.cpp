@@ -1,6 +1,7 @@
 #include "playtest/Strokes.h"
 
 #include "content/race/DrawingRig.h"
+#include "race/door/SplineComparer.h"
 
 namespace Playtest::Strokes {
 
@@ -20,16 +21,7 @@ Shape Arc(float length, float degrees) {
     return shape;
 }
 
-}  // namespace
-
-const Shape Scythe = Arc(3.95f, 105);
-const Shape Sabre = Arc(3.95f, 55);
-const Shape Bow = Arc(2.9f, 125);
-const Shape Curl = Arc(1.7f, 145);
-const Shape Pole{{0, 0}, {3.95f, 0}};
-const Shape Stub{{0, 0}, {0.9f, 0}};
-
-std::vector<Vec2> Trace(const Shape& shape) {
+std::vector<Vec2> TraceOver(const Shape& shape, int frames) {
     std::vector<float> distances{0};
     Vec2 low = shape.front(), high = low;
     for (std::size_t i = 1; i < shape.size(); ++i) {
@@ -40,8 +32,8 @@ std::vector<Vec2> Trace(const Shape& shape) {
 
     std::vector<Vec2> path;
     std::size_t corner = 1;
-    for (int frame = 0; frame <= FramesPerStroke; ++frame) {
-        const float along = distances.back() * static_cast<float>(frame) / FramesPerStroke;
+    for (int frame = 0; frame <= frames; ++frame) {
+        const float along = distances.back() * static_cast<float>(frame) / static_cast<float>(frames);
         while (corner + 1 < shape.size() && distances[corner] < along) ++corner;
         const float share = Math::InverseLerp(distances[corner - 1], distances[corner], along);
         const Vec2 point = Math::Lerp(shape[corner - 1], shape[corner], share);
@@ -49,5 +41,20 @@ std::vector<Vec2> Trace(const Shape& shape) {
     }
     return path;
 }
+
+}  // namespace
+
+const Shape Scythe = Arc(3.95f, 105);
+const Shape Sabre = Arc(3.95f, 55);
+const Shape Bow = Arc(2.9f, 125);
+const Shape Curl = Arc(1.7f, 145);
+const Shape Pole{{0, 0}, {3.95f, 0}};
+const Shape Stub{{0, 0}, {0.9f, 0}};
+
+Shape CopyOf(const Spline& shown) { return SplinesAnalysisUtility::Get2DSampleFromSpline(shown, 14); }
+
+std::vector<Vec2> Trace(const Shape& shape) { return TraceOver(shape, FramesPerStroke); }
+
+std::vector<Vec2> TraceCarefully(const Shape& shape) { return TraceOver(shape, 2 * FramesPerStroke); }
 
 }  // namespace Playtest::Strokes

@@ -4,6 +4,8 @@
 
 #include "engine/core/Math.h"
 
+class Spline;
+
 namespace Playtest {
 
 /// The corners of a stroke, in the drawing card's units and from wherever it starts.
@@ -19,8 +21,13 @@ extern const Shape Bow;     ///< of middling length
 extern const Shape Curl;    ///< fits a tunnel
 extern const Shape Stub;    ///< fits anywhere, and barely moves
 
+/// A door's shape as an eye takes it in.
+Shape CopyOf(const Spline& shown);
+
 /// Where a finger is on each frame as it draws the shape in the middle of the card, in fractions of the card.
 std::vector<Vec2> Trace(const Shape& shape);
+/// The same by a careful hand, which takes twice as long.
+std::vector<Vec2> TraceCarefully(const Shape& shape);
 
 }  // namespace Strokes
 

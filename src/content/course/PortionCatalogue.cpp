@@ -38,6 +38,7 @@ void PortionParams::RejectUnknownKeys() const {
 PortionCatalogue::PortionCatalogue(const Kit& sharedKit) : kit(sharedKit) {
     AddStartAndEndPortions(*this);
     AddGroundPortions(*this);
+    AddDoorPortion(*this);
     AddLoosePortions(*this);
     AddHazardPortions(*this);
     AddMovingPortions(*this);

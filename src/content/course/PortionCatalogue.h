@@ -61,3 +61,4 @@ void AddLoosePortions(PortionCatalogue& catalogue);
 void AddHazardPortions(PortionCatalogue& catalogue);
 void AddMovingPortions(PortionCatalogue& catalogue);
 void AddSpanPortions(PortionCatalogue& catalogue);
+void AddDoorPortion(PortionCatalogue& catalogue);

@@ -5,7 +5,9 @@
 #include "content/Listen.h"
 #include "content/course/CourseKit.h"
 #include "content/course/Destroyers.h"
+#include "content/race/Doors.h"
 #include "content/race/DrawingRig.h"
+#include "content/race/Perks.h"
 #include "content/race/RaceEffects.h"
 #include "content/race/RaceExtras.h"
 #include "content/race/RaceView.h"
@@ -94,6 +96,9 @@ Ref<GameManager> AddRace(const Kit& kit) {
     manager->drawingManager = AddDrawingRig(kit);
     manager->drawingManager->tutoAnimations = kit.Get<RaceExtras>().hands;
     manager->lineDrawingExtrusion = manager->drawingManager->lineDrawingExtrusion;
+    AddShapeAnalyser(kit, *manager->lineDrawingExtrusion);
+    AddCardExtras(kit, *manager->lineDrawingExtrusion);
+    AddVideoButtons(kit);
 
     if (const Ref<UILogo> logo = Object::FindFirst<UILogo>(Search::All)) manager->logo = logo->Owner().Parent();
 

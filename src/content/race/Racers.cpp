@@ -4,6 +4,7 @@
 #include "content/Listen.h"
 #include "content/race/Arms.h"
 #include "content/race/Climber.h"
+#include "content/race/Perks.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -152,6 +153,7 @@ Ref<Player> BuildPlayer(const Kit& kit, const Table& tuning) {
     Listen(player, kit.channels.upgradeBought, &Player::OnUpgradeCompetence);
     AddSplinters(kit, root);
     AddSnapshot(kit, *player);
+    AddWheelsAndRotor(kit, tuning, root);
     return player;
 }
 

@@ -8,6 +8,7 @@
 #include "interface/menu/IMenuManager.h"
 #include "interface/results/PerfectMessages.h"
 #include "meta/Upgrades/UpgradePacks.h"
+#include "race/door/PlayerSplineAnalyser.h"
 #include "services/abtest/ABTestHandler.h"
 #include "services/publisher/MorvekDremble.h"
 
@@ -48,7 +49,10 @@ bool QvLineDrawingExtrusion::IsInkLimited() const {
     return ABTestHandler::instance && ABTestHandler::instance->INCREMENTALINK();
 }
 
-void QvLineDrawingExtrusion::OnStrokeLifted() { IMenuManager::DOCongrats(PerfectMessages::GetPerfectMessage()); }
+void QvLineDrawingExtrusion::OnStrokeLifted() {
+    // No praise for a stroke that a door has just turned down.
+    if (!PlayerSplineAnalyser::Awaited()) IMenuManager::DOCongrats(PerfectMessages::GetPerfectMessage());
+}
 
 void QvLineDrawingExtrusion::UpgradeArm(const ElementSkinUpgrade& armPack) {
     meshAlongSpline->UpdateSkin(armPack);

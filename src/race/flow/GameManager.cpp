@@ -14,6 +14,7 @@
 #include "interface/menu/IMenuManager.h"
 #include "interface/widgets/CanvasBackground.h"
 #include "interface/widgets/Flag.h"
+#include "race/door/PlayerSplineAnalyser.h"
 #include "race/drawing/DrawingManager.h"
 #include "race/extras/Nickname.h"
 #include "race/extras/QvLocalizationManager.h"
@@ -177,7 +178,8 @@ void GameManager::MarkProgress() {
 void GameManager::OfferTutorial() {
     lastPlayerPosForTutorial = player->Owner().Position();
     MarkProgress();
-    if (drawingManager->IsTutoShowing()) return;
+    // At a door the hand would show the wrong shape.
+    if (drawingManager->IsTutoShowing() || PlayerSplineAnalyser::Awaited()) return;
 
     portionFeature = level->GetPortionFeatureAt(lastPlayerPosForTutorial);
     const bool inTunnel = portionFeature->value == tunnelGlobalString->value;

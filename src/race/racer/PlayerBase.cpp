@@ -27,6 +27,7 @@ constexpr std::array AiMultiplierOfBand{1.f, 1.2f, 1.3f, 1.4f, 1.5f};
 constexpr float DropHeight = 6;
 /// Velocity a frame at a full speed upgrade. Faster arms would otherwise hop.
 constexpr float UpgradeDownforce = 0.1f;
+constexpr float StandstillTimeScale = 0.01f;
 constexpr float SpinDownSeconds = 4;
 constexpr float WidestHingeGap = 0.3f;
 constexpr int FramesBetweenBoundsTests = 10;
@@ -121,6 +122,9 @@ void PlayerBase::DoUpdate(bool gameIsStarted) {
 Ref<Rigidbody> PlayerBase::ArmBody() const { return isArmCreated && arm ? arm->rigidBody : nullptr; }
 
 void PlayerBase::ApplyPushes() {
+    // Pushes come by the frame, and would pile up for as long as a door holds the world still.
+    if (Time::Scale() < StandstillTimeScale) return;
+
     const Vec3 push = addedVelocity - Math::Up * Getupgrade_speedValue() * UpgradeDownforce;
 
     Vec3 limits = velocityLimits->value + addedVelocityLimits;

@@ -101,14 +101,15 @@ MeshBuilder Hoard() {
     return hoard;
 }
 
-void AnimateChest(Animator& animator, Ref<Object> chest, Ref<Object> lid, Ref<Object> gold) {
+void AnimateChest(Animator& animator, Ref<Object> chest, Ref<Object> lid, Ref<Object> gold, Ref<Object> spray) {
     animator.AddState("Appear").UniformScale(chest, {{0, 0}, {0.55f, 1, Ease::OutBack}});
     animator.AddState("Rattle").Loop().Euler(
         lid, {{0, Vec3(0)}, {0.09f, {10, 0, 0}}, {0.18f, Vec3(0)}, {0.27f, {6, 0, 0}}, {0.36f, Vec3(0)}});
     animator.AddState("Open")
         .Scale(chest, {{0, Vec3(1)}, {0.1f, {1.15f, 0.78f, 1.15f}}, {0.25f, {0.92f, 1.2f, 0.92f}}, {0.45f, Vec3(1)}})
-        .Euler(lid, {{0.1f, Vec3(0)}, {0.45f, {108, 0, 0}, Ease::OutBack}})
-        .UniformScale(gold, {{0.12f, 0}, {0.45f, 1, Ease::OutBack}});
+        .Euler(lid, {{0.03f, Vec3(0)}, {0.28f, {108, 0, 0}, Ease::OutBack}})
+        .UniformScale(gold, {{0.05f, 0}, {0.28f, 1, Ease::OutBack}})
+        .Active(spray, {{0, false}, {0.08f, true}});
     animator.AddTransition({.to = "Open", .trigger = EndGameChest::OPEN_TRIGGER});
     animator.AddTransition({.from = "Appear", .to = "Rattle"});
 }
@@ -213,7 +214,7 @@ Ref<Object> AddChest(const Kit& kit, const Prop& line) {
     ending->Chest = chest;
     ending->GoldPile = chest.Child("Gold", {0, ChestSize.y, 0}).Look(Hoard(), materials.painted);
     ending->Anim = place.Add<Animator>();
-    AnimateChest(*ending->Anim, chest, lid, ending->GoldPile);
+    AnimateChest(*ending->Anim, chest, lid, ending->GoldPile, AddCoinBurst(place, {0, ChestSize.y, 0}, 24)->Owner());
 
     const Ref<ParticleSystem> coins = AddCoinBurst(place, {0, ChestSize.y, 0}, 30);
     coins->rate = 22;
@@ -236,7 +237,7 @@ Ref<Object> AddPodium(const Kit& kit, const Prop& line) {
     const Vec3 top = AddSteps(podium, materials);
     ending->FinalPos = podium.Child("Winner's place", top + Math::Up * BodyRadius);
     // The dance is watched through a very wide lens, from half as far again.
-    ending->MainCamPos = root.Child("Camera place", {PrizeX - 2.6f, 3, -3.9f});
+    ending->MainCamPos = root.Child("Camera place", {PrizeX - 4.5f, 3.2f, -6});
 
     const Prop trophy = podium.Child("Trophy", top);
     const Prop cup = trophy.Child("Cup").Look(Cup(), materials.painted);

@@ -10,6 +10,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Shapes.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Animator.h"
 #include "engine/storage/Table.h"
 #include "engine/ui/Text.h"
 #include "framework/util/Layers.h"
@@ -124,20 +125,24 @@ float AddField(const Prop& field, const CourseKit& course, const Table& tuning, 
     return length;
 }
 
-/// Puffs that swell out of nothing beside the flight path.
-Ref<Object> AddClouds(const Prop& jump, float fieldLength) {
-    MeshBuilder puff = Shapes::Sphere(0.5f, 10);
-    puff.Add(Shapes::Sphere(0.36f, 8).Move({0.55f, -0.1f, 0})).Add(Shapes::Sphere(0.33f, 8).Move({-0.52f, -0.12f, 0}));
-    const Prop clouds = jump.Child("Clouds", {RunOff + fieldLength / 2, 9, 12});
-    const auto puffs = clouds.Add<ParticleSystem>();
-    puffs->mesh = puff.Build("Cloud");
-    puffs->material = Material::Unlit(Color::White);
-    puffs->burst = 10;
-    puffs->box = {fieldLength, 6, 12};
-    puffs->speed = {0};
-    puffs->size = {1.5f, 2.8f};
-    puffs->lifetime = {14};
-    puffs->sizeOverLife = AnimationCurve::Smooth({{0, 0}, {0.06f, 1}, {0.9f, 1}, {1, 0}});
+/// Puffs that swell out of nothing, beyond the stands.
+Ref<Object> AddClouds(const Prop& jump, float fieldLength, Ref<Material> material) {
+    constexpr int Count = 6;
+    MeshBuilder puff = Shapes::Sphere(1, 12);
+    puff.Add(Shapes::Sphere(0.72f, 10).Move({1.1f, -0.2f, 0})).Add(Shapes::Sphere(0.66f, 10).Move({-1.05f, -0.25f, 0}));
+    const Ref<Mesh> mesh = puff.Build("Cloud");
+
+    const Prop clouds = jump.Child("Clouds", {RunOff, 0, 0});
+    AnimationClip& swelling = clouds.Add<Animator>()->AddState("Swell");
+    RandomSource random(5);
+    for (int i = 1; i <= Count; ++i) {
+        const float share = static_cast<float>(i) / Count;
+        const Vec3 place{1.3f * fieldLength * share, random.Range(6.f, 11.f), random.Range(10.f, 18.f)};
+        const Prop cloud = clouds.Child("Cloud", place).Turn({0, 55, 0}).Look(mesh, material);
+        cloud->Get<Renderer>()->castShadows = false;
+        swelling.UniformScale(Ref<Object>(cloud),
+                              {{share, 0}, {share + 0.7f, random.Range(1.2f, 1.9f), Ease::OutBack}});
+    }
     return clouds;
 }
 
@@ -186,7 +191,7 @@ Ref<Object> AddJump(const Kit& kit, const Prop& line) {
 
     AddRamp(jump, course, ending);
     const float fieldLength = AddField(jump.Child("Field", {RunOff, -FieldDrop, 0}), course, tuning, *ending);
-    ending->Clouds = AddClouds(jump, fieldLength);
+    ending->Clouds = AddClouds(jump, fieldLength, Material::Unlit(Color::White));
     ending->BoostFX = AddWake(jump);
     ending->StadiumManagerPrefab = BuildStadium(kit, fieldLength);
     ending->StadiumParent = jump;

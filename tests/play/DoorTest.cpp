@@ -1,0 +1,176 @@
+#include "content/Kit.h"
+#include "content/race/Doors.h"
+#include "course/level/Level.h"
+#include "engine/core/Random.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "geometry/spline/Spline.h"
+#include "playtest/Strokes.h"
+#include "race/door/DrawingBoard.h"
+#include "race/door/PlayerSplineAnalyser.h"
+#include "race/door/SplineComparer.h"
+#include "race/drawing/QvLineDrawingExtrusion.h"
+#include "race/flow/GameManager.h"
+#include "race/racer/Opponent.h"
+#include "race/racer/Player.h"
+#include "support/PlayTest.h"
+
+using namespace Quorvane::Tarnhollow;
+using Playtest::Shape;
+namespace Strokes = Playtest::Strokes;
+
+namespace {
+
+class Door : public PlayTest {
+protected:
+    using State = DrawingDoor::State;
+
+    static GameManager& Race() { return *GameManager::instance; }
+    static Vec3 Place() { return Race().player->Owner().Position(); }
+    static Ref<DrawingDoor> DoorOf(Ref<Level> level) { return level->Owner().GetInChildren<DrawingDoor>(); }
+    static Ref<Spline> Awaited() { return PlayerSplineAnalyser::Awaited(); }
+    static bool HintShows() {
+        return PlayerSplineAnalyser::Instance()->RendererFromSpline->LineRenderer->Owner().IsActive();
+    }
+
+    static void Draw(Session& game, const Shape& shape) { game.Stroke(Strokes::TraceCarefully(shape)); }
+
+    /// As an unsteady hand would draw it.
+    static Shape FairCopy(const Spline& shown, float size) {
+        RandomSource hand(7);
+        Shape copy = Strokes::CopyOf(shown);
+        for (Vec2& point : copy) point = (point + hand.InsideUnitCircle() * 0.06f) * size;
+        return copy;
+    }
+
+    /// Not every level gets a door: a key or a hole may be in its way.
+    void StartAtLevelWithDoor(int first) {
+        for (int level = first; level < first + 10; ++level) {
+            StartAtLevel(level);
+            const std::string found = PlayAndReport([](Session& game) {
+                Bot(game).Start();
+                return DoorOf(Race().level) ? "door" : "";
+            });
+            if (!found.empty()) return StartAtLevel(level);
+        }
+        FAIL() << "ten levels in a row have no door";
+    }
+
+    /// Starts the race, and sets the player down `distance` before its door.
+    static Ref<DrawingDoor> Approach(Session& game, float distance) {
+        Bot(game).Start();
+        game.Stroke(Strokes::Trace(Strokes::Bow));
+        EXPECT_TRUE(game.WaitFor(10, [] { return Race().raceIsStarted; }));
+        const Ref<DrawingDoor> door = DoorOf(Race().level);
+        Race().player->Owner().SetPosition(door->Owner().Position() + Vec3(-distance, 1.4f, 0));
+        EXPECT_TRUE(game.WaitFor(5, [] { return bool(Awaited()); }));
+        return door;
+    }
+
+    static bool GetsPast(Session& game, const Ref<DrawingDoor>& door, double seconds) {
+        return game.WaitFor(seconds, [&] { return Place().x > door->DoorPivot->Owner().Position().x + 1; });
+    }
+};
+
+TEST_F(Door, EveryShapeAcceptsAFairCopyAtHalfOrFullSizeAndNothingElse) {
+    Play([](Session& game) {
+        Bot(game).Start();
+        const std::vector<Ref<Spline>>& shapes = game.Content().Get<Doors>().shapes;
+        ASSERT_GE(shapes.size(), 10u);
+        const Ref<SplineComparer> comparer = PlayerSplineAnalyser::Instance()->Comparer;
+        const auto expectToOpen = [&](const Shape& stroke, Ref<Spline> only) {
+            Draw(game, stroke);
+            comparer->ComparedSpline = Race().player->GetCurrentSpline();
+            for (const Ref<Spline>& shape : shapes) {
+                comparer->ReferenceSpline = shape;
+                const float score = comparer->Compare();
+                EXPECT_TRUE(shape == only ? score >= 0.75f : score < 0.7f) << shape->Owner().name << ": " << score;
+            }
+            // Or it would finish the level before the last stroke.
+            Race().player->DestroyArm();
+        };
+
+        for (const Ref<Spline>& drawn : shapes) {
+            for (const float size : {0.5f, 1.f}) {
+                SCOPED_TRACE(fmt::format("drawing the {} at {}", drawn->Owner().name, size));
+                expectToOpen(FairCopy(*drawn, size), drawn);
+            }
+        }
+        for (const Vec2& end : {Vec2(3.5f, 0), Vec2(0, 3), Vec2(2.5f, 2.5f), Vec2(2.5f, -2.5f)}) {
+            SCOPED_TRACE(fmt::format("drawing a line to {} {}", end.x, end.y));
+            expectToOpen({Vec2(0), end}, nullptr);
+        }
+    });
+}
+
+TEST_F(Door, ItFlashesRedAndStaysShutUntilItsShapeIsDrawn) {
+    StartAtLevelWithDoor(2);
+    Play([](Session& game) {
+        const Ref<DrawingDoor> door = Approach(game, 10);
+        const Ref<Spline> shape = Awaited();
+        EXPECT_FALSE(HintShows());
+
+        Draw(game, Strokes::Pole);
+        const Ref<Material> card = Race().lineDrawingExtrusion->drawingPlane->Get<Renderer>()->material;
+        EXPECT_TRUE(game.WaitFor(0.4, [&] { return card->color.r > 0.9f && card->color.g < 0.2f; }));
+        EXPECT_FALSE(GetsPast(game, door, 4));
+        EXPECT_TRUE(HintShows());
+        ASSERT_EQ(Awaited(), shape);
+
+        Draw(game, FairCopy(*shape, 1));
+        EXPECT_EQ(door->CurrentState(), State::Done);
+        EXPECT_FALSE(HintShows() || Awaited());
+        game.Stroke(Strokes::Trace(Strokes::Scythe));
+        EXPECT_TRUE(GetsPast(game, door, 3));
+        game.Wait(1.3);
+        EXPECT_NEAR(door->DoorPivot->Owner().LocalEuler().y, 270, 0.1f);
+    });
+}
+
+TEST_F(Door, TheOpponentsOpensAtOnceAndTheBotGetsThroughItsOwn) {
+    StartAtLevelWithDoor(2);
+    Play([](Session& game) {
+        Bot(game).Start();
+        game.Stroke(Strokes::Trace(Strokes::Stub));
+        const Ref<DrawingDoor> door = DoorOf(Race().opponentLevel);
+        const float marker = dynamic_cast<DrawingBoardV2&>(*door).TriggerPosition->Position().x;
+        ASSERT_TRUE(game.WaitFor(90, [&] { return Race().opponent->Owner().Position().x > marker; }));
+        game.Step();
+        EXPECT_FALSE(door->DoorPivot->IsEnabled());
+    });
+    Play([](Session& game) {
+        Bot(game).Start();
+        ASSERT_TRUE(DoorOf(Race().level));
+        EXPECT_TRUE(Bot(game).Race().won);
+    });
+}
+
+TEST_F(Door, ABoardHoldsTheWorldStillAndGivesItBackUnchangedEvenAtFullSpeedUpgrade) {
+    options.flags = {{"DRAWING_OBSTACLE", true}, {"DRAWING_DOOR_2", false}};
+    StartAtLevelWithDoor(11);
+    Play([](Session& game) {
+        Bot(game).Start();
+        const Vec3 usualView = Camera::Main()->Owner().LocalPosition();
+        game.Content().values.speedValue->value = 1;
+        const Ref<DrawingDoor> door = Approach(game, 0.8f);
+        game.Wait(0.1);
+        const Vec3 place = Place(), velocity = Race().player->rigidBody->Velocity();
+
+        game.Wait(20);
+        Draw(game, Strokes::Pole);
+        game.Wait(5);
+        EXPECT_EQ(door->CurrentState(), State::PlayerEntered);
+        EXPECT_LT(glm::distance(Place(), place), 0.1f);
+        EXPECT_LT(glm::distance(Race().player->rigidBody->Velocity(), velocity), 1.5f);
+
+        Draw(game, FairCopy(*Awaited(), 0.5f));
+        EXPECT_TRUE(GetsPast(game, door, 4));
+        game.Wait(1);
+        EXPECT_EQ(game.State().timeScale, 1);
+        EXPECT_LT(glm::distance(Camera::Main()->Owner().LocalPosition(), usualView), 0.01f);
+    });
+}
+
+}  // namespace
