@@ -160,8 +160,9 @@ TEST_F(RaceFlow, TimeAttackStartsAloneByItselfAndLeavesTheSavedLevel) {
 }
 
 TEST_F(RaceFlow, TheClimberAndTheGroundAheadStayAboveTheCardOnAnyScreen) {
+    options.flags["DRAWING_DOOR_2"] = false;
     for (const glm::ivec2& size : {glm::ivec2(540, 960), glm::ivec2(432, 960), glm::ivec2(720, 960)}) {
-        StartAtLevel(9);
+        StartAtLevel(11);
         options.size = size;
         Play([](Session& game) {
             WaitForTheWord(game);

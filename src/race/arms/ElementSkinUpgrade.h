@@ -18,3 +18,15 @@ struct ElementSkinUpgrade : TileSkin {
 struct SplineSkin {
     std::vector<Ref<Object>> groundPrefabs;
 };
+
+/// A list of looks of any kind.
+template <class T>
+class UpgradePack : public Asset {
+public:
+    std::vector<T> elements;
+
+    void AddNewOne() { elements.emplace_back(); }
+};
+
+/// Marks an object on which arms are tried out.
+class ArmCreationTool : public Component {};
