@@ -131,7 +131,12 @@ RaceResult Bot::Race(const Shape* onlyStroke) {
 
         if (ReadDrawingPanel() && CopyDoorShape(session)) {
             ++result.strokes;
-            tactician = {};  // the shape has become its arms
+            // The shape has become its arms.
+            tactician = Tactician(onlyStroke);
+            if (onlyStroke && ReadDrawingPanel()) {
+                session.Stroke(Strokes::Trace(*onlyStroke));
+                ++result.strokes;
+            }
             continue;
         }
         const Shape* stroke = ReadDrawingPanel() ? tactician.NextStroke(*player) : nullptr;
