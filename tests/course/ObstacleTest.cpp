@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, EveryObstacle,
 
 TEST_F(ObstacleTest, EveryKindOfItemHasAModelAndEveryFeatureOccurs) {
     const PortionCatalogue& catalogue = kit.Get<PortionCatalogue>();
-    std::set<ITEM_TYPE> types{ITEM_TYPE::ERROR0, ITEM_TYPE::ERROR5, ITEM_TYPE::DOOR};
+    std::set<ITEM_TYPE> types{ITEM_TYPE::ERROR0, ITEM_TYPE::ERROR5};
     std::set<std::string> features;
     for (const std::string& kind : catalogue.Kinds()) {
         features.insert(catalogue.Plain(kind)->PORTION_FEATURE->value);

@@ -1,5 +1,7 @@
 #include "support/PlayTest.h"
 
+#include <fstream>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,6 +26,11 @@ std::string RunAndExplain(const std::function<std::string(Playtest::Session&)>& 
 }
 
 }  // namespace
+
+void PlayTest::StartAtLevel(int level) const {
+    std::ofstream(options.dataFolder / "preferences.json")
+        << R"({"GlobalPlayerPrefsInt_CurrentLevel":)" << level << "}";
+}
 
 void PlayTest::Play(const std::function<void(Session&)>& script) {
     PlayAndReport([&script](Session& game) {

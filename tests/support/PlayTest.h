@@ -33,6 +33,9 @@ protected:
 
     static constexpr int AnyErrors = -1;
 
+    /// Replaces the preferences with those of a player who has got that far.
+    void StartAtLevel(int level) const;
+
     Playtest::Options options;
     int expectedErrors = 0;
 
