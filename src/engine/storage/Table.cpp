@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/Files.h"
+#include "engine/storage/JsonDepth.h"
 
 using Json = nlohmann::ordered_json;
 
@@ -52,6 +53,7 @@ Table Table::Load(std::string_view path) {
 }
 
 Table Table::Parse(std::string_view json, std::string_view name) {
+    if (IsJsonTooDeep(json)) throw TableError(fmt::format("{}: expected JSON that is nested less deeply", name));
     try {
         const auto document =
             std::make_shared<const Node::Document>(Node::Document{std::string(name), Json::parse(json)});

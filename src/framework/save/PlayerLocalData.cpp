@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Math.h"
+#include "engine/storage/JsonDepth.h"
 #include "engine/storage/Preferences.h"
 
 namespace {
@@ -103,7 +104,8 @@ bool Lacks(const std::vector<int>& list, int value) { return std::ranges::find(l
 
 void PlayerLocalData::PullData() {
     PlayerData& data = playerdata.emplace();
-    const Json stored = Json::parse(Preferences::GetString(Key), nullptr, false);
+    const std::string text = Preferences::GetString(Key);
+    const Json stored = IsJsonTooDeep(text) ? Json() : Json::parse(text, nullptr, false);
     ForEachProperty(data, [&stored]<class T>(const char* name, T& property) {
         if (stored.contains(name) && Fits<T>(stored[name])) property = stored[name].get<T>();
     });

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/storage/JsonDepth.h"
 #include "framework/save/BinaryPrefs.h"
 #include "meta/Quests/QuestsView.h"
 #include "race/drawing/QvLineDrawingExtrusion.h"
@@ -46,6 +47,7 @@ std::string QuestsSave::ToJson() const {
 }
 
 std::optional<QuestsSave> QuestsSave::FromJson(const std::string& text) {
+    if (IsJsonTooDeep(text)) return std::nullopt;
     try {
         const Json json = Json::parse(text);
         QuestsSave save{.GlobalQuestProgress = CountOf(json.at("GlobalQuestProgress")),

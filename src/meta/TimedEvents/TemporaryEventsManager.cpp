@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/storage/JsonDepth.h"
 #include "framework/levels/CurrentLevel.h"
 #include "framework/save/BinaryPrefs.h"
 #include "framework/time/DateTimeExtension.h"
@@ -42,6 +43,7 @@ std::string TemporaryEventsSave::ToJson() const {
 }
 
 std::optional<TemporaryEventsSave> TemporaryEventsSave::FromJson(const std::string& text) {
+    if (IsJsonTooDeep(text)) return std::nullopt;
     Json json = Json::parse(text, nullptr, false);
     if (!json.is_object()) return std::nullopt;
     const Json type = json["LastEventEventTypeIndex"], date = json["LastEventLaunchDate"];

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/net/Http.h"
 #include "engine/storage/Guid.h"
+#include "engine/storage/JsonDepth.h"
 #include "framework/save/BinaryPrefs.h"
 #include "platform/Device.h"
 #include "platform/Settings.h"
@@ -24,8 +25,6 @@ constexpr const char* CohortIdKey = "cohortId";
 constexpr const char* CohortNameKey = "cohortName";
 constexpr const char* VersionIdKey = "versionId";
 constexpr float TimeoutSeconds = 3;
-/// Writing a tree out again takes stack for each level of it.
-constexpr int MaxDepth = 32;
 
 std::vector<RemoteRecord::Class>& RecordClasses() {
     static std::vector<RemoteRecord::Class> classes;
@@ -43,13 +42,9 @@ void StoreId(const char* key, int id) {
 }
 
 std::optional<Json> ParseObject(const std::string& text) {
-    bool tooDeep = false;
-    const auto watchDepth = [&tooDeep](int depth, Json::parse_event_t, const Json&) {
-        tooDeep = tooDeep || depth > MaxDepth;
-        return !tooDeep;
-    };
-    Json tree = Json::parse(text, watchDepth, false);
-    if (tooDeep || !tree.is_object()) return std::nullopt;
+    if (IsJsonTooDeep(text)) return std::nullopt;
+    Json tree = Json::parse(text, nullptr, false);
+    if (!tree.is_object()) return std::nullopt;
     return tree;
 }
 

@@ -113,6 +113,12 @@ TEST(TableTest, AFaultNamesTheFileTheKeyAndWhatWasExpected) {
         EXPECT_THAT(read, testing::ThrowsMessage<TableError>(HasSubstr(message)));
 }
 
+TEST(TableTest, NestingThatCouldOverflowTheStackIsRefusedButBracketsInATextAreNot) {
+    const std::string opening(200'000, '['), closing(200'000, ']');
+    EXPECT_THROW(Table::Parse(R"({"a":)" + opening + closing + R"(,"b":1})", "answer"), TableError);
+    EXPECT_EQ(Table::Parse(R"({"a":"\")" + opening + R"(","b":1})", "answer").Int("b"), 1);
+}
+
 TEST(EncodingTest, Base64GoesBothWaysAndRefusesWhatIsNot) {
     const std::pair<std::string, const char*> pairs[] = {
         {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"\xfb\xff\0"s, "+/8A"}};

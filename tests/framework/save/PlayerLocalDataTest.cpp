@@ -20,7 +20,8 @@ protected:
 };
 
 TEST_F(PlayerLocalDataTest, AFirstRunAndAnUnreadableRecordBothStoreTheDefaultsInOrder) {
-    for (const char* stored : {"", "junk", "[1]", "null", "{}"}) {
+    const std::string bottomless = "{\"a\":" + std::string(200'000, '[') + std::string(200'000, ']') + ",\"b\":1}";
+    for (const char* stored : {"", "junk", "[1]", "null", "{}", bottomless.c_str()}) {
         EXPECT_EQ(
             Pull(stored),
             R"({"CurrentLevel":0,"UnlockLevel":[0],"Diamond":0,"Heart":0,"Revive":0,"Power":10,"ReducePowerTime":0,)"
