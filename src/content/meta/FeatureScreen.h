@@ -13,7 +13,7 @@ namespace Widgets {
 /// Fills a page with a sky and a title, and returns its way back.
 inline Piece<ButtonParts> FeatureScreen(Parent page, std::string title, Color top, Color bottom) {
     Backdrop(page, top, bottom);
-    Label(page, std::move(title), Theme::Title.Sized(76), 440).At(Anchor::Top, 0, -96);
+    Label(page, std::move(title), Theme::Title.Sized(76), 380).At(Anchor::Top, 0, -96);
     return IconButton(page, "back", Theme::Light, 112).Dock(Anchor::TopLeft, Theme::Margin, -34);
 }
 

@@ -149,7 +149,7 @@ void AddScoreCard(ResultPopup& popup, Parent body) {
     popup.CurrentTime = Label(time, "", Theme::Heading.Sized(150), 480);
     const auto goal = Shape(lines, {600, 92}, Theme::Hollow);
     const auto words = Row(goal, 16);
-    Label(words, "Next <sprite=0> at", Theme::Body.Colored(Theme::SoftInk));
+    Label(words, "Next <sprite=0> under", Theme::Body.Colored(Theme::SoftInk));
     popup.TimeToReach = Label(words, "", Theme::Heading.Sized(58), 200);
     popup.TimeToReachPanel = goal.Root();
 }
@@ -203,7 +203,7 @@ void AddResult(const Kit& kit, const MenuCanvas& menu, Ref<Ui::Frame> coinTarget
     const auto page = Page(root, "Page");
     popup->container = page.Add<UIPanelContainer>();
     FitContainer(*popup->container);
-    Dim(page);
+    Backdrop(page, Color::Hex(0x232a66), Color::Hex(0x6a3fb5));
     const auto stage = Stage(page);
     const auto body = Box(stage, "Body");
     popup->panelParent = body.Root();
@@ -234,12 +234,12 @@ void AddRunDisplay(const Kit& kit) {
     display->LEVEL_CHRONO_MODE = kit.values.levelChronoMode;
     display->CHRONO = kit.values.chrono;
 
-    const auto board = Shape(root, {940, 150}, Theme::Smoke, 48).At(Anchor::Top, 0, -390).Named("Times");
+    const auto board = Shape(root, {940, 136}, Theme::Ink.WithAlpha(0.82f), 48).At({0.5f, 0.39f}, 0, 95).Named("Times");
     display->container = board.Root();
     const Theme::TextStyle target{38, Color::White};
     display->textTargetTime3Stars = Paragraph(board, "", {310, 120}, target).At(-305, 0);
     display->textTargetTime2Stars = Paragraph(board, "", {310, 120}, target).At(305, 0);
-    const auto plate = Card(board, {290, 180}, Theme::Light, 44);
-    display->textMyCurrentTime = Paragraph(plate.face, "", {260, 150}, Theme::Heading.Sized(54));
+    const auto plate = Card(board, {290, 164}, Theme::Light, 44);
+    display->textMyCurrentTime = Paragraph(plate.face, "", {260, 140}, Theme::Heading.Sized(52));
     Listen(display, kit.channels.lateTick, &LevelSelectorLogoChronoParent::ONLateUpdate);
 }

@@ -68,7 +68,7 @@ Ref<TemporaryEventItemSelector> AddPictures(Parent parent, float size) {
     pictures->GoldDock = Icon(root, "coin_heap", size).Root();
     pictures->SpeedDock = Icon(root, "bolt", size).Root();
     pictures->SkinDock = Box(root, "Skin").Root();
-    pictures->SkinIcon = Icon(pictures->SkinDock, "gift", size * 1.2f);
+    pictures->SkinIcon = Icon(pictures->SkinDock, "gift", size * 1.05f);
     return pictures;
 }
 

@@ -230,7 +230,11 @@ void AddRaceFixtures(const Kit& kit, MenuCanvas& menu) {
     AddBackButton(kit, menu);
 
     menu.tutorial = AddHintBubble(kit, menu.hud, {0.5f, 0.39f}, 80);
-    ListenOn(menu.root, menu.tutorial, kit.channels.clickedStartButton, &UITutoContainer::OnClickedStart);
+    // In time attack, the run's times take its place.
+    AddListener(menu.root, kit.channels.clickedStartButton)
+        .Bind([hint = menu.tutorial, timed = kit.values.inChronoMode] {
+            if (!timed->value) hint->OnClickedStart();
+        });
     ListenOn(menu.root, menu.tutorial, kit.channels.gameHasStarted, &UITutoContainer::GameHasStarted);
     ListenOn(menu.root, menu.tutorial, kit.channels.raceStarted, &UITutoContainer::ForceHideTuto);
     ListenOn(menu.root, menu.tutorial, kit.channels.levelCompleted, &UITutoContainer::OnLevelCompleted);

@@ -51,6 +51,7 @@ void Shop::Initialize() {
         }
     }
     shopView->CreateVisualShop(shopData);
+    TakeBackLentSkin();
     InitSelectedSkins();
     // With a slow server, the climber is on the course before the skins are known.
     if (const Ref<Skin> worn = UsedSkinOf(MainCategory())) SkinManager::Instance()->OnSkinSelectedInvoker(worn);
@@ -248,7 +249,17 @@ Ref<CategoryData> Shop::CurrentCategory() const {
 void Shop::SetSkinTestable(bool enable) {
     if (enable == static_cast<bool>(freeSkin)) return;
     freeSkin = enable ? GetRandomSkinToUnlockForEvent() : nullptr;
+    if (!enable) TakeBackLentSkin();
     UpdateShop();
+}
+
+void Shop::TakeBackLentSkin() {
+    const Ref<CategoryData> category = MainCategory();
+    if (!category) return;
+    const Ref<Skin> worn = category->FirstSkin(&Skin::isUsed), owned = category->FirstSkin(&Skin::isCollected);
+    if (!worn || worn->isCollected || !owned) return;
+    worn->SetIsUsed(false);
+    owned->SetIsUsed(true);
 }
 
 void Shop::OnTemporaryEventTriggered(TemporaryEventType type, bool) {

@@ -83,6 +83,8 @@ private:
     void OnStart() override;
     void Initialize();
     void InitSelectedSkins();
+    /// A lent skin is saved as worn, and would be kept for good.
+    void TakeBackLentSkin();
     Routine DelayedInitialization();
 
     void OnPurchaseSuccessful();
