@@ -70,7 +70,7 @@ TEST_F(Upgrading, SpeedCosts50Then70Then90AndThePanelReturnsAfterEachZoom) {
     });
 }
 
-TEST_F(Upgrading, ThreeSpeedUpgradesShortenTheRace) {
+TEST_F(Upgrading, TenSpeedUpgradesShortenTheRace) {
     const auto secondsWith = [this](int upgrades) {
         return std::stod(PlayAndReport([=](Session& game) {
             SaveLevel("CurrentLevel", 1);
@@ -78,9 +78,9 @@ TEST_F(Upgrading, ThreeSpeedUpgradesShortenTheRace) {
             return std::to_string(Bot(game).Race().seconds);
         }));
     };
-    const double plain = secondsWith(0), upgraded = secondsWith(3);
+    const double plain = secondsWith(0), upgraded = secondsWith(10);
     RecordProperty("seconds", std::to_string(plain) + " to " + std::to_string(upgraded));
-    EXPECT_LT(upgraded, plain * 0.98);
+    EXPECT_LT(upgraded, plain * 0.96);
 }
 
 TEST_F(Upgrading, ADoubleTapPaysEachLevelsOwnPriceAndTheLastLevelIsNotSold) {

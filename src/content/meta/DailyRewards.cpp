@@ -70,7 +70,7 @@ void AddPrizes(RewardContentVisual& visual) {
     visual.skinImage = Icon(skin, "gift", 200).At(-130, 0);
     Paragraph(skin, "NEW\nSKIN", {220, 150}, Theme::Heading.Sized(58).Colored(Theme::Video.edge)).At(110, 0);
 
-    visual.tickImage = Icon(prize, "tick", 76, Theme::Green);
+    visual.tickImage = Icon(prize, "tick", 76, Theme::Green).At(-125, 0);
     visual.alphaOpacityCollectedImage = 0.35f;
 }
 

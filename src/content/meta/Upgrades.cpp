@@ -12,6 +12,7 @@
 #include "engine/scene/Animator.h"
 #include "engine/storage/Table.h"
 #include "interface/feedback/SoundButtons.h"
+#include "interface/menu/MenuWidgets.h"
 #include "interface/menu/Tutorials.h"
 #include "meta/Upgrades/UpgradeManager.h"
 #include "meta/Upgrades/UpgradePacks.h"
@@ -141,8 +142,6 @@ template <class Kind>
 void AddCard(const Kit& kit, UpgradeManager& manager, const Track& track, std::string name) {
     const auto column = static_cast<float>(manager.buttons.size()) - 1;
     const auto slot = Box(manager.canvasGroup, "Slot").At(column * CardPitch, 0);
-    // The hand reaches over the card to its right.
-    slot.Root()->SetSiblingIndex(0);
     const auto paper = Shape(slot, CardSize * UpgradeButton::Scale, Color::White, 48).Named("Paper").Inactive();
     const auto root = Box(slot, std::move(name), CardSize);
     const Ref<UpgradeButton> button = root.Add<Kind>();
@@ -157,7 +156,7 @@ void AddCard(const Kit& kit, UpgradeManager& manager, const Track& track, std::s
     DressCard(*button, track);
     kit.Get<Economy>().coins->OnCurrencyChanged.Subscribe(button, &UpgradeButton::OnTotalCoinsUpdated);
 
-    const auto hand = AddHand(root, 230).At(110, -110);
+    const auto hand = AddHand(root, 190).At(60, 70);
     const auto lesson = hand.Add<UpgradeHandTuto>();
     lesson->isShowingUpgradeHandTuto = kit.values.isShowingUpgradeHand;
     lesson->myUpgradeButton = button;
@@ -174,8 +173,6 @@ void AddCard(const Kit& kit, UpgradeManager& manager, const Track& track, std::s
 
 void AddButtonRow(const Kit& kit, const MenuCanvas& menu) {
     const Upgrades& tracks = kit.Get<Upgrades>();
-    // The hand reaches over the start button.
-    menu.upgradeRow->SetAsLastSibling();
     UpgradeManager& manager = *AddManager(kit, menu.upgradeRow, "Upgrade buttons");
     AddCard<SpeedUpgradeButton>(kit, manager, tracks.speed, "SPEED Upgrade Button");
     AddCard<ArmsButton>(kit, manager, tracks.arms, "ARMS Upgrade Button");
@@ -245,7 +242,7 @@ void AddPurchaseArea(IncrementalPanelView& view) {
     view._textPrice = buy.label;
     view._buyButton = AsBuyButton(view, buy);
     view._rvButton = AsBuyButton(view, VideoButton(rim, "FREE", size).Named("Free upgrade"));
-    view._buttonUpgradeTuto = AddHand(rim, 170).At(Anchor::Right, -110, 10);
+    view._buttonUpgradeTuto = AddHand(rim, 150).At(Anchor::Right, -100, -10);
 }
 
 void AddTabbedPanel(const Kit& kit, const MenuCanvas& menu) {
@@ -281,4 +278,10 @@ Upgrades::Upgrades(const Kit& kit) : useUpgradeManager(NewValue("UseUpgradeManag
 void AddUpgradePanels(const Kit& kit, const MenuCanvas& menu) {
     AddButtonRow(kit, menu);
     AddTabbedPanel(kit, menu);
+
+    // The praise for an upgrade is written where the logo stands.
+    const Ref<Ui::Canvas> logo = menu.logo->Owner().Add<Ui::Canvas>();
+    ListenOn(menu.root, logo, kit.channels.upgradeBought, &Component::SetEnabled, false);
+    ListenOn(menu.root, logo, kit.channels.upgradeCameraDone, &Component::SetEnabled, true);
+    ListenOn(menu.root, logo, kit.channels.managerStarted, &Component::SetEnabled, true);
 }
