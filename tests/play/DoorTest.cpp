@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "content/Kit.h"
 #include "content/race/Doors.h"
 #include "course/level/Level.h"
@@ -45,17 +47,22 @@ protected:
         return copy;
     }
 
-    /// Not every level gets a door: a key or a hole may be in its way.
-    void StartAtLevelWithDoor(int first) {
-        for (int level = first; level < first + 10; ++level) {
-            StartAtLevel(level);
+    /// A hole or the toss of a coin may keep a door out of a level, so it tries one seed after another. A key that is
+    /// due would as well, so this player has just found one.
+    void StartAtLevelWithDoor(int level) {
+        const auto seat = [&] {
+            std::ofstream(options.dataFolder / "preferences.json") << fmt::format(
+                R"({{"GlobalPlayerPrefsInt_CurrentLevel": {0}, "Morvek_Last_Collected_Key_Level": {0}}})", level);
+        };
+        for (; options.seed <= 10; ++options.seed) {
+            seat();
             const std::string found = PlayAndReport([](Session& game) {
                 Bot(game).Start();
                 return DoorOf(Race().level) ? "door" : "";
             });
-            if (!found.empty()) return StartAtLevel(level);
+            if (!found.empty()) return seat();
         }
-        FAIL() << "ten levels in a row have no door";
+        FAIL() << "ten runs in a row have no door";
     }
 
     /// Starts the race, and sets the player down `distance` before its door.
@@ -149,7 +156,7 @@ TEST_F(Door, TheOpponentsOpensAtOnceAndTheBotGetsThroughItsOwn) {
 
 TEST_F(Door, ABoardHoldsTheWorldStillAndGivesItBackUnchangedEvenAtFullSpeedUpgrade) {
     options.flags = {{"DRAWING_OBSTACLE", true}, {"DRAWING_DOOR_2", false}};
-    StartAtLevelWithDoor(11);
+    StartAtLevelWithDoor(12);
     Play([](Session& game) {
         Bot(game).Start();
         const Vec3 usualView = Camera::Main()->Owner().LocalPosition();
