@@ -1,5 +1,6 @@
 #include "content/race/Arms.h"
 #include "meta/Upgrades/UpgradePacks.h"
+#include "playtest/Strokes.h"
 #include "support/HomeTest.h"
 
 namespace {
@@ -70,15 +71,16 @@ TEST_F(Upgrading, SpeedCosts50Then70Then90AndThePanelReturnsAfterEachZoom) {
     });
 }
 
-TEST_F(Upgrading, TenSpeedUpgradesShortenTheRace) {
+TEST_F(Upgrading, ThreeSpeedUpgradesShortenTheRace) {
     const auto secondsWith = [this](int upgrades) {
         return std::stod(PlayAndReport([=](Session& game) {
             SaveLevel("CurrentLevel", 1);
             SaveLevel("SpeedLevel", upgrades);
-            return std::to_string(Bot(game).Race().seconds);
+            // Short arms turn at the motor's pace. The time of long ones depends more on how they happen to bounce.
+            return std::to_string(Bot(game).Race(&Playtest::Strokes::Curl).seconds);
         }));
     };
-    const double plain = secondsWith(0), upgraded = secondsWith(10);
+    const double plain = secondsWith(0), upgraded = secondsWith(3);
     RecordProperty("seconds", std::to_string(plain) + " to " + std::to_string(upgraded));
     EXPECT_LT(upgraded, plain * 0.96);
 }

@@ -169,7 +169,9 @@ Widgets::Piece<Widgets::ButtonParts> AddOffer(Widgets::Parent parent, std::strin
 
 void AddStartOffer(const Kit& kit, Ref<Object> canvas) {
     using namespace Widgets;
-    const auto slot = Box(canvas, "Start video").At(Anchor::BottomRight, -122, 312);
+    // It stays beside the start button, which the tabbed upgrade panel lifts.
+    const float lift = kit.flags.Named("NEW_UI_UPGRADE")->value ? 0.2f : 0;
+    const auto slot = Box(canvas, "Start video").At({1, lift}, -122, 312);
     const auto button = AddOffer(slot, "tyre", "WHEELS", 150).Inactive();
     button.Add<PopIn>();
 
