@@ -64,19 +64,22 @@ void WatchVideo(Session& game) {
 
 using ChestRoomVisit = PlayTest;
 
-TEST_F(ChestRoomVisit, KeysLieInEveryOtherLevelFromTheThirdAndThreeOpenTheRoomAfterTheClaim) {
+TEST_F(ChestRoomVisit, KeysComeFromTheThirdLevelOnAndThreeOpenTheRoomAfterTheClaim) {
     Play([](Session& game) {
         Bot bot(game);
+        game.Content().values.currentLevel->set_value(2);
         std::vector<int> levelsWithKey;
-        for (int races = 0; races < 12 && levelsWithKey.size() < 3; ++races) {
+        // A key is kept when its race is lost, and the retry has none.
+        for (int races = 0;; ++races) {
+            ASSERT_LT(races, 15);
             bot.Home();
-            const int level = game.State().level, keys = ChestRoomKeysManager::Instance()->CurrentKeys();
-            const bool hasKey = static_cast<bool>(Object::FindFirst<KeyCollectable>());
-            if (hasKey) levelsWithKey.push_back(level);
-            ASSERT_TRUE(bot.Race().won) << level;
-            ASSERT_EQ(ChestRoomKeysManager::Instance()->CurrentKeys(), keys + hasKey) << level;
+            const int level = game.State().level;
+            if (Object::FindFirst<KeyCollectable>()) levelsWithKey.push_back(level);
+            const bool won = bot.Race().won;
+            ASSERT_EQ(ChestRoomKeysManager::Instance()->CurrentKeys(), std::ssize(levelsWithKey)) << level;
+            if (won && levelsWithKey.size() == 3) break;
         }
-        EXPECT_THAT(levelsWithKey, ElementsAre(3, 5, 7));
+        EXPECT_THAT(levelsWithKey, ElementsAre(3, 6, 8)) << "the bonus level, 5, has none";
 
         ASSERT_TRUE(game.WaitFor(40, [&] { return game.FindButton("No thanks").has_value(); }));
         EXPECT_FALSE(game.Sees("BEST PRIZE"));
@@ -93,7 +96,7 @@ TEST_F(ChestRoomVisit, KeysLieInEveryOtherLevelFromTheThirdAndThreeOpenTheRoomAf
         game.Wait(2);
         EXPECT_EQ(haul.packs.size(), 3U);
         EXPECT_EQ(game.State().coins, before + haul.coins);
-        EXPECT_EQ(game.State().level, 8);
+        EXPECT_EQ(game.State().level, 9);
     });
 }
 

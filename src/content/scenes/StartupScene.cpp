@@ -43,9 +43,10 @@ void BuildStartupScene(const Kit& kit) {
     const auto homeButtons = AddShop(kit, menu, coinTarget);
     AddRewardParticles(kit, menu);
     AddKeys(kit, menu);
-    AddRewardModules(kit, menu, coinTarget, homeButtons);
     AddQuests(kit, menu, coinTarget);
     AddTimedEvents(kit, menu);
     AddTimeAttack(kit, menu, coinTarget);
+    // After the other home buttons: these two leave a gap while they cool down.
+    AddRewardModules(kit, menu, coinTarget, homeButtons);
     AddDailyReward(kit, menu, coinTarget);
 }
