@@ -85,6 +85,15 @@ TEST_F(OpponentTest, TheBalanceSetsItsPaceAndIsKeptWithinTheLists) {
     EXPECT_GT(afterWins, afterLosses * 1.2f);
 }
 
+/// Four spokes that bend the same way make a hooked cross.
+TEST_F(OpponentTest, EveryShapeIsItsOwnMirrorImage) {
+    for (const ArmShapeList& shape : kit.Get<Arms>().recordedShapes.front()->ArmList->armShapeList) {
+        for (const Vec3& point : shape.vector3List) {
+            EXPECT_THAT(shape.vector3List, testing::Contains(point * Vec3(1, -1, 1)));
+        }
+    }
+}
+
 TEST_F(OpponentTest, AShapeOfTheRightTypeIsFoundEvenWhenItHasBeenUsed) {
     const Ref<ArmShape> shape = Instantiate(kit.Get<Arms>().recordedShapes.front());
     for (const ARM_TYPE type : {ARM_TYPE::NORMAL, ARM_TYPE::CLIMB, ARM_TYPE::CRAWL, ARM_TYPE::FAST}) {

@@ -111,10 +111,10 @@ std::vector<std::string> NamePool(const Table& list) {
 }  // namespace
 
 RaceExtras::RaceExtras(const Kit& kit) : crown(BuildCrown(kit)) {
-    hands = {
-        BuildHand("Hand: arch", {{{-1.2f, -0.3f}, {0, 0.65f}}, {{0, 0.9f}, {0.65f, 0}}, {{1.2f, -0.3f}, {0, -0.65f}}}),
-        BuildHand("Hand: short", {{{-0.45f, 0.2f}, {0.3f, 0}}, {{0.45f, 0.2f}, {0.3f, 0}}}),
-        BuildHand("Hand: long", {{{-1.9f, 0.1f}, {1, 0.35f}}, {{1.9f, 0.1f}, {1, -0.35f}}})};
+    // All are straight: four spokes that bend the same way make a hooked cross.
+    hands = {BuildHand("Hand: slant", {{{-1.55f, -0.35f}, {1, 0.4f}}, {{1.55f, 0.89f}, {1, 0.4f}}}),
+             BuildHand("Hand: short", {{{-0.45f, 0.2f}, {0.3f, 0}}, {{0.45f, 0.2f}, {0.3f, 0}}}),
+             BuildHand("Hand: long", {{{-1.9f, 0.2f}, {1, 0}}, {{1.9f, 0.2f}, {1, 0}}})};
     AddEmoji(kit, kit.Get<Racers>().opponent->Owner());
 
     const Table names = Table::Load("data/nicknames.json");
