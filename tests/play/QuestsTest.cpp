@@ -118,8 +118,9 @@ TEST_F(Quests, OvertakingAfterFallingBehindIsAComeback) {
         EXPECT_EQ(Progress(ComeBackXTime), 0);
 
         game.Stroke(Strokes::Trace(Strokes::Scythe));
-        ASSERT_TRUE(game.WaitFor(30, [] { return Progress(ComeBackXTime) == 1; }));
-        EXPECT_GT(lead(), 0);
+        ASSERT_TRUE(game.WaitFor(30, [&] { return lead() > -0.5f; }));
+        EXPECT_EQ(Progress(ComeBackXTime), 0);
+        EXPECT_TRUE(game.WaitFor(20, [] { return Progress(ComeBackXTime) == 1; }));
     });
 }
 

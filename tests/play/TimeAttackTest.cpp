@@ -76,6 +76,7 @@ TEST_F(TimeAttack, TheSelectorListsBlocksOfTwentyAndOnlyPassedLevelsCanBePlayed)
         game.Wait(0.5);
         EXPECT_EQ(game.State().phase, "ready");
         EXPECT_EQ(game.State().levelName, "Course 7");
+        game.Until(5, "DRAW!");
         EXPECT_FALSE(game.State().opponent);
     });
 }
@@ -110,6 +111,7 @@ TEST_F(TimeAttack, StarsGoByTheReferenceTimeAndEachRewardComesOnce) {
         game.Tap("Close levels");
         Bot(game).Start();
         EXPECT_EQ(game.State().levelName, "Course 8");
+        game.Until(5, "DRAW!");
         EXPECT_TRUE(game.State().opponent);
         EXPECT_FALSE(game.Sees("Target"));
         return shown;

@@ -186,7 +186,7 @@ void AddWaysOn(Ref<ResultPopup> popup, Parent stage) {
     popup->NextFiller = {Label(dock, "Can you go faster?", Theme::Hud.Sized(72)).At(0, -290).Root()};
 
     const auto back = Button(dock, "LEVELS", Theme::Secondary, Theme::MediumButton, "back").At(-230, -500);
-    back->onClick.Bind(popup, &ResultPopup::OnBackClicked);
+    back.Named("Close result")->onClick.Bind(popup, &ResultPopup::OnBackClicked);
     const auto replay = Button(dock, "REPLAY", Theme::Prize, Theme::MediumButton, "replay").At(230, -500);
     replay->onClick.Bind(popup, &ResultPopup::OnReplayClicked);
 }
@@ -207,7 +207,9 @@ void AddResult(const Kit& kit, const MenuCanvas& menu, Ref<Ui::Frame> coinTarget
     const auto stage = Stage(page);
     const auto body = Box(stage, "Body");
     popup->panelParent = body.Root();
-    popup->uiBandeau = Banner(body, "NEW RECORD!", Theme::Secondary).At(0, 680);
+    // The banner covers this when there is a record.
+    Label(body, "FINISH!", Theme::Hero.Sized(140)).At(0, 640);
+    popup->uiBandeau = Banner(body, "NEW RECORD!", Theme::Secondary).At(0, 640);
     AddScoreCard(*popup, body);
     AddRewardDock(popup, stage);
     AddWaysOn(popup, stage);
