@@ -18,6 +18,8 @@ public:
 
     /// Throws when the settings or a table are broken.
     Game(const GameOptions& options, std::uint64_t seed);
+    /// Leaves, so that progress is kept even when an exception has ended the main loop.
+    ~Game() { Leave(); }
 
     void Frame(double realSeconds) { engine.Frame(realSeconds); }
     void Draw(Graphics& graphics);

@@ -79,6 +79,8 @@ void Engine::SetFocus(bool focused) {
     Application::focused = focused;
     World::BroadcastFocus(focused);
     Application::focusChanged.Raise(focused);
+    // Coins have just been saved. Were the game killed now, what they bought must not be lost.
+    if (!focused) Preferences::Save();
 }
 
 void Engine::Leave() {
@@ -89,5 +91,4 @@ void Engine::Leave() {
     // Even a window that had no focus loses it once more: the hooks above may have paid something.
     Application::focused = true;
     SetFocus(false);
-    Preferences::Save();
 }

@@ -15,6 +15,8 @@ void StopSignal::Catch() {
     action.sa_flags = SA_RESTART;
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
+    // Closing the terminal hangs up on the game, unless it was started under nohup.
+    if (std::signal(SIGHUP, SIG_IGN) != SIG_IGN) sigaction(SIGHUP, &action, nullptr);
 }
 
 bool StopSignal::Received() { return received; }

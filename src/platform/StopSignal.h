@@ -1,6 +1,6 @@
 #pragma once
 
-/// SIGTERM and SIGINT, as a request to leave that the main loop honours between frames.
+/// SIGTERM, SIGINT and SIGHUP, as a request to leave that the main loop honours between frames.
 namespace StopSignal {
 
 void Catch();

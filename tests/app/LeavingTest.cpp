@@ -34,6 +34,7 @@ struct Witness : Component {
 [[noreturn]] void PlayUntil(const std::function<void()>& askToLeave, const std::filesystem::path& data) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "none", 1);
+    std::signal(SIGHUP, SIG_DFL);
     {
         Desktop desktop(glm::ivec2(90, 160));
         Game game({.dataFolder = data}, 1);
@@ -49,6 +50,7 @@ TEST(LeavingDeathTest, EveryWayOutPausesQuitsLosesFocusAndSavesBeforeTeardown) {
     const std::function<void()> waysOut[] = {
         [] { kill(getpid(), SIGTERM); },
         [] { kill(getpid(), SIGINT); },
+        [] { kill(getpid(), SIGHUP); },
         [] { Application::Quit(); },
     };
     for (const std::function<void()>& askToLeave : waysOut) {
@@ -57,6 +59,15 @@ TEST(LeavingDeathTest, EveryWayOutPausesQuitsLosesFocusAndSavesBeforeTeardown) {
         EXPECT_THAT(Files::Read(data.Path() / "preferences.json").value_or(""),
                     testing::HasSubstr("\"pause quit blur \""));
     }
+}
+
+TEST(LeavingTest, AGameThatIsDroppedWithoutLeavingStillSaves) {
+    const Playtest::TemporaryFolder data;
+    {
+        Game game({.dataFolder = data.Path()}, 1);
+        Preferences::SetInt("earned", 1);
+    }
+    EXPECT_THAT(Files::Read(data.Path() / "preferences.json").value_or(""), testing::HasSubstr("earned"));
 }
 
 }  // namespace

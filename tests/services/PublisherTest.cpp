@@ -1,6 +1,9 @@
 #include "content/Kit.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
+#include "interface/feedback/HapticHelper.h"
+#include "interface/menu/UILoadingPage.h"
 #include "platform/Settings.h"
 #include "services/abtest/ABTestHandler.h"
 #include "services/abtest/QvABTests.h"
@@ -8,6 +11,7 @@
 #include "services/publisher/MorvekAnalytics.h"
 #include "services/publisher/MorvekDremble.h"
 #include "services/publisher/MorvekGDPR.h"
+#include "services/studio/QvAnalytics.h"
 #include "services/studio/QvDremble.h"
 #include "support/EngineTest.h"
 #include "support/LocalServer.h"
@@ -79,6 +83,16 @@ TEST_F(PublisherTest, OnlyAnExactNonSystemPackageCountsAsInstalled) {
     EXPECT_THAT(Journal::Take(Journal::Kind::Link), ElementsAre(HasSubstr("market://details?id=com.example.game")));
 }
 
+TEST_F(PublisherTest, ALostLevelCanSetTheHighScoreButOnlyWinsReachThePublisher) {
+    const Ref<QvAnalytics> analytics = Spawn<QvAnalytics>();
+    analytics->OnGameFinished(42, false, 7);
+    analytics->OnGameFinished(43, true, -1);
+    EXPECT_EQ(Preferences::GetFloat("QvDremble_HighScore"), 7);
+    EXPECT_THAT(Journal::Take(Journal::Kind::Analytics),
+                ElementsAre(testing::EndsWith(":00042 score=7"), "custom Game Start",
+                            "progression Complete game score=0", testing::EndsWith(":00043"), "custom Game Start"));
+}
+
 using WrapperTest = PlayTest;
 
 TEST_F(WrapperTest, RunningBeatsValidatedAndTheCombinedFlagBeatsBoth) {
@@ -100,6 +114,48 @@ TEST_F(WrapperTest, EverySceneStartsWithTimeRunningAtThePhysicsOwnStep) {
         Scenes::Load(Scenes::ActiveIndex());
         game.Step();
         EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_EQ(Time::FixedStep(), 0.005f);
+    });
+}
+
+TEST_F(WrapperTest, AGameIsCountedOnceForEachLevelThatComesUp) {
+    Play([](Session& game) {
+        ASSERT_TRUE(Bot(game).Race().won);
+        Bot(game).Home();
+        EXPECT_EQ(Preferences::GetInt("GAME_COUNT"), 2);
+        EXPECT_EQ(Preferences::GetInt("MorvekDremble_GameCount"), 2);
+    });
+}
+
+TEST_F(WrapperTest, ASecondOneZeroesTheCountersAndGoesWithoutDisturbingTheFirst) {
+    Play([](Session& game) {
+        game.Wait(3);
+        const Ref<QvDremble> first = QvDremble::instance;
+        const Ref<QvDremble> second = Instantiate(first);
+        game.Wait(1);
+        EXPECT_FALSE(second);
+        EXPECT_EQ(QvDremble::instance, first);
+        EXPECT_EQ(QvAnalytics::instance, first->Owner().Get<QvAnalytics>());
+        EXPECT_EQ(first->LEVEL_PLAYED_SINCE_WAKE_UP->value, 0);
+    });
+}
+
+TEST_F(WrapperTest, WithoutTheLoadingPageItLoadsTheRaceByItself) {
+    Play([](Session& game) {
+        game.Content().values.useLoadingPage->value = false;
+        game.Step();
+        EXPECT_FALSE(Object::FindFirst<UILoadingPage>(Search::All));
+        EXPECT_TRUE(Bot(game).Race().won);
+    });
+}
+
+TEST_F(WrapperTest, AnOldDeviceLosesItsVibrationButNotItsFrameRate) {
+    Play([](Session& game) {
+        Preferences::SetInt("oldDeviceInPrefs", 1);
+        game.Wait(3);
+        EXPECT_TRUE(game.Content().values.isOldDevice->value);
+        EXPECT_FALSE(game.Content().values.vibrationEnabled->value() || HapticHelper::vibrationEnabled);
+        EXPECT_EQ(Time::TargetFrameRate(), 60);
         EXPECT_EQ(Time::FixedStep(), 0.005f);
     });
 }

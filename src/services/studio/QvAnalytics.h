@@ -25,7 +25,10 @@ public:
     void OnGameFinished(int currentLevel, bool levelComplete, int score, const EventProperties& properties = {});
 
 private:
-    void OnStart() override { instance = this; }
+    void OnStart() override {
+        // A second wrapper starts too, in the frame in which it goes.
+        if (!instance) instance = this;
+    }
 };
 
 /// Where analytics would find the win/loss balance.

@@ -1,3 +1,4 @@
+#include "engine/core/Time.h"
 #include "engine/core/Transient.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/Application.h"
@@ -219,6 +220,19 @@ TEST_F(SceneTest, AHeldLoadWakesNothingAndANewerLoadReplacesIt) {
     RunFrames();
     EXPECT_EQ(Scenes::ActiveIndex(), 2);
     EXPECT_TRUE(second.IsDone());
+}
+
+TEST_F(SceneTest, ALoadRestartsTheScenesClockAndLeavesOnlyItsOwnRoots) {
+    struct Litterer : Component {
+        void OnDestroy() override { Object::Create("litter"); }
+    };
+    Spawn<Litterer>();
+    RunSeconds(2);
+    Scenes::Load(1);
+    RunFrames();
+    RunSeconds(1);
+    EXPECT_NEAR(Time::SinceSceneLoad(), 1, 1e-3f);
+    EXPECT_THAT(Scenes::SceneRoots(), ElementsAre(Object::FindByName("one")));
 }
 
 TEST_F(SceneTest, LeavingLosesFocusLastEvenWhenTheWindowHadNone) {

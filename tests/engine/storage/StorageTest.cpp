@@ -68,6 +68,13 @@ TEST_F(StorageTest, PreferencesKeepTheirTypesOnceSavedByLeaving) {
     EXPECT_FALSE(Preferences::HasKey("int"));
 }
 
+TEST_F(StorageTest, LosingFocusSavesThePreferences) {
+    Preferences::SetInt("level", 4);
+    engine.SetFocus(false);
+    Preferences::Unload();
+    EXPECT_EQ(Preferences::GetInt("level"), 4);
+}
+
 TEST_F(StorageTest, UnreadablePreferencesAreSetAsideButOneOddEntryCostsOnlyItself) {
     for (const std::string junk : {"", "{\"level\": 4", "[1]"}) {
         Files::Write(preferencesFile, junk);
