@@ -44,6 +44,7 @@ void BuildSections(const Kit& kit) {
     kit.Get<CourseKey>();
     kit.Get<QuestCatalogue>();
     BuildRaceSections(kit);
+    BuildWorldMapSections(kit);
 }
 
 }  // namespace
@@ -56,5 +57,6 @@ std::shared_ptr<const Kit> BuildContent() {
     Scenes::Add("Advancer", [kit] { BuildAdvancerScene(*kit); });
     Scenes::Add("Startup", [kit] { BuildStartupScene(*kit); });
     Scenes::Add("Race", [kit] { BuildRaceScene(*kit); });
+    Scenes::Add("World map", [kit] { BuildWorldMapScene(*kit); });
     return kit;
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "framework/boot/TickManagers.h"
 #include "framework/components/SceneHelpers.h"
+#include "framework/display/DynamicResolution.h"
 #include "framework/flow/FadeManager.h"
 #include "framework/flow/IGameManager.h"
 #include "framework/time/GlobalTaskQueue.h"
@@ -61,6 +62,29 @@ Ref<GameManagerEventHandler> AddEventHandler(const Kit& kit, Object& host) {
     return handler;
 }
 
+/// It is copied, so that its settings are made once however often the game starts over.
+struct ResolutionTemplate {
+    Ref<DynamicResolution> governor = Object::CreateTemplate("DynamicResolution")->Add<DynamicResolution>();
+
+    explicit ResolutionTemplate(const Kit& kit) {
+        DynamicResolution& to = *governor;
+        to.Owner().Add<DontDestroyMeOnLoad>();
+        to.isOldDevice = kit.values.isOldDevice;
+        to.RESIZED = NewAsset("Resolution/Resized");
+        to._DisableResolutionChangesAndEvaluation = NewAsset("Resolution/Disabled");
+        to._StartingRatioOverride = NewValue("Resolution/StartingRatio", to.StartingRatioOverride);
+        to._StaticResolution = NewValue("Resolution/Static", to.StaticResolution);
+        to._BasedOnSceneAvg = NewValue("Resolution/BasedOnSceneAvg", to.BasedOnSceneAvg);
+        to._InvokeRecursively = NewValue("Resolution/StepsALevel", to.InvokeRecursively);
+        to._OnlyOnSceneChange = NewValue("Resolution/OnlyOnSceneChange", to.OnlyOnSceneChange);
+        to._InferiorFpsLimit = NewValue("Resolution/InferiorFpsLimit", to.InferiorFpsLimit);
+        to._SuperiorFpsLimit = NewValue("Resolution/SuperiorFpsLimit", to.SuperiorFpsLimit);
+        to._TargetFps = NewValue("Resolution/TargetFps", to.TargetFps);
+        Listen(governor, kit.channels.managerStarted, &DynamicResolution::OnGameManagerStarted);
+        Listen(governor, kit.channels.frameTick, &DynamicResolution::ONUpdate);
+    }
+};
+
 }  // namespace
 
 void AddBootObject(const Kit& kit) {
@@ -87,6 +111,8 @@ void AddFadeOverlay(const Kit& kit, Ref<Object> keeper) {
 }
 
 void AddTaskQueue() { Object::Create("GlobalTaskQueue")->Add<GlobalTaskQueue>(); }
+
+void AddDynamicResolution(const Kit& kit) { Instantiate(kit.Get<ResolutionTemplate>().governor); }
 
 void AddTimeManager(const Kit& kit) {
     using MorvekPackages::Tech::Times::TimeManager;

@@ -16,6 +16,9 @@ void AddBootObject(const Kit& kit);
 /// `keeper` is a root that outlives scenes.
 void AddFadeOverlay(const Kit& kit, Ref<Object> keeper);
 void AddTaskQueue();
+
+/// It stays only on an old device, and there it outlives scenes.
+void AddDynamicResolution(const Kit& kit);
 /// Counts a session as it wakes, and outlives scenes.
 void AddTimeManager(const Kit& kit);
 void AddTickManagers(const Kit& kit);

@@ -12,6 +12,7 @@
 #include "content/race/RaceExtras.h"
 #include "content/race/RaceView.h"
 #include "content/race/Racers.h"
+#include "content/screens/OptionalScreens.h"
 #include "content/ui/Widgets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Constraints.h"
@@ -104,6 +105,7 @@ Ref<GameManager> AddRace(const Kit& kit) {
 
     AddRaceView(kit, *manager);
     AddStartLabel(*manager);
+    manager->boosterButton = AddBoosterButton(kit);
     Instantiate(kit.Get<RaceExtras>().crown);
     return manager;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// The four scenes, in the order they are loaded. Each loads the one after it, and the race reloads itself.
+// The scenes, in the order they are loaded. Each loads the one after it, and the race reloads itself.
 
 class Kit;
 
@@ -15,3 +15,7 @@ void BuildAdvancerScene(const Kit& kit);
 void BuildStartupScene(const Kit& kit);
 /// What is made anew for each level.
 void BuildRaceScene(const Kit& kit);
+
+/// Comes between two races when `useWorldMap` is on.
+void BuildWorldMapScene(const Kit& kit);
+void BuildWorldMapSections(const Kit& kit);

@@ -11,6 +11,7 @@
 #include "content/race/RaceEffects.h"
 #include "content/scenes/GameScenes.h"
 #include "content/screens/MenuCanvas.h"
+#include "content/screens/OptionalScreens.h"
 #include "content/screens/PromotionIcon.h"
 #include "content/screens/RaceHud.h"
 #include "content/screens/RewardScreens.h"
@@ -24,6 +25,7 @@
 void BuildStartupScene(const Kit& kit) {
     AddWrapper(kit);
     AddOldDeviceDetection(kit);
+    AddDynamicResolution(kit);
     AddMusic(kit);
     AddAdServices();
     AddTaskQueue();
@@ -34,6 +36,7 @@ void BuildStartupScene(const Kit& kit) {
     const Ref<Ui::Frame> coinTarget = AddRewards(kit, menu);
     AddUpgradePanels(kit, menu);
     AddOfflineEarnings(kit, menu, coinTarget);
+    AddOptionalScreens(kit, menu);
     AddPromotionIcon(kit, menu);
     AddHiddenTestButtons(kit, menu);
     Endings::HoldSuccessPanel(menu);

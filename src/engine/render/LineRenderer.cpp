@@ -1,6 +1,5 @@
 #include "engine/render/LineRenderer.h"
 
-#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 
@@ -133,22 +132,4 @@ std::vector<Vec3> LineRenderer::WorldPoints() const {
         for (Vec3& point : points) point = Owner().ToWorld(point);
     }
     return points;
-}
-
-void TrailRenderer::OnLate() {
-    const Vec3 here = Owner().Position();
-    if (positions.size() < 2 || glm::distance(here, positions[1]) > minimumStep) {
-        positions.insert(positions.begin(), here);
-        times.insert(times.begin(), Time::Now());
-    } else {
-        positions.front() = here;
-    }
-    while (!times.empty() && Time::Now() - times.back() > seconds) times.pop_back();
-    positions.resize(times.size());
-}
-
-void TrailRenderer::OnDisable() {
-    LineRenderer::OnDisable();
-    positions.clear();
-    times.clear();
 }

@@ -26,16 +26,3 @@ public:
 private:
     std::vector<Vec3> WorldPoints() const;
 };
-
-/// A line that follows its object and fades behind it.
-class TrailRenderer : public LineRenderer {
-public:
-    float seconds = 0.3f;
-    float minimumStep = 0.1f;
-
-private:
-    void OnLate() override;
-    void OnDisable() override;
-
-    std::vector<float> times;  ///< when each position was laid; the newest comes first
-};

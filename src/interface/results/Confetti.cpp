@@ -109,7 +109,8 @@ void ConfettiGameOver::Throw(Ref<Ui::Image> image, const Ui::Frame& target) cons
     const Ref<Object> scrap = image->Owner();
     scrap->SetLocalScale(Vec3(Random::Range(0.5f, 1.f)));
 
-    const Vec3 landing = target.Owner().Position() * Random::Range(0.6f, 1.2f);
+    // Not in depth: the menu's plane is far from the origin, and the scrap would leave its camera's view.
+    const Vec3 landing = target.Owner().Position() * Vec3(Vec2(Random::Range(0.6f, 1.2f)), 1);
     Tween::Jump(scrap, landing, jumpMax * Random::Range(0.8f, 1.2f), 1, seconds);
     Ui::Fade(image, 0, seconds / 2).Delay(seconds / 2);
     Tween::Scale(scrap, Vec3(0), seconds / 2).Delay(seconds / 2);

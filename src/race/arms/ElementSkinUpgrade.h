@@ -3,7 +3,6 @@
 #include "geometry/mesh/MeshAlongSplineV2.h"
 
 class QvParticleSystem;
-class TrailRenderer;
 
 /// One look of the arms: its tiles, and what goes with them.
 struct ElementSkinUpgrade : TileSkin {
@@ -11,7 +10,7 @@ struct ElementSkinUpgrade : TileSkin {
     std::vector<Ref<Object>> handGameObjectsPrefab;
     Vec3 handScale{1};
     std::vector<Ref<QvParticleSystem>> particlesWhenTouchingFloorPrefab;
-    std::vector<Ref<TrailRenderer>> trailsPrefab;
+    std::vector<Ref<Object>> trailsPrefab;
 };
 
 /// One look of the ground.

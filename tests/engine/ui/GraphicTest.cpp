@@ -1,6 +1,7 @@
 #include "UiTest.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Overlay.h"
 #include "engine/ui/Text.h"
@@ -102,6 +103,14 @@ TEST_F(PaintTest, FillsUncoverTheirShareFromTheirSide) {
         Shoot();
         EXPECT_LT(glm::distance(LitArea().min, area.min) + glm::distance(LitArea().max, area.max), 3);
     }
+}
+
+TEST_F(PaintTest, ASlicedSpriteStretchesOnlyItsMiddle) {
+    Make<Image>("Image", {600, 200})->sprite = Assets::Make<Sprite>(std::string(
+        R"(<svg width="60" height="60" data-border="20"><rect width="60" height="60" fill="#00f"/>
+           <rect x="10" y="10" width="40" height="40" fill="#f00"/></svg>)"));
+    Shoot();
+    EXPECT_LT(glm::distance(LitArea().min, Vec2(-290, -90)) + glm::distance(LitArea().max, Vec2(290, 90)), 3);
 }
 
 TEST_F(PaintTest, GroupsMasksCornersAndGradientsShapeAnImage) {

@@ -12,6 +12,7 @@
 #include "framework/util/Layers.h"
 #include "geometry/mesh/MeshAlongSpline.h"
 #include "geometry/spline/Spline.h"
+#include "race/flow/GameManager.h"
 
 namespace {
 
@@ -112,6 +113,7 @@ Ref<LevelPortion> End(const Kit& kit, const PortionParams&) {
     const Prop arrival = beyond.Child("DefaultArrivalLine");
     AddBunting(arrival.Child("Bunting", {0, 0, PostZ - 0.15f}), BuntingLength, course.materials);
 
+    beyond.Add<Quorvane::Tarnhollow::EndScript>();
     const auto selector = beyond.Add<EndGameSelector>();
     selector->IN_CHRONO_MODE = kit.values.inChronoMode;
     selector->DefaultWall = wall;
