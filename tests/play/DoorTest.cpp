@@ -112,6 +112,17 @@ TEST_F(Door, EveryShapeAcceptsAFairCopyAtHalfOrFullSizeAndNothingElse) {
     });
 }
 
+TEST_F(Door, ANewPlayerMeetsOneInTheFirstRaceButNoneWhereAKeyLies) {
+    for (const int level : {2, 3}) {
+        StartAtLevel(level);
+        Play([level](Session& game) {
+            Bot(game).Start();
+            EXPECT_EQ(bool(DoorOf(Race().level)), level == 2);
+            EXPECT_EQ(bool(DoorOf(Race().opponentLevel)), level == 2);
+        });
+    }
+}
+
 TEST_F(Door, ItFlashesRedAndStaysShutUntilItsShapeIsDrawn) {
     StartAtLevelWithDoor(2);
     Play([](Session& game) {

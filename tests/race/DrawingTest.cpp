@@ -1,6 +1,8 @@
+#include "content/Listen.h"
 #include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
+#include "geometry/mesh/SplineFactory.h"
 #include "geometry/spline/Spline.h"
 #include "race/arms/Arm.h"
 #include "support/TrackTest.h"
@@ -32,6 +34,13 @@ TEST_F(DrawingTest, TimeIsSlowFromTheSecondPointUntilTheFingerLifts) {
     Touch({});
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_TRUE(player->isArmCreated);
+}
+
+TEST_F(DrawingTest, LiftingTheFingerDoesNotEndAPause) {
+    Touch({{0.3f, 0.5f}, {0.5f, 0.5f}}, false);
+    Time::SetScale(0);
+    Touch({});
+    EXPECT_EQ(Time::Scale(), 0);
 }
 
 TEST_F(DrawingTest, AStrokeEndsByItselfAtFourUnits) {
@@ -72,9 +81,22 @@ TEST_F(DrawingTest, AStrokeShorterThanATileRemovesTheArmsAndTheNextOneWorks) {
     EXPECT_FALSE(player->isArmGrowing);
 }
 
+TEST_F(DrawingTest, ASplineOfOneNodeHasNoReachAndMakesNoArms) {
+    const Ref<Spline> dot = SplineFactory::Current().GetNewSpline(nullptr);
+    dot->AddNode({Vec3(1), Vec3(1)});
+    player->CreateNewArms(dot);
+    EXPECT_EQ(player->GetArmLengthRatio(), 0);
+    RunSeconds(0.2);
+    EXPECT_FALSE(player->isArmCreated);
+    EXPECT_TRUE(Math::IsFinite(player->Owner().Position()));
+}
+
 TEST_F(DrawingTest, TheArmsAreTheStrokeAtHalfSizeOnFourSpokesWithTwoHands) {
+    int pairsOfHands = 0;
+    AddListener(player->Owner(), kit.channels.handsCreated).Bind([&] { ++pairsOfHands; });
     Draw(Scythe);
     RunSeconds(0.6);
+    EXPECT_EQ(pairsOfHands, 1);
 
     // A stroke that bends to the left must do so on every spoke: none is mirrored.
     const Object& wheel = player->arm->Owner();

@@ -2,6 +2,8 @@
 
 #include "content/race/Arms.h"
 #include "engine/core/Time.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
 #include "geometry/spline/Spline.h"
 #include "race/arms/Arm.h"
 #include "race/arms/ArmShape.h"
@@ -59,6 +61,15 @@ TEST_P(EitherKindOfShapes, AFallenOneRecoversOnceItIsNotFarAhead) {
     RunSeconds(3);
     EXPECT_TRUE(opponent->rigidBody->IsKinematic());
     EXPECT_TRUE(RunBeside(4, [&] { return X(opponent) > 34; }));
+}
+
+TEST_P(EitherKindOfShapes, ItsArmsNeverBlinkOutAsItChangesThem) {
+    Lay(R"({"kind": "flat", "length": 60})", true);
+    ASSERT_TRUE(RunBeside(3, [&] { return opponent->GetArmsLength() > 0; }));
+    const auto isDrawn = [](const Ref<MeshRenderer>& tile) { return !tile->mesh->triangles.empty(); };
+    EXPECT_FALSE(RunBeside(4, [&] {
+        return std::ranges::none_of(opponent->arm->rightArmParent->GetAllInChildren<MeshRenderer>(), isDrawn);
+    }));
 }
 
 TEST_F(OpponentTest, FarBehindItIsBroughtUpOutOfSight) {

@@ -42,7 +42,8 @@ void DrawingManager::OnDrawing() {
 }
 
 void DrawingManager::OnStopDrawing() {
-    Time::SetScale(1);
+    // The game may have been paused in mid-stroke.
+    if (Time::Scale() > 0) Time::SetScale(1);
     HapticHelper::MediumImpact();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "geometry/mesh/MeshAlongSplineV2.h"
+#include "geometry/mesh/MeshBender.h"
 #include "geometry/mesh/SplineFactory.h"
 #include "geometry/spline/Spline.h"
 #include "meta/TimedEvents/TemporaryEventsManager.h"
@@ -109,7 +110,8 @@ void PlayerBase::AttachArm(Spline& right, Spline& left) {
 
     const auto attach = [](Spline& stroke, Object& half) {
         stroke.Owner().SetParent(half, Keep::Local);
-        // The tiles can't be measured until they are bent, and would be seen for a frame away from the body.
+        // The old arms are gone, and the wheel is put together only on the next frame. This one shows the bare strokes.
+        for (const Ref<MeshBender>& tile : stroke.Owner().GetAllInChildren<MeshBender>()) tile->ComputeIfNeeded();
         if (stroke.NodeCount() > 0) PutOnShoulder(half, NodePosition(stroke, 0));
     };
     attach(right, *arm->rightArmParent);
@@ -151,7 +153,7 @@ Routine PlayerBase::UpdateArm(Ref<Object> rightSplineTransform, Ref<Object> left
         if (waits == FramesToWaitForTiles) co_return DestroyArm();
         co_await NextFrame();
     }
-    co_await NextFrame();  // the tiles bend meanwhile
+    co_await NextFrame();
 
     const Ref<MeshRenderer> rightRoot = meshRenderersRight.front(), leftRoot = meshRenderersLeft.front();
     if (!ShapeCollider(rightRoot) || !ShapeCollider(leftRoot)) co_return DestroyArm();
