@@ -111,8 +111,9 @@ TEST_F(Quests, OvertakingAfterFallingBehindIsAComeback) {
         UseCourse(game, R"({"kind": "flat", "length": 30}, {"kind": "flat", "length": 30}, "flat")");
         ActivateEveryType(game);
         Bot(game).Start();
+        game.Until(5, "DRAW!");
         DrawPoints(game, 4);
-        const auto lead = [&] { return game.State().player->x - game.State().opponent->x; };
+        const auto lead = [&] { return game.State().player.value().x - game.State().opponent.value().x; };
         ASSERT_TRUE(game.WaitFor(20, [&] { return lead() < -1; }));
         game.Wait(1.5);
         EXPECT_EQ(Progress(ComeBackXTime), 0);

@@ -15,6 +15,8 @@ class OneCourseTest : public PlayTest {
 protected:
     static constexpr const char* Flats = R"("flat", "flat", "flat")";
 
+    OneCourseTest() { options.flags["DRAWING_DOOR_2"] = false; }
+
     /// Before the first run.
     void StartAtLevel(int level) {
         std::ofstream(options.dataFolder / "preferences.json")
