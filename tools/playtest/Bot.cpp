@@ -112,6 +112,8 @@ RaceResult Bot::Race(const Shape* onlyStroke) {
     double gainedAt = 0;
 
     for (;;) {
+        // The level was already being left when the bot took over.
+        if (!player) return Race(onlyStroke);
         const std::string_view phase = ReadPhase(session.Content());
         result.seconds = session.Seconds() - began;
         KeepScore(result);
