@@ -165,6 +165,35 @@ TEST_F(Claim, TheVideoPaysFiveTimesOnlyWhenItIsWatchedToTheEnd) {
     });
 }
 
+TEST_F(Claim, TheBackKeyRestsOnlyWhileAVideoPlays) {
+    Play([](Session& game) {
+        const int before = Offer(game, 12);
+        game.Tap(Video);
+        game.Wait(1);
+        game.Back();
+        AwaitNextLevel(game);
+        EXPECT_EQ(Coins(game), before + 60);
+        EXPECT_FALSE(game.Sees("QUIT?"));
+
+        Offer(game, 12);
+        game.SetAds(LocalPhone::AdSupply::FailToShow);
+        game.Tap(Video);
+        game.Wait(1);
+        game.Back();
+        game.Until(1, "QUIT?");
+    });
+}
+
+TEST_F(Claim, AClaimTakesTheReplayButtonAway) {
+    Play([](Session& game) {
+        game.Content().values.useResetButton->value = true;
+        Offer(game, 12);
+        EXPECT_TRUE(game.FindButton("Replay"));
+        game.Tap(Decline);
+        EXPECT_FALSE(game.FindButton("Replay"));
+    });
+}
+
 TEST_F(Claim, AClaimBeforeTheLinkIsDueKeepsItAway) {
     Play([](Session& game) {
         Bot(game).Home();

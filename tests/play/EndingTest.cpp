@@ -142,6 +142,20 @@ TEST_F(Ending, ABonusLevelEndsAtTheChest) {
     });
 }
 
+TEST_F(Ending, TheWinnerStaysInSightOnTallAndWideScreens) {
+    for (const glm::ivec2& size : {glm::ivec2(432, 960), glm::ivec2(720, 960)}) {
+        for (const int level : {1, 5}) {
+            SCOPED_TRACE(testing::Message() << "width " << size.x << ", level " << level);
+            options.size = size;
+            StartAtLevel(level);
+            Play([](Session& game) {
+                ASSERT_TRUE(Bot(game).Race().won);
+                Watch(game);
+            });
+        }
+    }
+}
+
 TEST_F(Ending, OnThePodiumTheWinnerDancesWhileTheCameraCircles) {
     Play([](Session& game) {
         Bot(game).Start();

@@ -1,3 +1,4 @@
+#include "content/Kit.h"
 #include "engine/scene/Scenes.h"
 #include "framework/pools/PooledPrefabMonobehavior.h"
 #include "support/PlayTest.h"
@@ -37,6 +38,22 @@ TEST_F(LongRun, TwelveLevelsInOneRunLogNoErrorAndLeaveNothingBehind) {
         }
         // A few screens are built when they are first needed. A leak sets a record at nearly every level.
         EXPECT_LE(newHighs, 5) << testing::PrintToString(counts);
+    });
+}
+
+TEST_F(LongRun, ALevelWonOverAndOverLeavesTheSameObjectsPooledOnesIncluded) {
+    Play([](Session& game) {
+        Bot bot(game);
+        std::vector<int> counts;
+        for (int round = 0; round < 5; ++round) {
+            ASSERT_TRUE(bot.Race().won);
+            game.Content().values.currentLevel->set_value(1);
+            bot.Home();
+            game.Wait(1);
+            counts.push_back(game.State().objects);
+        }
+        // Pools grow to the most that was ever needed at once, which differs a little from race to race.
+        EXPECT_LT(counts.back() - counts[1], 6) << testing::PrintToString(counts);
     });
 }
 

@@ -40,8 +40,10 @@ protected:
 
 TEST_F(Menus, TheNoticeReturnsUntilItIsAccepted) {
     Play([](Session& game) {
-        ::Settings::Set("documentHost", "https://example.org");
         WaitForButton(game, "ACCEPT");
+        game.Tap("Terms");
+        game.Until(0.5, "not available");
+        ::Settings::Set("documentHost", "https://example.org");
         game.Wait(1);
         EXPECT_FALSE(game.FindButton("START"));
 
@@ -175,6 +177,15 @@ TEST_F(Menus, WinnerOutlastsTheEndOfTheLevel) {
         EXPECT_TRUE(game.Sees("WINNER!"));
         game.Wait(1.3);
         EXPECT_FALSE(game.Sees("WINNER!"));
+    });
+}
+
+TEST_F(Menus, ATextWithBracesIsShownAsItStands) {
+    Play([](Session& game) {
+        Bot(game).Home();
+        IMenuManager::DOCongrats("{0} %s {");
+        game.Step();
+        EXPECT_THAT(game.State().texts, Contains("{0} %s {"));
     });
 }
 

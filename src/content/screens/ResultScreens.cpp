@@ -85,6 +85,8 @@ Ref<UIButtonReset> AddReplayButton(const Kit& kit, const MenuCanvas& menu) {
     replay->buttonNextLevel = menu.success->buttonNextLevel;
     button->onClick.Bind(replay, &UIButtonReset::OnClicked);
     Listen(replay, kit.channels.clickedNextButton, &UIButtonReset::OnClickedButtonNextLevel);
+    // A claim leads on by itself, and a reload in the middle of its count would lose the video's coins.
+    Listen(replay, kit.channels.clickedClaimCoins, &UIButtonReset::OnClickedButtonNextLevel);
     return replay;
 }
 

@@ -124,6 +124,7 @@ void AdmobManager::Listen(Format format, Ads::Ad& ad, int request) {
     ad.closed.Subscribe([=, this] { post([=, this] { HandleClosed(format); }); });
     if (format != Format::Rewarded) return;
     ad.opening.Subscribe([=, this] { post([this] { isReward = false; }); });
+    ad.failedToShow.Subscribe([=, this](const std::string&) { post([this] { videoOnScreen->reset(); }); });
     ad.earnedReward.Subscribe([=, this] { post([this] { isReward = true; }); });
 }
 

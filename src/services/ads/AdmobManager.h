@@ -31,6 +31,7 @@ public:
     /// `callback` is called once, when the video closes, with whether it was watched to the end. A video that fails to
     /// show never calls it. Returns false, and starts loading, when none is ready.
     bool ShowRewardedAd(std::function<void(bool)> callback);
+    bool IsShowingVideo() const { return *videoOnScreen != nullptr; }
 
     /// Each starts from the best unit, unless that format is already loading.
     void RequestBanner() { StartLoading(Format::Banner); }

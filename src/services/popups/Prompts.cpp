@@ -12,8 +12,10 @@
 #include "platform/Device.h"
 #include "platform/Settings.h"
 #include "services/ads/ADManager.h"
+#include "services/ads/AdmobManager.h"
 #include "services/ads/YuansRect.h"
 #include "services/device/PlatformTool.h"
+#include "services/popups/TipsEff.h"
 
 namespace {
 
@@ -21,7 +23,11 @@ constexpr int TopRating = 5;
 
 void OpenDocument(std::string_view path) {
     const std::string host = ::Settings::Get("documentHost");
-    if (!host.empty()) Device::OpenLink(host + std::string(path));
+    if (host.empty()) {
+        TipsEff::Instance()->ShowTipsPanel("This page is not available.");
+    } else {
+        Device::OpenLink(host + std::string(path));
+    }
 }
 
 void CloseNativeAd() {
@@ -91,6 +97,10 @@ void QuitPanel::NoButton() {
 
 void ExitManager::OnFrame() {
     if (!Input::BackPressed()) return;
+    // The prompt would open unseen behind the video, and greet the player in place of the reward.
+    const auto ads = QuenlithTools::AdmobManager::GetInstance();
+    if (ads && ads->IsShowingVideo()) return;
+
     Tq::ADManager::Instance()->OpenAd("exit_game", {});
     if (QuitPanel) QuitPanel->SetActive(!QuitPanel->IsActiveSelf());
 }

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "engine/scene/Component.h"
 
-/// Makes room on the home screen for the cross-promotion tile.
-// TODO: all but the hook.
-class ResizeCrossPromo : public Component {
+/// Where the screens tell the publisher's cross-promotion widget, which only phones have, to get out of their way.
+class ResizeCrossPromo {
 public:
+    /// False asks for its tile to be hidden.
     static inline Event<bool> PushItemEvent;
 };

@@ -2,6 +2,7 @@
 
 #include "economy/items/ItemRecords.h"
 #include "framework/save/BinaryPrefs.h"
+#include "platform/Journal.h"
 #include "platform/Settings.h"
 #include "services/remote/RemoteConfigManager.h"
 #include "support/EngineTest.h"
@@ -77,6 +78,13 @@ TEST_F(RemoteSettings, OneRequestBringsTheRecordsThatFitTheirClass) {
     EXPECT_EQ(manager->SegmentationId(), 4);
     EXPECT_EQ(manager->AbTestCohortName(), "B");
     EXPECT_FALSE(BinaryPrefs::HasKey("ConfigPlayerPrefscohortId"));
+}
+
+TEST_F(RemoteSettings, TheLogNeverShowsTheAdvertisingId) {
+    Ask({Records});
+    const std::vector<std::string> lines = Journal::Take(Journal::Kind::Log);
+    EXPECT_THAT(lines, testing::Contains(testing::EndsWith("&uuid=***")));
+    EXPECT_THAT(lines, testing::Each(testing::Not(testing::HasSubstr("0000-0000"))));
 }
 
 TEST_F(RemoteSettings, OnlyAJsonObjectReplacesTheCache) {
