@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Text.h"
+#include "framework/components/PanneauInGame.h"
 #include "playtest/Strokes.h"
 #include "race/drawing/DrawingManager.h"
 #include "race/extras/Crown.h"
@@ -138,6 +139,20 @@ TEST_F(RaceFlow, AStuckPlayerIsShownTheStrokeThatSuitsThePlace) {
         ASSERT_TRUE(game.WaitFor(30, [] { return static_cast<bool>(Hand()); }));
         EXPECT_EQ(game.State().feature, "TUNNEL");
         EXPECT_EQ(Hand()->Owner().name, "Hand: short");
+    });
+}
+
+TEST_F(RaceFlow, TheSignAtTheFirstTunnelSlowsTimeUntilAStrokeIsDrawn) {
+    StartAtLevel(4);
+    Play([](Session& game) {
+        WaitForTheWord(game);
+        game.Stroke(Strokes::Trace(Strokes::Pole));
+        EXPECT_EQ(Object::FindAll<PanneauInGame>().size(), 1u) << "the opponent's course has none";
+        ASSERT_TRUE(game.WaitFor(15, [] { return Time::Scale() < 1; }));
+        game.Wait(1);
+        EXPECT_EQ(Time::Scale(), 0.5f);
+        game.Stroke(Strokes::Trace(Strokes::Curl));
+        EXPECT_EQ(Time::Scale(), 1);
     });
 }
 

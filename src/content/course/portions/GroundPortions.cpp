@@ -1,9 +1,15 @@
 // Portions that are nothing but shaped ground.
 
 #include "content/Kit.h"
+#include "content/Listen.h"
 #include "content/course/PortionBuilder.h"
 #include "content/course/PortionCatalogue.h"
+#include "content/course/Ribbon.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Shapes.h"
+#include "engine/ui/Text.h"
+#include "framework/components/PanneauInGame.h"
+#include "framework/util/Layers.h"
 
 namespace {
 
@@ -30,6 +36,23 @@ struct GroundDisplays {
     Prop hole = Prop::Template("Hole");
     Prop mountain = Prop::Template("Mountain");
 };
+
+/// Advice on a board at the far edge. From `place` on, time runs slowly until the player has drawn.
+void AddSign(const Kit& kit, const Prop& place, const std::string& advice) {
+    const CourseMaterials& materials = kit.Get<CourseKit>().materials;
+    const Prop post = place.Child("Post", {1.4f, 0, Ribbon::Width / 2 - 0.1f});
+    post.Look(Shapes::Cylinder(0.09f, 3.4f, 8).Move({0, 1.7f, 0}), materials.wood);
+    const Prop board = post.Child("Board", {0, 3.9f, -0.1f});
+    board.Look(Shapes::RoundedBox({2.7f, 1.6f, 0.16f}, 0.07f), materials.accent);
+    const auto words = board.Child("Words", {0, 0, -0.12f}).Add<Ui::WorldText>();
+    words->text = advice;
+    words->fontSize = 0.62f;
+
+    const auto sign = place.OnLayer(Layers::PANNEAU).Trigger({0.6f, 24, 2}, {0, 11, 0}).Add<PanneauInGame>();
+    sign->collider = place->Get<Collider>();
+    Listen(sign, kit.channels.stopDrawing, &PanneauInGame::OnStopDrawing);
+    sign->toDisableWhenStopSlowDown = {place->Get<QvGameEventListener>()};
+}
 
 Ref<LevelPortion> Flat(const Kit& kit, const PortionParams& params) {
     return PortionBuilder(kit, "Flat", Features(kit).none)
@@ -105,6 +128,9 @@ Ref<LevelPortion> Mountain(const Kit& kit, const PortionParams& params) {
 Ref<LevelPortion> Tunnel(const Kit& kit, const PortionParams& params) {
     // The opponent picks its arms by the portion it is in, and needs the run-up to do it.
     PortionBuilder portion(kit, "Tunnel", Features(kit).tunnel);
+    if (const auto advice = params.Get<std::string>("sign", ""); !advice.empty()) {
+        AddSign(kit, portion.At(0, 0, "Sign"), advice);
+    }
     return portion.RunUp(4)
         .Tunnel(params.Size("length", 6), params.Size("clearance", 1.6f))
         .Flat(2)
