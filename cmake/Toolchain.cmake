@@ -36,28 +36,31 @@ set(CMAKE_CXX_ARCHIVE_FINISH "")
 
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
 
-# The engine always runs at full speed. The game can trade some of its own for a build twice as quick.
-option(QUICK_BUILD "Optimise the game's code only lightly" OFF)
-if(QUICK_BUILD)
-    set(game_options -Og)
-endif()
+# There are three kinds of code. The engine and the behaviour run every frame, and are fully optimised. The rest of the
+# game runs once or seldom, and builds several times quicker when it is optimised only lightly.
+set(game_options -Og)
+option(QUICK_BUILD "Optimise the behaviour only lightly, too" OFF)
 
 set(engine_headers <algorithm> <array> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <mutex> <optional>
     <set> <span> <string> <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 set(game_headers ${engine_headers} <engine/core/Log.h> <engine/scene/Assets.h> <engine/scene/Scenes.h>
     <engine/tween/Tween.h>)
+set(behaviour_headers ${game_headers})
 
 # A precompiled header is only safe with the very options it was made with, so each kind of code has its own.
-foreach(kind engine game)
-    add_library(${kind}_precompiled OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
+foreach(kind engine behaviour game)
+    add_library(${kind}_precompiled OBJECT EXCLUDE_FROM_ALL ${PROJECT_BINARY_DIR}/empty.cpp)
     target_include_directories(${kind}_precompiled PRIVATE ${PROJECT_SOURCE_DIR}/src)
     target_precompile_headers(${kind}_precompiled PRIVATE ${${kind}_headers})
     target_compile_options(${kind}_precompiled PRIVATE ${${kind}_options})
 endforeach()
 
-# A static library of every source under FOLDERS but main.cpp. `kind` is engine or game.
+# A static library of every source under FOLDERS but main.cpp. `kind` is engine, behaviour or game.
 function(add_layer name kind)
     cmake_parse_arguments(PARSE_ARGV 2 layer "" "" FOLDERS)
+    if(QUICK_BUILD AND kind STREQUAL "behaviour")
+        set(kind game)
+    endif()
     list(TRANSFORM layer_FOLDERS APPEND /*.cpp)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${layer_FOLDERS})
     list(FILTER sources EXCLUDE REGEX /main.cpp$)
