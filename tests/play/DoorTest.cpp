@@ -112,6 +112,31 @@ TEST_F(Door, EveryShapeAcceptsAFairCopyAtHalfOrFullSizeAndNothingElse) {
     });
 }
 
+TEST_F(Door, EveryShapeEndsOnItselfSoThatItsArmsHaveNoHooks) {
+    Play([](Session& game) {
+        for (const Ref<Spline>& shape : game.Content().Get<Doors>().shapes) {
+            const std::vector<Vec2> points = SplinesAnalysisUtility::Get2DSampleFromSpline(*shape, 100);
+            const auto meetsEnd = [&](Vec2 point) { return glm::distance(point, points.back()) < 0.05f; };
+            EXPECT_TRUE(std::any_of(points.begin(), points.begin() + 50, meetsEnd)) << shape->Owner().name;
+        }
+    });
+}
+
+TEST_F(Door, AHintDrawnTwiceStopsBreathingWhenHidden) {
+    Play([](Session& game) {
+        Bot(game).Start();
+        LineRendererFromSpline& hint = *PlayerSplineAnalyser::Instance()->RendererFromSpline;
+        hint.Spline = game.Content().Get<Doors>().shapes.front();
+        for (int times = 0; times < 2; ++times) hint.Draw();
+        game.Wait(0.2);
+        hint.Hide();
+        const float breath = hint.GetGradientAlpha();
+        EXPECT_GT(breath, 0);
+        game.Wait(0.2);
+        EXPECT_EQ(hint.GetGradientAlpha(), breath);
+    });
+}
+
 TEST_F(Door, ANewPlayerMeetsOneInTheFirstRaceButNoneWhereAKeyLies) {
     for (const int level : {2, 3}) {
         StartAtLevel(level);

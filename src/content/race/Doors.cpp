@@ -30,14 +30,14 @@ namespace {
 constexpr Vec2 CardCentre{0, -4.5f};
 /// Half the side of the window in which a stroke counts as traced over the hint. In one as wide as the card the cells
 /// would be so coarse that any scribble covered a shape.
-constexpr float TracingWindow = 1.1f;
+constexpr float TracingWindow = 0.6f;
 
 constexpr float DoorHeight = 3.9f;  ///< clears the longest arms
 constexpr float PostZ = Ribbon::Width / 2 + 0.2f;
 constexpr float LeafWidth = Ribbon::Width - 0.05f;
 /// On the near side of the ribbon, where neither the arms nor the call to draw cover it.
 constexpr Vec3 BesideDoor{-1.3f, 0.2f, -2.9f};
-constexpr Vec2 SignSize{2.9f, 2.7f};
+constexpr Vec2 SignSize{2.05f, 1.9f};
 constexpr Vec3 SignAim{18, 33, 0};  ///< squarely at the race's camera
 
 Ref<Spline> BuildShape(const std::string& name, const Table& entry, float length) {
@@ -68,7 +68,7 @@ Ref<LineRendererFromSpline> AddShapeDisplay(const Prop& parent, Vec3 position, C
     return display;
 }
 
-MeshBuilder Plate(Vec2 size) { return Shapes::Extrude(Shapes::RoundedOutline(size, 0.35f), 0.05f); }
+MeshBuilder Plate(Vec2 size) { return Shapes::Extrude(Shapes::RoundedOutline(size, 0.25f), 0.05f); }
 
 /// A white card in a coloured rim, like the one that the player draws on. It appears along with its shape.
 struct Sign {
@@ -76,7 +76,7 @@ struct Sign {
     Ref<Object> card, alarm;
     Ref<Renderer> rim;
 
-    Sign(const Prop& door, float scale) : display(AddShapeDisplay(door, BesideDoor, Theme::Ink, 0.2f)) {
+    Sign(const Prop& door, float scale) : display(AddShapeDisplay(door, BesideDoor, Theme::Ink, 0.13f)) {
         const auto plate = [&](std::string name, float margin, Color color) {
             const float behind = 0.15f + margin / 5;
             return Prop(card)
@@ -87,8 +87,8 @@ struct Sign {
         display->Owner().SetLocalScale(Vec3(scale));
         card = display->LineRenderer->Owner();
         plate("Paper", 0, Color::White);
-        rim = plate("Rim", 0.32f, Theme::Gold)->Get<Renderer>();
-        alarm = plate("Alarm", 0.7f, Color::Hex(0xff2e43));
+        rim = plate("Rim", 0.22f, Theme::Gold)->Get<Renderer>();
+        alarm = plate("Alarm", 0.5f, Color::Hex(0xff2e43));
         for (const Ref<Renderer>& part : card->GetAllInChildren<Renderer>()) part->castShadows = false;
         alarm->SetActive(false);
         card->SetActive(false);
@@ -181,7 +181,7 @@ Ref<LevelPortion> DoorPortion(const Kit& kit, const PortionParams& params) {
     door->TriggerPosition = portion.At(AskX, 0, "Asks from here");
     Listen(door, kit.channels.raceStarted, &DrawingBoardV2::OnRaceStarted);
 
-    const Sign board(place, 0.85f), panel(place, 0.72f);
+    const Sign board(place, 1.2f), panel(place, 1.02f);
     door->BoardLineRenderer = board.display;
     door->WarningLineRenderer = panel.display;
     door->InformationPanel = panel.display->Owner();
@@ -199,7 +199,7 @@ Ref<DrawingBoard> BuildBoard(const Kit& kit) {
     door->PlayerPos = root;
 
     const Prop place = root.Child("Door", {3, 0, 0});
-    const Sign board(place, 0.72f);
+    const Sign board(place, 1.02f);
     door->LineRenderer = board.display;
     door->CameraTargetPoint = root.Child("Camera target", {1.1f, -0.9f, -1});
     door->CameraPosition = root.Child("Camera place", {-6.5f, 4.5f, -13.5f});
@@ -234,7 +234,7 @@ void AddShapeAnalyser(const Kit& kit, QvLineDrawingExtrusion& drawing) {
     const auto analyser = root.Add<PlayerSplineAnalyser>();
     analyser->SplinesToAnalysis = analyser->SplinesToAnalysisV2 = kit.Get<Doors>().shapes;
     analyser->Comparer = comparer;
-    analyser->RendererFromSpline = AddShapeDisplay(root, {CardCentre, -0.05f}, Theme::Blue, 0.26f);
+    analyser->RendererFromSpline = AddShapeDisplay(root, {CardCentre, -0.05f}, Theme::Blue, 0.17f);
     analyser->RendererFromSpline->Animated = true;
     Listen(analyser, kit.channels.reachedDrawingBoard, &PlayerSplineAnalyser::OnReachedDrawingBoard);
     Listen(analyser, kit.channels.playerSplineReady, &PlayerSplineAnalyser::CompareDrawings);
