@@ -1,24 +1,42 @@
+#include <set>
+
 #include "content/Kit.h"
+#include "content/shop/Catalogue.h"
 #include "devtools/CreativeTestCanvas.h"
 #include "devtools/DebugDisplays.h"
 #include "devtools/RoadPath.h"
+#include "economy/items/SkinManager.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextInput.h"
+#include "interface/widgets/CanvasBackground.h"
+#include "meta/ChestRoom/ChestRoomKeysManager.h"
+#include "meta/Quests/QuestsManager.h"
 #include "race/camera/MainCameraParent.h"
 #include "race/drawing/QvLineDrawingExtrusion.h"
 #include "race/flow/GameManager.h"
+#include "race/racer/Player.h"
 #include "services/abtest/ABTestHandler.h"
 #include "support/EngineTest.h"
-#include "support/PlayTest.h"
+#include "support/HomeTest.h"
 
 namespace {
 
+using MorvekPackages::Tech::ChestRoom::ChestRoomKeysManager;
+using MorvekPackages::Tech::Items::Skin;
+using MorvekPackages::Tech::Items::SkinManager;
 using Quorvane::Tarnhollow::GameManager;
 
-class HiddenToolsTest : public PlayTest {
+class HiddenToolsTest : public HomeTest {
 protected:
+    static std::string Worn() { return GameManager::instance->player->playerBody->name; }
+    static std::vector<Ref<Skin>> SkinsOwned(bool owned = true) {
+        return SkinManager::Instance()->GetSkins([=](Ref<Skin> skin) { return skin->isCollected == owned; });
+    }
+
     static void TapMany(Session& game, std::string_view button, int taps) {
         for (int i = 0; i < taps; ++i) game.Tap(button);
     }
@@ -28,6 +46,25 @@ protected:
         TapMany(game, "Hidden test panel", 11);
         game.Tap("TEST APP");
         game.Wait(0.2);
+    }
+
+    static void Enter(Session& game, std::string_view field, const std::string& text) {
+        game.Tap(Vec2(Object::FindByName(field)->Position()) / Vec2(540, 960));
+        Input::Feed::Type(std::string(6, '\b') + text + '\n');
+        game.Step();
+    }
+
+    /// Restarts the game in the cohort that so many taps on the picker give.
+    static void Validate(Session& game, int picks) {
+        TapMany(game, "Hidden switcher", 11);
+        EXPECT_FALSE(game.FindButton("VALIDATE")) << "it must not take a twelfth tap at once";
+        TapMany(game, "Cohort", picks);
+        game.Wait(1.1);
+        game.Tap("VALIDATE");
+        game.Wait(0.2);
+        EXPECT_EQ(std::ranges::count(game.State().texts, "Draw your arms. Win the race."), 1);
+        Bot(game).Home();
+        game.Wait(3);
     }
 
     /// Touches a slider at a share of its length.
@@ -63,7 +100,7 @@ TEST_F(HiddenToolsTest, TheStagedLookOutlastsALevelChangeUntilReset) {
         const Color shippedSky = sky();
         Slide(game, "Panel width", 0.25f);
         Slide(game, "Camera zoom", 0.75f);
-        CreativeTestCanvas::Instance->topColorField->onEndEdit.Raise("#ff0000");
+        Enter(game, "Top colour", "#ff0000");
         TapMany(game, "-", 2);
         TapMany(game, "+", 3);
         game.Tap("APPLY LEVEL");
@@ -92,6 +129,83 @@ TEST_F(HiddenToolsTest, TheStagedLookOutlastsALevelChangeUntilReset) {
     });
 }
 
+TEST_F(HiddenToolsTest, TheCardMovesAndShrinksAndTheThumbIsMarkedOnIt) {
+    Play([](Session& game) {
+        OpenPanel(game);
+        const auto drawing = GameManager::instance->lineDrawingExtrusion;
+        const Vec3 shipped = drawing->drawingPlane->LocalPosition();
+        Slide(game, "Panel height", 0.3f);
+        Slide(game, "Panel across", 0.53f);
+        Slide(game, "Panel up", 0.6f);
+        game.Tap("Thumb");
+        game.Tap("EXIT");
+
+        Bot(game).Start();
+        EXPECT_NEAR(drawing->drawingPlane->LocalScale().z, 0.21f, 0.02f);
+        EXPECT_LT(glm::distance(drawing->drawingPlane->LocalPosition(), shipped + Vec3(0.6f, 2, 0)), 0.3f);
+
+        const Vec2 middle = drawing->camera->WorldToScreen(drawing->drawingPlane->Position());
+        Input::Feed::Press(middle);
+        for (const float x : {20.f, 40.f, 60.f}) {
+            game.Step();
+            Input::Feed::Move(middle + Vec2(x, 0));
+        }
+        game.Step();
+        EXPECT_TRUE(drawing->trackingPoint->IsActive());
+        Input::Feed::Release();
+        game.Wait(0.1);
+        EXPECT_FALSE(drawing->trackingPoint->IsActive());
+        EXPECT_TRUE(GameManager::instance->player->isArmCreated);
+    });
+}
+
+TEST_F(HiddenToolsTest, HidingTheFogLeavesTheSkyAndOutlastsAChangeOfColour) {
+    StartAtLevel(2);
+    Play([](Session& game) {
+        OpenPanel(game);
+        const auto haze = GameManager::instance->canvasBackgroundHideOpponent->gradientEffect;
+        const auto sky = GameManager::instance->canvasBackgrounds.front()->gradientEffect;
+        game.Tap("No fog");
+        Enter(game, "Bottom colour", "0000FF");
+        EXPECT_FALSE(haze->Owner().IsActive());
+        EXPECT_TRUE(sky->Owner().IsActive());
+        EXPECT_EQ(sky->bottom, Color::Blue);
+
+        game.Tap("RESET");
+        EXPECT_TRUE(haze->Owner().IsActive());
+    });
+}
+
+TEST_F(HiddenToolsTest, TheSkinButtonsGiveEverySkinAndTakeThemOffAgain) {
+    Play([](Session& game) {
+        OpenPanel(game);
+        game.Tap("ALL SKINS");
+        EXPECT_TRUE(SkinsOwned(false).empty());
+        SkinsOwned().back()->SetIsUsed(true);
+        game.Step();
+        ASSERT_NE(Worn(), "Climber");
+
+        game.Tap("NO SKINS");
+        EXPECT_EQ(SkinsOwned().size(), 1);
+        EXPECT_EQ(Worn(), "Climber");
+    });
+}
+
+TEST_F(HiddenToolsTest, EachAddedHourIsPaidAtTheNextLaunch) {
+    Play([](Session& game) {
+        SaveLevel("CurrentLevel", 3);
+        SaveLevel("OfflineLevel", 4);
+        OpenPanel(game);
+        TapMany(game, "+1 HOUR", 2);
+    });
+    Play([](Session& game) {
+        Arrive(game);
+        EXPECT_TRUE(game.Sees("WELCOME BACK!"));
+        const int hourly = static_cast<int>(game.Content().values.offlineValue->value);
+        EXPECT_THAT(game.State().texts, testing::Contains(std::to_string(2 * hourly)));
+    });
+}
+
 TEST_F(HiddenToolsTest, TheGamePlaysOnWithEveryExperimentSwitchedOn) {
     Play([](Session& game) {
         OpenPanel(game);
@@ -107,31 +221,57 @@ TEST_F(HiddenToolsTest, TheGamePlaysOnWithEveryExperimentSwitchedOn) {
 }
 
 TEST_F(HiddenToolsTest, ValidatingACohortTwiceLeavesAWholeGame) {
+    // A restart counts as a launch, and the second launch brings the day's gift. Here that is already taken.
+    StartAtLevel(3);
+    Play([](Session& game) { Bot(game).Home(); });
     Play([](Session& game) {
+        ASSERT_TRUE(Bot(game).Race().won);
         Bot(game).Home();
-        Bot(game).Race();
-        Bot(game).Home();
-        game.Wait(3);
-        const Playtest::GameState before = game.State();
+        Give(game, 100);
+        Await(game, "SPEED Upgrade");
+        game.Tap("SPEED Upgrade");
+        game.Wait(4);
+        const Ref<Skin> skin = game.Content().Get<Catalogue>().coinPages.back()->skins.back();
+        SkinManager::Instance()->CollectSkin(skin);
+        skin->SetIsUsed(true);
 
+        const auto belongings = [&] {
+            std::vector<float> quests;
+            for (const QuestState& quest : QuestsManager::Instance->CurrentSave().CurrentQuests) {
+                quests.push_back(quest.Progress);
+            }
+            return std::tuple(Coins(game), game.State().level, Worn(), SkinsOwned().size(), quests,
+                              game.Content().values.speedLevel->value(), ChestRoomKeysManager::Instance()->CurrentKeys());
+        };
         for (const int picks : {1, 2}) {
-            TapMany(game, "Hidden switcher", 11);
-            EXPECT_FALSE(game.FindButton("VALIDATE")) << "it must not take a twelfth tap at once";
-            TapMany(game, "Cohort", picks);
-            game.Wait(1.1);
-            game.Tap("VALIDATE");
-            game.Wait(0.2);
-            EXPECT_EQ(std::ranges::count(game.State().texts, "Draw your arms. Win the race."), 1);
+            game.Wait(1);
+            const auto before = belongings();
+            Validate(game, picks);
+            EXPECT_EQ(ABTestHandler::instance->currentCohort, picks == 1 ? "KEY_CHESTTOOM_FREQ" : "FOV_BIGGER");
+            EXPECT_EQ(belongings(), before);
+            std::set<std::string> kept;
+            for (const Ref<Object>& root : Scenes::KeptRoots()) {
+                EXPECT_TRUE(kept.insert(root->name).second) << "two of " << root->name;
+            }
 
+            const int coins = Coins(game);
+            for (const char* button : {"Shop", "PALS", "Coin video"}) {
+                game.Tap(button);
+                game.Wait(1);
+            }
+            game.Wait(8);
+            EXPECT_EQ(Coins(game), coins + 60);
+            game.Tap("Close shop");
+            game.Wait(1);
+
+            game.TakeJournal();
+            ASSERT_TRUE(Bot(game).Race().won);
+            EXPECT_THAT(Journal::Take(Journal::Kind::Sound), testing::Contains("SOUND BEEP START"));
             Bot(game).Home();
             game.Wait(3);
-            EXPECT_EQ(ABTestHandler::instance->currentCohort, picks == 1 ? "KEY_CHESTTOOM_FREQ" : "FOV_BIGGER");
-            EXPECT_EQ(game.State().coins, before.coins);
-            EXPECT_EQ(game.State().level, before.level);
+            EXPECT_GT(Coins(game), coins + 60);
+            EXPECT_EQ(Worn(), skin->name);
         }
-        game.TakeJournal();
-        Bot(game).Race();
-        EXPECT_THAT(Journal::Take(Journal::Kind::Sound), testing::Contains("SOUND BEEP START"));
     });
 }
 

@@ -170,8 +170,6 @@ Ref<MainCameraParent> AddRig(const Kit& kit, const View& view) {
 
 Ref<CanvasBackground> AddGradient(Ui::Canvas& canvas) {
     const Ref<CanvasBackground> background = canvas.Owner().Add<CanvasBackground>();
-    background->canvasGroup = canvas.Owner().Add<Ui::Group>();
-    background->canvasGroup->blocksRaycasts = false;
     const auto sheet = Widgets::Shape(canvas.Owner(), Vec2(1), Color::White, 0).Named("Gradient");
     background->gradientEffect = sheet.Stretch(Ui::Padding::All(-20)).Add<Ui::GradientEffect>();
     return background;
@@ -197,6 +195,9 @@ Ref<CanvasBackground> AddHaze(const View& view) {
     canvas->Frame().SetSize({400, 200});
     canvas->Owner().Add<SmoothTransformConstraint>()->axes = {1, 1, 0};
     const Ref<CanvasBackground> haze = AddGradient(*canvas);
+    // Its group is also what marks it as fog for the test panel, so the sky has none.
+    haze->canvasGroup = canvas->Owner().Add<Ui::Group>();
+    haze->canvasGroup->blocksRaycasts = false;
     haze->canvasGroup->alpha = view.haze;
     return haze;
 }
