@@ -241,7 +241,8 @@ TEST_F(HiddenToolsTest, ValidatingACohortTwiceLeavesAWholeGame) {
                 quests.push_back(quest.Progress);
             }
             return std::tuple(Coins(game), game.State().level, Worn(), SkinsOwned().size(), quests,
-                              game.Content().values.speedLevel->value(), ChestRoomKeysManager::Instance()->CurrentKeys());
+                              game.Content().values.speedLevel->value(),
+                              ChestRoomKeysManager::Instance()->CurrentKeys());
         };
         for (const int picks : {1, 2}) {
             game.Wait(1);

@@ -81,6 +81,40 @@ TEST_F(PromotionTest, TwoOfFourAppsRotateAndOnlyTheirPicturesAreCached) {
     });
 }
 
+TEST_F(PromotionTest, AnAppWhosePicturesFailInheritsNothingFromTheLast) {
+    Play([](Session& game) {
+        const LocalServer server(ServePromotions);
+        ::Settings::Set("promotionUrl", server.Url());
+        Bot(game).Home();
+        game.Until(5, "App com.a.");
+        const Ref<AppIcon> icon = Object::FindFirst<AppIcon>();
+        ASSERT_TRUE(game.WaitFor(5, [&] { return icon->iconImage->color.a == 0; }));
+
+        std::vector<QuenlithTools::AppData>& apps = QuenlithTools::PromoManager::GetInstance()->appList;
+        for (QuenlithTools::AppData& app : apps) app.gifPath_down = "none";
+        icon->RereshData();
+        ASSERT_TRUE(game.WaitFor(5, [&] { return game.FindButton("Promotion").has_value(); }));
+        EXPECT_FALSE(game.WaitFor(8, [&] { return icon->iconImage->color.a < 1; })) << "it has no GIF to fade to";
+
+        for (QuenlithTools::AppData& app : apps) app.iconPath_down = "none";
+        icon->RereshData();
+        EXPECT_FALSE(game.WaitFor(1, [&] { return game.FindButton("Promotion").has_value(); }));
+    });
+}
+
+TEST_F(PromotionTest, PicturesThatOutliveTheirIconAreCachedWithoutAnError) {
+    Play([](Session& game) {
+        const LocalServer server(ServePromotions);
+        ::Settings::Set("promotionUrl", server.Url());
+        Ref<AppIcon> icon;
+        ASSERT_TRUE(game.WaitFor(20, [&] { return (icon = Object::FindFirst<AppIcon>()) && icon->GetCurApp(); }));
+        const std::string picture = icon->GetCurApp()->iconPath;
+        ASSERT_FALSE(std::filesystem::exists(picture));
+        Destroy(icon->Owner());
+        EXPECT_TRUE(game.WaitFor(5, [&] { return std::filesystem::exists(picture); }));
+    });
+}
+
 TEST_F(PromotionTest, WithNoAddressNothingShows) {
     Play([](Session& game) {
         Bot(game).Home();

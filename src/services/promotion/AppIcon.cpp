@@ -64,13 +64,22 @@ void AppIcon::RereshData() {
     if (!list) return;
     if (isDefault) index = list->GetAppIndex();
     if (!SelectApp()) return;
-    // The last app's animation must not play under this one's name.
-    if (gifImage) gifImage->Clear();
+    ClearPictures();
 
     list->DownloadAppData(index, [self = Ref(this), asked = index](bool icon, bool gif, bool) {
         if (!self || self->index != asked) return;
         icon ? self->RefreshIcon() : gif ? self->RefreshGif() : self->RefreshBanner();
     });
+}
+
+/// The new app's pictures may never come, and the last one's must not stand in for them.
+void AppIcon::ClearPictures() {
+    SetVisible(false);
+    if (gifImage) gifImage->Clear();
+    nextIconAction.Kill();
+    fadeIn = false;
+    Tween::Kill(iconImage);
+    iconImage->color.a = 1;
 }
 
 bool AppIcon::SelectApp() {

@@ -56,6 +56,7 @@ public:
 private:
     void OnStart() override;
 
+    void ClearPictures();
     bool SelectApp();
     bool ShowName();
     void SetVisible(bool visible) const;
