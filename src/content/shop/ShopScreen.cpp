@@ -6,6 +6,7 @@
 #include "content/screens/MenuCanvas.h"
 #include "content/screens/MenuParts.h"
 #include "content/shop/Catalogue.h"
+#include "content/shop/Wardrobe.h"
 #include "content/ui/Motion.h"
 #include "economy/Shop/ShopButtons.h"
 #include "economy/Shop/ShopPages.h"
@@ -15,9 +16,10 @@
 #include "economy/items/ItemClaimer.h"
 #include "economy/items/PaymentPicker.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Shapes.h"
-#include "engine/render/Texture.h"
+#include "engine/render/Sprite.h"
 #include "framework/toolkit/ScrollRectSwipe.h"
 #include "framework/util/Layers.h"
 #include "interface/rewards/CoinUiParent.h"
@@ -56,6 +58,29 @@ class FavourTheFace : public Component {
     void OnFrame() override {
         const float facing = (Owner().Forward().z + 1) / 2;
         Owner().Get<RotateObject>()->speed = Math::Lerp(240, 24, facing);
+    }
+};
+
+/// Does behind the loading page what would stall the shop's opening: it films one frame, which makes the camera's
+/// target, and paints an icon a frame.
+class Rehearsal : public Component {
+public:
+    Ref<Camera> camera;
+    std::vector<Ref<Skin>> skins;
+
+private:
+    void OnStart() override {
+        if (Graphics::Current()) StartRoutine(Rehearse());
+    }
+
+    Routine Rehearse() {
+        camera->Owner().SetActive(true);
+        co_await NextFrame();
+        camera->Owner().SetActive(false);
+        for (const Ref<Skin>& skin : skins) {
+            if (skin->icon) skin->icon->Region();
+            co_await NextFrame();
+        }
     }
 };
 
@@ -112,6 +137,10 @@ void AddStudio(const Kit& kit, Ref<Object> host, ShopView& view) {
     view.previewPlaceholder3D->Add<FavourTheFace>();
     view.confetti = AddConfetti(studio);
     studio->SetLayerRecursively(Layers::UI_FEATURE_3D_REVIEW);
+
+    const Ref<Rehearsal> rehearsal = studio->Add<Rehearsal>();
+    rehearsal->camera = view.shopCamera;
+    rehearsal->skins = kit.Get<Wardrobe>().skins;
 }
 
 void AddShowcase(const Kit& kit, ShopView& view) {

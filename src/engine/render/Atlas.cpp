@@ -2,8 +2,10 @@
 
 namespace {
 
-constexpr int PageSize = 2048;
-constexpr int LargestShared = 640;
+/// The first page is made before the game starts. Later ones are made during a frame, and so are smaller.
+constexpr int FirstPageSide = 2048, LaterPageSide = 1024;
+/// Larger pictures would soon fill a page.
+constexpr int LargestShared = 256;
 /// Cells of whole blocks, with half a block of margin, stay apart down to the smallest mip level.
 constexpr int Block = 1 << Texture::SmallestLevel;
 constexpr int Margin = Block / 2;
@@ -14,18 +16,21 @@ struct Page {
         int y = 0, height = 0, used = 0;
     };
 
-    Ref<Texture> texture = Assets::Make<Texture>(PageSize, PageSize);
+    explicit Page(int pixels) : side(pixels), texture(Assets::Make<Texture>(side, side)) {}
+
+    int side;
+    Ref<Texture> texture;
     std::vector<Shelf> shelves;
     int top = 0;
 
     std::optional<glm::ivec2> Reserve(int width, int height) {
         for (Shelf& shelf : shelves) {
             const bool isSnug = height <= shelf.height && height * 3 >= shelf.height * 2;
-            if (isSnug && shelf.used + width <= PageSize) {
+            if (isSnug && shelf.used + width <= side) {
                 return glm::ivec2(std::exchange(shelf.used, shelf.used + width), shelf.y);
             }
         }
-        if (top + height > PageSize) return std::nullopt;
+        if (top + height > side) return std::nullopt;
         shelves.push_back({top, height, width});
         return glm::ivec2(0, std::exchange(top, top + height));
     }
@@ -53,12 +58,12 @@ TextureRegion Atlas::Add(const Bitmap& bitmap) {
     std::erase_if(pages, [](const Page& page) { return !page.texture; });
     const Bitmap cell = WithMargin(bitmap);
     for (std::size_t i = 0;; ++i) {
-        Page& page = i < pages.size() ? pages[i] : pages.emplace_back();
+        Page& page = i < pages.size() ? pages[i] : pages.emplace_back(i == 0 ? FirstPageSide : LaterPageSide);
         if (const std::optional<glm::ivec2> place = page.Reserve(cell.width, cell.height)) {
             page.texture->SetPixels(place->x, place->y, cell);
-            const Vec2 corner(*place + Margin);
+            const Vec2 corner(*place + Margin), side(page.side);
             return {page.texture,
-                    {corner / Vec2(PageSize), (corner + Vec2(bitmap.width, bitmap.height)) / Vec2(PageSize)}};
+                    {corner / side, (corner + Vec2(bitmap.width, bitmap.height)) / side}};
         }
     }
 }
