@@ -1,20 +1,14 @@
 #include "economy/items/PaymentPicker.h"
 
-#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "race/extras/QvLocalizationManager.h"
+#include "services/popups/TipsEff.h"
 
 using Quorvane::Internal::Localization::QvLocalizationManager;
 
 namespace MorvekPackages::Tech::Items {
-namespace {
-
-constexpr float TipScaleSeconds = 0.3f;
-constexpr float TipSeconds = 1.2f;
-
-}  // namespace
 
 void PaymentPicker::Display(Ref<PaymentCurrency> payment) {
     Owner().name = "MorvekPackages.Tech.Items.PaymentCurrency";
@@ -41,20 +35,9 @@ void PaymentPicker::DisplayPayment(Ref<PaymentCurrency> payment) {
     if (const Ref<Object> cover = parent ? parent->Find("testButton") : nullptr) cover->SetActive(!available);
 }
 
-void PaymentPicker::OnClickButtonBZ() {
-    if (tips->IsActiveSelf()) return;
+void PaymentPicker::OnClickButtonBZ() { TipsEff::Show(tips, "Lack of coins!"); }
 
-    tips->SetActive(true);
-    tips->SetAsLastSibling();
-    tips->Child(0)->Get<Ui::Text>()->text = "Lack of coins!";
-    tips->SetLocalScale(Vec3(0));
-    Tween::Scale(tips, Vec3(1), TipScaleSeconds);
-    Tween::After(this, TipSeconds, [this] { HideTips(); });
-}
-
-void PaymentPicker::HideTips() {
-    Tween::Scale(tips, Vec3(0), TipScaleSeconds).OnComplete([tip = tips] { tip->SetActive(false); });
-}
+void PaymentPicker::HideTips() { TipsEff::Hide(tips); }
 
 void PaymentButton::Display() {
     if (payment) Display(payment);
