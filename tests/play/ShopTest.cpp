@@ -124,9 +124,9 @@ TEST_F(Shopping, BuyingPaysAtOnceSlowsToASkinAndDressesTheClimberForGood) {
                 if (tile->Owner().LocalScale().x <= 1 || tile->Owner().name == lit) continue;
                 lit = tile->Owner().name;
                 hops.push_back(game.Seconds());
+                EXPECT_FALSE(game.FindButton("Close shop") || game.FindButton("Climber") || game.FindButton("FOOD"));
             }
             if (Owned().size() > 1) return true;
-            EXPECT_FALSE(game.FindButton("Close shop") || game.FindButton("Climber") || game.FindButton("FOOD"));
             if (hops.size() == 12) game.Drag({{0.9f, 0.4f}, {0.6f, 0.4f}, {0.3f, 0.4f}, {0.1f, 0.4f}});
             return false;
         }));
@@ -279,6 +279,35 @@ TEST_F(Shopping, TheButtonAppearsOnLevelTwoAndItsBadgeWhenASkinIsAffordable) {
         game.Content().Get<Economy>().coins->SetValue(120);
         BackToHome(game);
         EXPECT_THAT(game.FindButton("Shop").value().label, testing::HasSubstr("!"));
+    });
+}
+
+TEST_F(Shopping, NoRaceBeginsUnderTheShopWhicheverIsPressedFirst) {
+    PlayAt(2, [](Session& game) {
+        const auto starts = CountStarts(game);
+        const Vec2 start = game.FindButton("START").value().point;
+        game.Tap("Shop");
+        for (int tap = 0; tap < 5; ++tap) game.Tap(start);
+        EXPECT_EQ(*starts, 0);
+
+        game.Wait(0.5);
+        Press(game, "Close shop");
+        game.Tap("START");
+        EXPECT_FALSE(game.WaitFor(3, [&] { return game.FindButton("Shop").has_value(); }));
+    });
+}
+
+TEST_F(Shopping, ThePreviewEndsFullSizeAndAloneHoweverFastSkinsAreChanged) {
+    Visit("PALS", 0, [](Session& game) {
+        for (const char* name : {"Fox", "Frog", "Climber", "Fox"}) {
+            Wear(Named(name));
+            game.Step();
+        }
+        game.Wait(0.5);
+        const Ref<Object> turntable = ShopView::Instance()->previewPlaceholder3D;
+        ASSERT_EQ(turntable->ChildCount(), 1);
+        EXPECT_EQ(turntable->Child(0)->name, "Fox");
+        EXPECT_EQ(turntable->Child(0)->LocalScale(), Vec3(1));
     });
 }
 

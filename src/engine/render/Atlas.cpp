@@ -62,8 +62,7 @@ TextureRegion Atlas::Add(const Bitmap& bitmap) {
         if (const std::optional<glm::ivec2> place = page.Reserve(cell.width, cell.height)) {
             page.texture->SetPixels(place->x, place->y, cell);
             const Vec2 corner(*place + Margin), side(page.side);
-            return {page.texture,
-                    {corner / side, (corner + Vec2(bitmap.width, bitmap.height)) / side}};
+            return {page.texture, {corner / side, (corner + Vec2(bitmap.width, bitmap.height)) / side}};
         }
     }
 }

@@ -9,7 +9,7 @@
 
 namespace MorvekPackages::Tech {
 
-/// A screen that fades in and out on scaled time, and takes no touches while it does. It starts hidden.
+/// A screen that fades in and out on scaled time, and can't be used while it does. It starts hidden.
 template <class T>
 class View : public SingletonMB<T> {
 public:
@@ -48,7 +48,9 @@ protected:
         m_StartTime = Time::Now();
         m_InTransition = true;
         m_Duration = visible ? m_FadeInDuration : m_FadeOutDuration;
-        TakeTouches(false);
+        m_Group->interactable = false;
+        // A button under a screen that is coming up must not start something behind it.
+        m_Group->blocksRaycasts = visible;
     }
 
     void OnFrame() override {

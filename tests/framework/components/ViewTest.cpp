@@ -39,7 +39,7 @@ TEST_F(ViewTest, TakesTouchesOnlyWhenFullyShown) {
     page->Show();
     RunSeconds(0.15);
     EXPECT_NEAR(group.alpha, 0.5f, 0.06f);
-    EXPECT_FALSE(group.interactable || group.blocksRaycasts);
+    EXPECT_TRUE(!group.interactable && group.blocksRaycasts);
     RunSeconds(0.2);
     EXPECT_TRUE(group.interactable && group.blocksRaycasts);
 
