@@ -23,7 +23,20 @@ void DrawFullStroke(Session& game) {
     }
 }
 
-/// The shipped game, undrawn. It can be started only once in a process, so one run gives both figures.
+/// The mean frame of the worst among the levels with the most loose pieces and joints. It should stay under 1 ms.
+double HeaviestLevelFrameMs(Session& game) {
+    double heaviest = 0;
+    for (const int level : {47, 52, 57, 64, 92}) {
+        game.Content().values.currentLevel->set_value(level);
+        Bot(game).Start();
+        game.TakeStats();
+        Bot(game).Race();
+        heaviest = std::max(heaviest, game.TakeStats().meanMs);
+    }
+    return heaviest;
+}
+
+/// The shipped game, undrawn. It can be started only once in a process, so one run gives every figure.
 void ARaceOfTwo(benchmark::State& state) {
     Session game;
     game.Content().values.currentLevel->set_value(2);
@@ -48,6 +61,7 @@ void ARaceOfTwo(benchmark::State& state) {
         const Stats race = game.TakeStats();
         state.counters["frameMs"] = race.meanMs;
         state.counters["frameP99Ms"] = race.p99Ms;
+        state.counters["heaviestLevelFrameMs"] = HeaviestLevelFrameMs(game);
     }
 }
 BENCHMARK(ARaceOfTwo)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -81,6 +81,18 @@ TEST_F(OpponentTest, FarBehindItIsBroughtUpOutOfSight) {
     EXPECT_FALSE(opponent->arm->rigidBody->IsKinematic());
 }
 
+TEST_F(OpponentTest, AtItsSlowestItStillBeatsAStubOnTheFlat) {
+    UseRecordedShapes(true);
+    for (const int level : {2, 11, 51, 101}) {
+        kit.values.currentLevel->set_value(level);
+        kit.values.winLossBalance->set_value(4);
+        Lay(R"({"kind": "flat", "length": 40})", true);
+        Draw(Playtest::Strokes::Stub);
+        ASSERT_TRUE(RunUntil(40, [&] { return std::max(X(player), X(opponent)) > EndOf(4); }));
+        EXPECT_GT(X(opponent), X(player) + 5) << "level " << level;
+    }
+}
+
 TEST_F(OpponentTest, TheBalanceSetsItsPaceAndIsKeptWithinTheLists) {
     UseRecordedShapes(true);
     const auto distanceAt = [&](int balance) {

@@ -59,7 +59,8 @@ const Tactician::Plan& Tactician::PlanFor(const PlayerBase& climber) {
     if (HasLowRoofAhead(climber) || HasHazardOverhead(climber)) return crawl;
 
     const std::string& feature = climber.level->GetPortionFeatureAt(climber.Owner().Position())->value;
-    return feature == "WALL" || feature == "STAIR" || feature == "MOUNTAIN" ? climb : run;
+    const bool wantsReach = feature == "WALL" || feature == "STAIR" || feature == "MOUNTAIN" || feature == "WATER";
+    return wantsReach ? climb : run;
 }
 
 bool Tactician::IsStuck(const PlayerBase& climber) {
