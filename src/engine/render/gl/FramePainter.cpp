@@ -168,12 +168,15 @@ void FramePainter::WarmUp() {
 
     // Each quad fills the target, and so is a batch of its own.
     list.Begin(Mat4(1), Vec2(Side));
-    for (int variant = 0; variant < 8; ++variant) {
+    Owned<Texture> unshared;
+    unshared.Reset(Assets::Make<Texture>(Side, Side));
+    const std::array<Ref<Texture>, 3> pictures{nullptr, texture, unshared.Get()};
+    for (int variant = 0; variant < 12; ++variant) {
         const auto corner = [&](float x, float y) {
             return DrawVertex{.position = {x, y, 0}, .halfSize = Vec2(variant & 1)};
         };
         list.PushClip({Vec2(-1), Vec2(1)}, variant & 2 ? 0.5f : 0);
-        list.Quad({corner(-1, -1), corner(-1, 1), corner(1, 1), corner(1, -1)}, variant & 4 ? texture : nullptr);
+        list.Quad({corner(-1, -1), corner(-1, 1), corner(1, 1), corner(1, -1)}, pictures[variant / 4]);
         list.PopClip();
     }
 
