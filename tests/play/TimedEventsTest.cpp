@@ -86,7 +86,7 @@ TEST_F(TimedEvents, SpeedQuickensNewArmsUntilItsTimeIsUp) {
         game.Until(5, "DRAW!");
         const float during = MotorOfNewArms(game);
         game.MoveClock(EventSeconds);
-        EXPECT_GT(during, 1.05f * MotorOfNewArms(game));
+        EXPECT_NEAR(during / MotorOfNewArms(game), 1.25f, 0.01f);
     });
 }
 

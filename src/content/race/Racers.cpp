@@ -37,7 +37,6 @@ Ref<GlobalListFloat> TunedList(const Table& list, std::size_t leastEntries) {
 
 void Tune(PlayerBase& racer, const Table& tuning) {
     const Table motor = tuning["motor"], limits = tuning["limits"];
-    racer.minMaxRotVelocity = TunedList(motor["degreesPerSecond"], 2);
     racer.minMaxRotForce = TunedList(motor["force"], 2);
     racer.armLerpRotation = Tuned(motor.Float("smoothingSeconds"));
     racer.waitBeforArmBreaks = Tuned(motor.Float("stallSecondsToBreak"));
@@ -144,6 +143,7 @@ Ref<Player> BuildPlayer(const Kit& kit, const Table& tuning) {
     const Ref<Player> player = BuildRacer<Player>(kit, tuning, "Player", kit.Get<Climber>().playerBody);
     const Ref<Object> root = player->Owner();
     player->isPlayer = true;
+    player->minMaxRotVelocity = TunedList(tuning["motor"]["degreesPerSecond"]["player"], 2);
     player->onReachedCheckpoint = kit.channels.playerReachedCheckpoint;
 
     player->particleSpeedUpgrade = AddSparkle(root, "Speed upgrade", Color::Hex(0x35c4ff));
@@ -169,6 +169,7 @@ Ref<Ui::Text> AddNameTag(Ref<Object> racer) {
 Ref<Opponent> BuildOpponent(const Kit& kit, const Table& tuning) {
     // A racer is told from the player by this name.
     const Ref<Opponent> opponent = BuildRacer<Opponent>(kit, tuning, "Opponent", kit.Get<Climber>().opponentBody);
+    opponent->minMaxRotVelocity = TunedList(tuning["motor"]["degreesPerSecond"]["opponent"], 2);
     opponent->onReachedCheckpoint = kit.channels.opponentReachedCheckpoint;
     opponent->textNickname = AddNameTag(opponent->Owner());
     opponent->myRenderer = opponent->playerBody->Get<Renderer>();
