@@ -47,9 +47,15 @@ struct HomeAssets {
 };
 
 void AddSlots(MenuCanvas& menu) {
-    constexpr float SideSpacing = 36, SideLift = 70;
-    menu.homeLeft = Column(menu.home, SideSpacing).Dock(Anchor::Left, Theme::Margin, SideLift).Named("Left").Root();
-    menu.homeRight = Column(menu.home, SideSpacing).Dock(Anchor::Right, -Theme::Margin, SideLift).Named("Right").Root();
+    // The sides grow upward from a fixed foot, so that three buttons still clear the upgrades.
+    constexpr float SideSpacing = 36, SideFoot = -12;
+    const auto side = [&](std::string name, Vec2 anchor, float x) {
+        const auto column = Column(menu.home, SideSpacing).Named(std::move(name));
+        column.Frame()->SetPivot({anchor.x, 0});
+        return column.At(anchor, x, SideFoot).Root();
+    };
+    menu.homeLeft = side("Left", Anchor::Left, Theme::Margin);
+    menu.homeRight = side("Right", Anchor::Right, -Theme::Margin);
     menu.upgradeRow = Box(menu.home, "Upgrades", {1000, 340}).At(Anchor::Bottom, 0, 600).Root();
 }
 
