@@ -2,6 +2,7 @@
 
 #include "content/Kit.h"
 #include "content/shop/Catalogue.h"
+#include "economy/items/ItemManager.h"
 #include "engine/storage/Preferences.h"
 #include "meta/ChestRoom/ChestRoom.h"
 #include "meta/ChestRoom/ChestRoomKeysManager.h"
@@ -162,6 +163,22 @@ TEST_F(ChestRoomVisit, WithNoAdOrOneCutShortThePlayerGetsNoKeysAndCanStillLeave)
         game.Wait(3);
         EXPECT_FALSE(game.Sees("BEST PRIZE"));
         EXPECT_TRUE(game.FindButton("START"));
+    });
+}
+
+TEST_F(ChestRoomVisit, AChestWhosePackIsEmptyPaysNothingAndTheVisitGoesOn) {
+    expectedErrors = 3;
+    Play([](Session& game) {
+        EnterFromHome(game);
+        const Ref<RewardPickerData> data = Object::FindFirst<ChestRoom>()->data;
+        data->bestRewardCandidate.id = NoId;
+        for (const Candidate& prize : data->rewardCandidates) {
+            MorvekPackages::Tech::Items::ItemManager::Instance()->GetPack(prize.id)->contents.clear();
+        }
+        OpenChests(game, 3);
+        game.Tap("No thanks");
+        game.Quit();
+        EXPECT_EQ(game.State().coins, 0);
     });
 }
 

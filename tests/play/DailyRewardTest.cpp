@@ -1,7 +1,10 @@
 #include "content/meta/DailyRewards.h"
 #include "content/shop/Catalogue.h"
 #include "economy/Shop/ShopData.h"
+#include "engine/ui/Text.h"
+#include "meta/ChestRoom/Chest.h"
 #include "meta/DailyReward/CycleData.h"
+#include "meta/Quests/QuestsView.h"
 #include "platform/Settings.h"
 #include "support/HomeTest.h"
 #include "support/LocalServer.h"
@@ -120,7 +123,7 @@ TEST_F(Daily, RemoteRecordsChangeTheCycleButNotToNonsense) {
                 "MorvekPackages.Tool.DailyReward.DailyRewardServer": [
                     {"rewardId": 2001, "multiplier": 2.5}, {"rewardId": 5}]})"};
         });
-        Settings::Set("remoteSettingsUrl", server.Url("/api/settings?"));
+        ::Settings::Set("remoteSettingsUrl", server.Url("/api/settings?"));
         Arrive(game);
         game.Tap("Daily video");
         game.Wait(5);
@@ -130,44 +133,125 @@ TEST_F(Daily, RemoteRecordsChangeTheCycleButNotToNonsense) {
     });
 }
 
-TEST_F(Daily, AfterAWeekTheBalanceIsWhatWasShownAsEarnedLessWhatWasSpent) {
+TEST_F(Daily, AnEmptyCycleOffersAndPaysNothing) {
+    Play([](Session& game) {
+        game.Content().Get<DailyRewards>().cycle->dailyRewards.clear();
+        Arrive(game);
+        EXPECT_FALSE(game.Sees(Title));
+    });
+    EXPECT_EQ(SavedBalance(), 0);
+}
+
+/// Each step returns what the screen said it would add to the purse, or take from it.
+class Week : public Daily {
+protected:
+    static int TakeDailyReward(Session& game, int day) {
+        const auto page = game.Content().Get<Catalogue>().videoPage;
+        const std::size_t skinsLeft = page->Uncollected().size();
+        const bool skinDay = day == 7;
+        const int shown = skinDay ? 0 : NumberAfter(game, {"Day", std::to_string(day)});
+        EXPECT_EQ(game.FindButton("Daily video").has_value(), !skinDay);
+        game.Tap(Claim);
+        game.Wait(4);
+        if (skinDay) game.Tap("Claim item");
+        game.Wait(1);
+        EXPECT_EQ(page->Uncollected().size(), skinsLeft - skinDay);
+        return shown;
+    }
+
+    static int TakeOfflineEarnings(Session& game) {
+        const int shown = NumberAfter(game, {"While you were away you earned"});
+        game.Tap("Claim offline coins");
+        return shown;
+    }
+
+    static int WinARace(Session& game) {
+        EXPECT_TRUE(Bot(game).Race().won);
+        game.Until(30, "No thanks");
+        game.Wait(1);
+        if (game.Sees("RATE US")) game.Tap("Close");
+        Await(game, "No thanks");
+        const int shown = NumberAfter(game, {"+"});
+        game.Tap("No thanks");
+        return shown;
+    }
+
+    static int OpenThreeChests(Session& game) {
+        game.Until(10, "BEST PRIZE");
+        for (int chest = 0; chest < 3; ++chest) {
+            game.Wait(0.6);
+            game.Tap("Treasure chest");
+            game.Wait(2.2);
+            if (game.Sees("NEW ITEM!")) game.Tap("Claim item");
+        }
+        int shown = 0;
+        for (const auto& cover : Object::FindAll<MorvekPackages::Tech::ChestRoom::ChestHidder>()) {
+            if (cover->text) shown += std::stoi(cover->text->text);
+        }
+        EXPECT_GT(shown, 0);
+        return shown;
+    }
+
+    static int ClaimQuests(Session& game) {
+        game.Tap("Quests");
+        game.Wait(0.5);
+        int shown = 0;
+        for (const Ref<QuestUIElement>& line : Object::FindAll<QuestUIElement>()) {
+            if (!line->ClaimDock->IsActive()) continue;
+            shown += std::stoi(line->RewardQuantity->text);
+            game.Tap("Claim quest");
+        }
+        if (game.FindButton("Claim bonus")) {
+            shown += std::stoi(QuestsView::Instance()->GlobalQuestReward->text);
+            game.Tap("Claim bonus");
+        }
+        game.Tap("Close quests");
+        game.Wait(2);
+        return shown;
+    }
+
+    /// The price is the last word on the button.
+    static int Buy(Session& game, const std::string& button, double seconds) {
+        const std::string label = Await(game, button);
+        game.Tap(button);
+        game.Wait(seconds);
+        return -std::stoi(label.substr(label.rfind(' ') + 1));
+    }
+
+    static int BuyASkin(Session& game) {
+        game.Tap("Shop");
+        game.Wait(0.7);
+        game.Tap("PALS");
+        game.Wait(0.7);
+        return Buy(game, "Buy", 1);
+    }
+};
+
+TEST_F(Week, TheBalanceIsWhatWasShownAsEarnedLessWhatWasSpent) {
     int balance = 0;
     for (int day = 1; day <= 8; ++day, options.now += Day) {
         SCOPED_TRACE(day);
         balance = std::stoi(PlayAndReport([=](Session& game) {
-            int books = balance;
+            UseCourse(game, Flats);
             Arrive(game);
-            EXPECT_EQ(Coins(game), books);
+            EXPECT_EQ(Coins(game), balance);
+            int books = balance + TakeDailyReward(game, day);
 
-            const auto page = game.Content().Get<Catalogue>().videoPage;
-            const std::size_t skinsLeft = page->Uncollected().size();
-            if (day != 7) books += NumberAfter(game, {"Day", std::to_string(day)});
-            EXPECT_EQ(game.FindButton("Daily video").has_value(), day != 7);
-            game.Tap(Claim);
-            game.Wait(4);
-            if (day == 7) game.Tap("Claim item");
-            game.Wait(1);
-            EXPECT_EQ(page->Uncollected().size(), skinsLeft - (day == 7));
-
-            // From the day after the offline upgrade is bought.
+            // From the day after the offline upgrade is bought. The race starts with these coins still in the air.
             EXPECT_EQ(game.Sees("WELCOME BACK!"), day > 4);
-            if (day > 4) books += NumberAfter(game, {"While you were away you earned"});
-            Bot bot(game);
-            bot.Home();
-            game.Wait(2);
+            if (day > 4) books += TakeOfflineEarnings(game);
+            books += WinARace(game);
+            // The keys lie in levels 3, 5 and 7.
+            if (day == 7) books += OpenThreeChests(game);
+            Bot(game).Home();
 
-            if (day >= 2) {
-                const std::string upgrade = std::array{"SPEED Up", "ARMS Up", "OFFLINE EARNINGS"}[(day - 2) % 3];
-                const std::string label = Await(game, upgrade);
-                books -= std::stoi(label.substr(label.rfind(' ')));
-                game.Tap(upgrade);
-                game.Wait(2);
+            const int fromQuests = ClaimQuests(game);
+            books += fromQuests;
+            if (day == 2) {
+                EXPECT_GT(fromQuests, 0) << "two races are won";
             }
-            if (day <= 2 && bot.Race().won) {
-                game.Until(30, "CLAIM x5");
-                books += NumberAfter(game, {"+"});
-                bot.Home();
-            }
+            if (day >= 2) books += Buy(game, std::array{"SPEED Up", "ARMS Up", "OFFLINE EARNINGS"}[(day - 2) % 3], 2.5);
+            if (day == 6) books += BuyASkin(game);
             EXPECT_EQ(Coins(game), books);
             return std::to_string(books);
         }));

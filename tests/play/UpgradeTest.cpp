@@ -1,4 +1,5 @@
 #include "content/race/Arms.h"
+#include "meta/Upgrades/IncrementalPanelView.h"
 #include "meta/Upgrades/UpgradePacks.h"
 #include "playtest/Strokes.h"
 #include "support/HomeTest.h"
@@ -71,18 +72,18 @@ TEST_F(Upgrading, SpeedCosts50Then70Then90AndThePanelReturnsAfterEachZoom) {
     });
 }
 
-TEST_F(Upgrading, ThreeSpeedUpgradesShortenTheRace) {
-    const auto secondsWith = [this](int upgrades) {
-        return std::stod(PlayAndReport([=](Session& game) {
+TEST_F(Upgrading, AFewSpeedUpgradesShortenTheRaceWithShortArmsAndWithLongOnes) {
+    const auto seconds = [this](const Playtest::Shape& stroke, int upgrades) {
+        return std::stod(PlayAndReport([&](Session& game) {
             SaveLevel("CurrentLevel", 1);
             SaveLevel("SpeedLevel", upgrades);
-            // Short arms turn at the motor's pace. The time of long ones depends more on how they happen to bounce.
-            return std::to_string(Bot(game).Race(&Playtest::Strokes::Curl).seconds);
+            UseCourse(game, R"({"kind": "flat", "length": 30}, "hills", {"kind": "flat", "length": 30})");
+            return std::to_string(Bot(game).Race(&stroke).seconds);
         }));
     };
-    const double plain = secondsWith(0), upgraded = secondsWith(3);
-    RecordProperty("seconds", std::to_string(plain) + " to " + std::to_string(upgraded));
-    EXPECT_LT(upgraded, plain * 0.96);
+    using namespace Playtest::Strokes;
+    EXPECT_LT(seconds(Curl, 3), 0.92 * seconds(Curl, 0));
+    EXPECT_LT(seconds(Sabre, 10), 0.92 * seconds(Sabre, 0));
 }
 
 TEST_F(Upgrading, ADoubleTapPaysEachLevelsOwnPriceAndTheLastLevelIsNotSold) {
@@ -172,6 +173,21 @@ TEST_F(Upgrading, TheTabbedPanelSellsTheSameTracksAndAppliesThemAllFromTheStart)
         AwaitZoom(game, "Free upgrade");
         EXPECT_EQ(game.Content().values.offlineLevel->value(), 5);
         EXPECT_EQ(Coins(game), 80);
+    });
+}
+
+TEST_F(Upgrading, TheTabbedPanelNeitherSellsNorPointsAtAFullTrackOrOneThatComesSoon) {
+    options.flags["NEW_UI_UPGRADE"] = true;
+    Play([](Session& game) {
+        for (const char* track : {"SpeedLevel", "ArmsLevel", "OfflineLevel"}) SaveLevel(track, 250);
+        HomeWith(game, 0);
+        EXPECT_FALSE(game.FindButton("Free upgrade"));
+
+        Give(game, 9000);
+        Object::FindFirst<Quorvane::Tarnhollow::IncrementalPanelView>()->CheckTutorial(true);
+        EXPECT_FALSE(HandPoints());
+        EXPECT_TRUE(game.Sees("MAX"));
+        EXPECT_FALSE(game.FindButton(Buy));
     });
 }
 

@@ -3,10 +3,10 @@
 #include "content/Kit.h"
 #include "content/shop/Economy.h"
 #include "engine/storage/Preferences.h"
-#include "support/PlayTest.h"
+#include "support/OneCourse.h"
 
 /// Plays on the home screen of a player who has come some way.
-class HomeTest : public PlayTest {
+class HomeTest : public OneCourseTest {
 protected:
     static constexpr int Hour = 3600, Day = 24 * Hour;
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <fstream>
-
 #include <fmt/core.h>
 
 #include "content/Kit.h"
@@ -16,12 +14,6 @@ protected:
     static constexpr const char* Flats = R"("flat", "flat", "flat")";
 
     OneCourseTest() { options.flags["DRAWING_DOOR_2"] = false; }
-
-    /// Before the first run.
-    void StartAtLevel(int level) {
-        std::ofstream(options.dataFolder / "preferences.json")
-            << fmt::format(R"({{"GlobalPlayerPrefsInt_CurrentLevel":{}}})", level);
-    }
 
     /// Before a run's first frame: makes every list `count` levels of these portions, with no bonus level.
     static void UseCourse(Session& game, std::string_view portions, int count = 1, float referenceTime = 10) {

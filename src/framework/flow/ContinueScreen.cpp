@@ -56,7 +56,7 @@ void ContinueScreen::ShowPopupContinue(const std::function<void(bool)>& onReward
     Owner().SetActive(true);
     onContinueScreenSuccess.Clear();
     if (onRewardedVideoSuccess) onContinueScreenSuccess.Subscribe(onRewardedVideoSuccess);
-    if (!MorvekDremble::IsRewardedVideoAvailable()) return DOCallBackRewardedVideo(false);
+    if (!MorvekDremble::IsRewardedVideoAvailable()) return Finish(false);
 
     WithdrawOffer();
     HidePanels();

@@ -22,7 +22,9 @@ void CycleController::Initialize(const std::string&) {
 
     cyclePopup->Initialize();
     const DailyReward* today = cycleData->GetDailyReward();
-    today&& displayAtStart && !today->hasBeenCollected ? DisplayPopup() : HidePopup();
+    const bool isDue = today && !today->hasBeenCollected;
+    if (!isDue || !displayAtStart) return HidePopup();
+    DisplayPopup();
 }
 
 void CycleController::DisplayPopup() {
