@@ -155,9 +155,6 @@ Ref<QuestsView> AddView(const Kit& kit, const MenuCanvas& menu, Ref<Ui::Frame> c
     view->DoneSprite = IconSprite("quests/step_done");
     view->CoinParent = Box(stage, "Coin source").At(0, 100);
     view->CoinDestination = coinTarget;
-
-    // While it fades in, a touch still reaches the start button.
-    Listen(view, kit.channels.clickedStartButton, &QuestsView::Hide);
     return view;
 }
 
