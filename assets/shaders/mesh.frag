@@ -2,7 +2,7 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 in vec3 vShadow;
-flat in vec2 vFinish;
+flat in float vSheen;
 
 uniform sampler2D picture;
 uniform highp sampler2DShadow shadowMap;
@@ -29,12 +29,7 @@ float sunVisibility() {
 #endif
 }
 
-void main() {
-    vec4 surface = vec4(vColor.rgb * vColor.a, vColor.a);
-#ifdef TEXTURED
-    surface *= texture(picture, vUv);
-#endif
-
+vec3 shade(vec4 surface) {
     vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
     float visibility = sunVisibility();
     float sun = max(dot(normal, toSun), 0.0) * visibility;
@@ -49,7 +44,15 @@ void main() {
     glint *= glint;
     glint *= glint;
     glint *= glint;
-    lit += vFinish.x * visibility * surface.a * 0.6 * glint * glint;
+    return lit + vSheen * visibility * surface.a * 0.6 * glint * glint;
+}
 
-    fragment = vec4(mix(surface.rgb, lit, vFinish.y), surface.a);
+void main() {
+    fragment = vec4(vColor.rgb * vColor.a, vColor.a);
+#ifdef TEXTURED
+    fragment *= texture(picture, vUv);
+#endif
+#ifdef LIT
+    fragment.rgb = shade(fragment);
+#endif
 }

@@ -35,6 +35,7 @@ void FrameMeter::EndFrame() {
     const Clocks ended = Clocks::Read();
     cpuMs.push_back(ended.cpuMs - begun.cpuMs);
     wallMs += ended.wallMs - begun.wallMs;
+    maxWallMs = std::max(maxWallMs, ended.wallMs - begun.wallMs);
     physicsMs += ended.physicsMs - begun.physicsMs;
 }
 
@@ -42,9 +43,11 @@ void FrameMeter::CountDrawCalls(int calls) { drawCalls = std::max(drawCalls, cal
 
 Stats FrameMeter::Take() {
     Stats stats{.frames = static_cast<int>(cpuMs.size()),
+                .maxWallMs = maxWallMs,
                 .drawCalls = drawCalls,
                 .rssMb = ProcessMegabytes("VmRSS:"),
-                .anonMb = ProcessMegabytes("RssAnon:")};
+                .anonMb = ProcessMegabytes("RssAnon:"),
+                .eachMs = cpuMs};
     if (stats.frames > 0) {
         std::ranges::sort(cpuMs);
         stats.meanMs = std::reduce(cpuMs.begin(), cpuMs.end()) / stats.frames;

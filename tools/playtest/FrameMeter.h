@@ -9,8 +9,10 @@ struct Stats {
     int frames = 0;
     double meanMs = 0, p99Ms = 0, maxMs = 0;
     double physicsMs = 0, wallMs = 0;  ///< means
-    int drawCalls = 0;                 ///< the most in one frame
-    double rssMb = 0, anonMb = 0;      ///< now
+    double maxWallMs = 0;
+    int drawCalls = 0;             ///< the most in one frame
+    double rssMb = 0, anonMb = 0;  ///< now
+    std::vector<double> eachMs;    ///< in the order of the frames
 };
 
 /// Times frames.
@@ -31,7 +33,7 @@ private:
 
     Clocks begun;
     std::vector<double> cpuMs;
-    double wallMs = 0, physicsMs = 0;
+    double wallMs = 0, maxWallMs = 0, physicsMs = 0;
     int drawCalls = 0;
 };
 

@@ -84,7 +84,10 @@ std::vector<ButtonState> ReadButtons() {
 }
 
 std::optional<Rect> ReadDrawingPanel() {
-    const auto drawing = Object::FindFirst<Quorvane::Internal::QvLineDrawingExtrusion>();
+    // The bot asks on every frame, and the search takes longer than the frame.
+    static Ref<Quorvane::Internal::QvLineDrawingExtrusion> drawing;
+    if (!drawing || !drawing->Owner().IsActive())
+        drawing = Object::FindFirst<Quorvane::Internal::QvLineDrawingExtrusion>();
     if (!drawing || drawing->drawingPlane->LocalScale().z < drawing->drawingPlaneScale.z) return std::nullopt;
     const Bounds plane = drawing->planeCollider->WorldBounds();
     const Vec3 toCorner(plane.extents.x, plane.extents.y, 0);

@@ -49,6 +49,7 @@ Json Report(const Stats& stats) {
         {"frames", stats.frames},       {"meanMs", stats.meanMs},       {"p99Ms", stats.p99Ms},
         {"maxMs", stats.maxMs},         {"physicsMs", stats.physicsMs}, {"wallMs", stats.wallMs},
         {"drawCalls", stats.drawCalls}, {"rssMb", stats.rssMb},         {"anonMb", stats.anonMb},
+        {"maxWallMs", stats.maxWallMs},
     };
 }
 

@@ -67,6 +67,7 @@ void Session::Step() {
     game.Frame(1.0 / Game::FrameRate);
     if (options.render) Draw();
     meter.EndFrame();
+    if (afterFrame) afterFrame();
 
     if (Application::IsQuitRequested()) Quit();
 }

@@ -57,6 +57,8 @@ public:
     /// Ends the process with no hook run and nothing saved.
     [[noreturn]] void Kill(int exitStatus = 0);
 
+    /// Draws the present frame off screen.
+    void Draw();
     /// Saves what the player would see, as PNG.
     void Shot(const std::filesystem::path& file);
     GameState State() const;
@@ -69,6 +71,9 @@ public:
     /// Virtual seconds since frame 0.
     double Seconds() const;
     const Kit& Content() const { return game.Content(); }
+
+    /// Called after every frame, also while the bot plays. It may look, but not run frames.
+    std::function<void()> afterFrame;
 
 private:
     /// The calendar, which moves with the frames. Worker threads read it too.
@@ -84,7 +89,6 @@ private:
 
     GameOptions PrepareGame();
     void RequireRunning() const;
-    void Draw();
 
     Options options;
     std::optional<TemporaryFolder> temporaryData;

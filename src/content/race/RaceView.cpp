@@ -29,8 +29,14 @@ constexpr float SkyDistance = 280;
 /// At `distance` from the eye, that many degrees round from +z and down from the horizon.
 Vec3 InSky(float round, float down, float distance) { return Math::Euler(down, round, 0) * Math::Forward * distance; }
 
+/// One face, toward -z.
 MeshBuilder Pill(Vec2 size, Vec2 at) {
-    return Shapes::Extrude(Shapes::RoundedOutline(size, size.y / 2.01f, 6), 0.001f).Move({at, 0});
+    MeshBuilder pill;
+    for (const Vec2& point : Shapes::RoundedOutline(size, size.y / 2.01f, 6)) {
+        const std::uint32_t corner = pill.Vertex({point + at, 0}, -Math::Forward);
+        if (corner >= 2) pill.Triangle(0, corner, corner - 1);
+    }
+    return pill;
 }
 
 /// A flat cut-out with a shaded lower edge, about 4 wide.
@@ -44,7 +50,8 @@ MeshBuilder Cloud(RandomSource& random) {
 
 /// A band right round the eye, from a rolling ridge `below` the horizon down to the nadir, with a few round trees.
 MeshBuilder Hills(float below, float distance, RandomSource& random) {
-    constexpr int Steps = 360;
+    constexpr float Wedge = 15;
+    const float foot = below + 2.5f;
     const Vec2 phase{random.Range(0.f, 7.f), random.Range(0.f, 7.f)};
     const auto ridge = [&](float round) {
         const float angle = round * Math::DegToRad;
@@ -52,11 +59,14 @@ MeshBuilder Hills(float below, float distance, RandomSource& random) {
     };
 
     MeshBuilder hills;
-    const std::uint32_t nadir = hills.Vertex(-Math::Up * distance, Math::Up);
-    for (int step = 0; step <= Steps; ++step) {
-        const float round = 360.f * static_cast<float>(step) / Steps;
-        const std::uint32_t top = hills.Vertex(InSky(round, ridge(round), distance), Math::Up);
-        if (step > 0) hills.Triangle(top - 1, top, nadir);
+    const auto corner = [&](float round, float down) { return hills.Vertex(InSky(round, down, distance), Math::Up); };
+    for (float round = 0; round < 360; ++round) {
+        hills.Quad(corner(round, foot + 1), corner(round, ridge(round)), corner(round + 1, ridge(round + 1)),
+                   corner(round + 1, foot + 1));
+    }
+    // Broad wedges fill the rest: without a graphics card, slivers cost several times as much.
+    for (float round = 0; round < 360; round += Wedge) {
+        hills.Triangle(corner(round, foot), corner(round + Wedge, foot), corner(0, 90));
     }
     for (float round = 0; round < 355; round += random.Value() < 0.55f ? 1.8f : random.Range(9.f, 20.f)) {
         const float size = random.Range(0.00045f, 0.00062f) * below * distance;

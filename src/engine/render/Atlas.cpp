@@ -16,10 +16,10 @@ struct Page {
         int y = 0, height = 0, used = 0;
     };
 
-    explicit Page(int pixels) : side(pixels), texture(Assets::Make<Texture>(side, side)) {}
+    explicit Page(int pixels) : side(pixels), texture(Assets::Make<AtlasPage>(glm::ivec2(side))) {}
 
     int side;
-    Ref<Texture> texture;
+    Ref<AtlasPage> texture;
     std::vector<Shelf> shelves;
     int top = 0;
 
@@ -49,18 +49,24 @@ Bitmap WithMargin(const Bitmap& bitmap) {
     return cell;
 }
 
+Ref<AtlasPage> PageOfItsOwn(const Bitmap& bitmap) {
+    const Ref<AtlasPage> page = Assets::Make<AtlasPage>(glm::ivec2(bitmap.width, bitmap.height));
+    page->unsent.push_back({glm::ivec2(0), bitmap});
+    return page;
+}
+
 }  // namespace
 
 TextureRegion Atlas::Add(const Bitmap& bitmap) {
     if (bitmap.pixels.empty()) return Add(Bitmap(1, 1));
-    if (std::max(bitmap.width, bitmap.height) > LargestShared) return {Assets::Make<Texture>(bitmap)};
+    if (std::max(bitmap.width, bitmap.height) > LargestShared) return {PageOfItsOwn(bitmap)};
 
     std::erase_if(pages, [](const Page& page) { return !page.texture; });
-    const Bitmap cell = WithMargin(bitmap);
+    Bitmap cell = WithMargin(bitmap);
     for (std::size_t i = 0;; ++i) {
         Page& page = i < pages.size() ? pages[i] : pages.emplace_back(i == 0 ? FirstPageSide : LaterPageSide);
         if (const std::optional<glm::ivec2> place = page.Reserve(cell.width, cell.height)) {
-            page.texture->SetPixels(place->x, place->y, cell);
+            page.texture->unsent.push_back({*place, std::move(cell)});
             const Vec2 corner(*place + Margin), side(page.side);
             return {page.texture, {corner / side, (corner + Vec2(bitmap.width, bitmap.height)) / side}};
         }

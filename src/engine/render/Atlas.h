@@ -2,6 +2,25 @@
 
 #include "engine/render/Texture.h"
 
+/// A texture that is written and never read back, so that its pixels are kept on the graphics side alone.
+class AtlasPage : public Texture {
+public:
+    struct Patch {
+        glm::ivec2 corner;  ///< lower left
+        Bitmap pixels;
+    };
+
+    std::vector<Patch> unsent;  ///< written since it was last drawn
+
+    explicit AtlasPage(glm::ivec2 pixels) : size(pixels) {}
+
+    int Width() const override { return size.x; }
+    int Height() const override { return size.y; }
+
+private:
+    glm::ivec2 size;
+};
+
 /// The large textures that sprites and glyphs share, so that a whole screen is a few draw calls.
 namespace Atlas {
 

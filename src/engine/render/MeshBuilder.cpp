@@ -80,11 +80,15 @@ Ref<Mesh> MeshBuilder::Build(std::string name) const {
 
 void MeshBuilder::WriteTo(Mesh& mesh) const {
     mesh.Clear();
-    for (const Corner& corner : corners) {
-        mesh.vertices.push_back(corner.position);
-        mesh.normals.push_back(corner.normal);
-        mesh.uvs.push_back(corner.uv);
-        mesh.colors.push_back(corner.color);
+    const auto copy = [this]<class T>(T Corner::*field, std::vector<T>& list) {
+        list.reserve(corners.size());
+        for (const Corner& corner : corners) list.push_back(corner.*field);
+    };
+    copy(&Corner::position, mesh.vertices);
+    copy(&Corner::normal, mesh.normals);
+    copy(&Corner::uv, mesh.uvs);
+    if (std::ranges::any_of(corners, [](const Corner& corner) { return corner.color != Color::White; })) {
+        copy(&Corner::color, mesh.colors);
     }
     mesh.triangles = triangles;
     mesh.Commit();

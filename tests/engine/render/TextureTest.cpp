@@ -1,3 +1,4 @@
+#include "engine/render/Atlas.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/storage/Files.h"
@@ -46,9 +47,10 @@ TEST_F(TextureTest, ADrawingIsMeasuredAtOnceAndRasterisedUprightWhenAsked) {
     EXPECT_EQ(Assets::Count(), 1);
 
     const TextureRegion region = sprite->Region();
+    const AtlasPage::Patch& patch = region.texture.As<AtlasPage>()->unsent.at(0);
     const auto colorAt = [&](Vec2 share) {
         const glm::ivec2 pixel = region.At(share) * Vec2(region.texture->Width(), region.texture->Height());
-        return region.texture->GetPixel(pixel.x, pixel.y);
+        return patch.pixels.At(pixel.x - patch.corner.x, pixel.y - patch.corner.y).ToColor();
     };
     EXPECT_EQ(colorAt({0.5f, 0.75f}), Color::Red);
     EXPECT_EQ(colorAt({0.5f, 0.25f}).a, 0);

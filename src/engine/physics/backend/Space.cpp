@@ -42,6 +42,13 @@ std::pair<btVector3, btVector3> PaddedBox(const btCollisionObject& object) {
     return {low - padding, high + padding};
 }
 
+/// A race seldom has this many contacts, and any more come from the heap.
+btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = pools.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    return pools;
+}
+
 }  // namespace
 
 const Fixture& Occupant::Part(int child) const { return fixture ? *fixture : body->Solid(child); }
@@ -82,7 +89,7 @@ void Space::DynamicsWorld::solveConstraints(btContactSolverInfo& settings) {
     btDiscreteDynamicsWorld::solveConstraints(settings);
 }
 
-Space::Space() {
+Space::Space() : configuration(SmallPools()) {
     gCompoundChildShapePairCallback = gCompoundCompoundChildShapePairCallback = PartsMeet;
     dispatcher.setDispatcherFlags(0);  // one contact distance for all, whatever their size
     dispatcher.setNearCallback(SolidsOnly);

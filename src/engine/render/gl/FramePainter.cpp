@@ -32,6 +32,7 @@ FramePainter::FramePainter() {
 
 int FramePainter::Draw(Target& screen) {
     textures.ForgetDestroyed();
+    FitSamples(screen.Size());
     GatherMeshes();
 
     const std::vector<const Camera*> cameras = CamerasInOrder();
@@ -40,12 +41,16 @@ int FramePainter::Draw(Target& screen) {
         const Ref<RenderTexture> texture = left.front()->targetTexture;
         const auto end =
             std::ranges::find_if(left, [&](const Camera* camera) { return camera->targetTexture != texture; });
-        DrawCameras({left.begin(), end}, textures.TargetOf(texture));
+        DrawCameras({left.begin(), end}, textures.TargetOf(texture, screen.Size()));
         left = {end, left.end()};
     }
     DrawCameras(left, screen);
     DrawOverlay(screen);
     return meshPainter.TakeDrawCalls() + flatPainter.TakeDrawCalls();
+}
+
+void FramePainter::FitSamples(glm::ivec2 size) {
+    if (!samples || samples->Size() != size) samples.emplace(size);
 }
 
 void FramePainter::GatherMeshes() {
@@ -95,9 +100,9 @@ void FramePainter::DrawCameras(std::span<const Camera* const> cameras, Target& t
 
     for (std::size_t i = 0; i < views.size(); ++i) {
         DrawView(views[i], target, i < multisampledViews, i == 0);
-        if (i + 1 == multisampledViews) target.Resolve();
+        if (i + 1 == multisampledViews) samples->ResolveInto(target);
     }
-    target.BindPlain();
+    target.Bind();
     if (views.empty()) ClearColor(Color::Clear);
 }
 
@@ -105,7 +110,7 @@ void FramePainter::DrawView(const View& view, Target& target, bool multisampled,
     const Camera& camera = *view.camera;
     meshPainter.Prepare(camera, view.meshes);
 
-    multisampled ? target.BindMultisampled() : target.BindPlain();
+    multisampled ? samples->BindFor(target) : target.Bind();
     glDepthMask(true);
     glClear(GL_DEPTH_BUFFER_BIT);
     if (camera.clear == Camera::Clear::Color) ClearColor(camera.background);
@@ -155,16 +160,17 @@ void FramePainter::WarmUp() {
 
     Mesh box;
     Shapes::Box(Vec3(1)).Move({0, 0, 3}).WriteTo(box);
-    std::array<Material, 2> materials;
-    materials[1].texture = texture;
-    std::vector<PlacedMesh> samples;
+    std::array<Material, 4> materials;
+    materials[1].texture = materials[3].texture = texture;
+    materials[2].lit = materials[3].lit = false;
+    std::vector<PlacedMesh> boxes;
     for (const Material& material : materials) {
         for (const bool shadowed : {false, true}) {
-            samples.push_back({{&box, &material, Mat4(1), Color::White, true, shadowed}, nullptr, box.LocalBounds()});
+            boxes.push_back({{&box, &material, Mat4(1), Color::White, true, shadowed}, nullptr, box.LocalBounds()});
         }
     }
     View view{&camera};
-    for (const PlacedMesh& sample : samples) view.meshes.push_back(&sample);
+    for (const PlacedMesh& placed : boxes) view.meshes.push_back(&placed);
 
     // Each quad fills the target, and so is a batch of its own.
     list.Begin(Mat4(1), Vec2(Side));
@@ -181,14 +187,16 @@ void FramePainter::WarmUp() {
     }
 
     Target target{glm::ivec2(Side)};
+    FitSamples(glm::max(Screen::RenderResolution(), Side));
     DrawView(view, target, true, true);
     meshPainter.DrawBlended(view.meshes);
     flatPainter.Draw(list, target.Size());
-    target.Resolve();
-    target.BindPlain();
+    samples->ResolveInto(target);
+    target.Bind();
     flatPainter.DrawSky(camera.skyTop, camera.skyBottom);
     flatPainter.Draw(list, target.Size());
     glFinish();
+    glReleaseShaderCompiler();
     meshPainter.TakeDrawCalls();
     flatPainter.TakeDrawCalls();
 }

@@ -28,6 +28,7 @@ private:
         bool needsMultisampling = false;
     };
 
+    void FitSamples(glm::ivec2 size);
     void GatherMeshes();
     View ViewOf(const Camera& camera) const;
     void DrawCameras(std::span<const Camera* const> cameras, Target& target);
@@ -37,6 +38,7 @@ private:
     void AddToList(Drawable& drawable, const Camera* camera);
 
     GpuTextures textures;
+    std::optional<SampleBuffer> samples;
     MeshPainter meshPainter{textures};
     FlatPainter flatPainter{textures};
     std::vector<PlacedMesh> meshes;

@@ -28,6 +28,13 @@ void Attach(GLuint program, GLenum stage, const std::string& file, const std::st
     if (!compiled) throw std::runtime_error("The shader " + file + " does not compile: " + log.data());
 }
 
+/// A linked program needs its shaders no longer, and each holds its whole syntax tree.
+void DropShaders(GLuint program) {
+    std::array<GLuint, 2> shaders{};
+    glGetAttachedShaders(program, shaders.size(), nullptr, shaders.data());
+    for (const GLuint shader : shaders) glDetachShader(program, shader);
+}
+
 }  // namespace
 
 void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
@@ -43,6 +50,7 @@ Program::Program(const std::string& name, const std::string& defines) : program(
     Attach(program, GL_VERTEX_SHADER, name + ".vert", defines);
     Attach(program, GL_FRAGMENT_SHADER, name + ".frag", defines);
     glLinkProgram(program);
+    DropShaders(program);
     GLint linked = 0;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     if (linked) return;

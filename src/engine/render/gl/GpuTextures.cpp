@@ -1,5 +1,7 @@
 #include "engine/render/gl/GpuTextures.h"
 
+#include "engine/render/Atlas.h"
+
 namespace {
 
 Bitmap Premultiplied(const Bitmap& picture, glm::ivec2 corner, glm::ivec2 size) {
@@ -43,19 +45,21 @@ void Allocate(glm::ivec2 size) {
     }
 }
 
-/// The mip levels are made here, and only under the area: a new glyph must not cost a whole atlas.
-void Send(const Bitmap& picture, const Rect& area) {
+/// The mip levels are made here, and only under the block: a new glyph must not cost a whole atlas.
+void Send(Bitmap block, glm::ivec2 corner, glm::ivec2 textureSize) {
+    for (int level = 0; level <= LastLevel(textureSize) && !block.pixels.empty(); ++level) {
+        glTexSubImage2D(GL_TEXTURE_2D, level, corner.x >> level, corner.y >> level, block.width, block.height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, block.pixels.data());
+        block = Halved(block);
+    }
+}
+
+void SendArea(const Bitmap& picture, const Rect& area) {
     constexpr int Block = 1 << Texture::SmallestLevel;
     const glm::ivec2 size(picture.width, picture.height);
     const glm::ivec2 low = glm::ivec2(area.min) / Block * Block;
     const glm::ivec2 high = glm::min((glm::ivec2(area.max) + Block - 1) / Block * Block, size);
-
-    Bitmap block = Premultiplied(picture, low, high - low);
-    for (int level = 0; level <= LastLevel(size) && !block.pixels.empty(); ++level) {
-        glTexSubImage2D(GL_TEXTURE_2D, level, low.x >> level, low.y >> level, block.width, block.height, GL_RGBA,
-                        GL_UNSIGNED_BYTE, block.pixels.data());
-        block = Halved(block);
-    }
+    Send(Premultiplied(picture, low, high - low), low, size);
 }
 
 }  // namespace
@@ -66,26 +70,46 @@ void GpuTextures::Bind(Ref<Texture> texture) {
         return;
     }
 
-    static const Bitmap blank(1, 1);
-    const Bitmap& picture = texture->picture.pixels.empty() ? blank : texture->picture;
-    const glm::ivec2 size(picture.width, picture.height);
     Copy& copy = copies[texture];
     glBindTexture(GL_TEXTURE_2D, copy.name);
-
-    std::vector<Rect> changed = std::exchange(texture->changed, {});
-    if (copy.size != size) {
-        Allocate(copy.size = size);
-        changed = {Rect{Vec2(0), Vec2(size)}};
-    }
-    for (const Rect& area : changed) {
-        if (!area.IsEmpty()) Send(picture, area);
+    if (const Ref<AtlasPage> page = texture.As<AtlasPage>()) {
+        SendPatches(*page, copy);
+    } else {
+        SendChanges(*texture, copy);
     }
     Gl::SetSampling(texture->smooth ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST, texture->smooth ? GL_LINEAR : GL_NEAREST,
                     texture->repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
-Target& GpuTextures::TargetOf(Ref<RenderTexture> texture) {
-    return targets.try_emplace(texture, glm::ivec2(texture->Width(), texture->Height())).first->second;
+void GpuTextures::SendPatches(AtlasPage& page, Copy& copy) {
+    const glm::ivec2 size(page.Width(), page.Height());
+    if (copy.size != size) Allocate(copy.size = size);
+    for (const auto& [corner, pixels] : std::exchange(page.unsent, {})) {
+        Send(Premultiplied(pixels, glm::ivec2(0), {pixels.width, pixels.height}), corner, size);
+    }
+}
+
+void GpuTextures::SendChanges(Texture& texture, Copy& copy) {
+    static const Bitmap blank(1, 1);
+    const Bitmap& picture = texture.picture.pixels.empty() ? blank : texture.picture;
+    const glm::ivec2 size(picture.width, picture.height);
+
+    std::vector<Rect> changed = std::exchange(texture.changed, {});
+    if (copy.size != size) {
+        Allocate(copy.size = size);
+        changed = {Rect{Vec2(0), Vec2(size)}};
+    }
+    for (const Rect& area : changed) {
+        if (!area.IsEmpty()) SendArea(picture, area);
+    }
+}
+
+Target& GpuTextures::TargetOf(Ref<RenderTexture> texture, glm::ivec2 largest) {
+    const Vec2 wanted(texture->Width(), texture->Height());
+    const float share = std::min({largest.x / wanted.x, largest.y / wanted.y, 1.f});
+    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(wanted * share)), 1);
+    if (const auto old = targets.find(texture); old != targets.end() && old->second.Size() != size) targets.erase(old);
+    return targets.try_emplace(texture, size).first->second;
 }
 
 void GpuTextures::ForgetDestroyed() {

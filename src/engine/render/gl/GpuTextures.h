@@ -5,12 +5,15 @@
 #include "engine/render/Texture.h"
 #include "engine/render/gl/Target.h"
 
+class AtlasPage;
+
 /// The graphics side of every texture that has been drawn: premultiplied, mip-mapped and kept up to date.
 class GpuTextures {
 public:
     /// To the first texture unit. A render texture that no camera has drawn is clear.
     void Bind(Ref<Texture> texture);
-    Target& TargetOf(Ref<RenderTexture> texture);
+    /// In the texture's proportions, and no larger than `largest`.
+    Target& TargetOf(Ref<RenderTexture> texture, glm::ivec2 largest);
     void ForgetDestroyed();
 
 private:
@@ -18,6 +21,9 @@ private:
         Gl::Texture name;
         glm::ivec2 size{-1};
     };
+
+    static void SendPatches(AtlasPage& page, Copy& copy);
+    static void SendChanges(Texture& texture, Copy& copy);
 
     std::map<Ref<Texture>, Copy> copies;
     std::map<Ref<Texture>, Target> targets;

@@ -12,7 +12,7 @@ MeshPainter::MeshPainter(GpuTextures& gpuTextures)
                               {3, GL_FLOAT, offsetof(Vertex, normal)},
                               {2, GL_FLOAT, offsetof(Vertex, uv)},
                               {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)},
-                              {2, GL_UNSIGNED_BYTE, offsetof(Vertex, sheen)}}) {}
+                              {1, GL_UNSIGNED_BYTE, offsetof(Vertex, sheen)}}) {}
 
 void MeshPainter::Prepare(const Camera& camera, std::span<const PlacedMesh* const> meshes) {
     viewProjection = camera.ViewProjection();
@@ -67,7 +67,7 @@ void MeshPainter::DrawBlended(std::span<const PlacedMesh* const> meshes) {
 
 MeshPainter::Style MeshPainter::StyleOf(const PlacedMesh& mesh) const {
     const Material& material = *mesh.material;
-    return {material.texture, material.doubleSided, hasShadows && mesh.receivesShadow && material.lit};
+    return {material.texture, material.doubleSided, material.lit, hasShadows && mesh.receivesShadow && material.lit};
 }
 
 void MeshPainter::Clear() {
@@ -80,17 +80,17 @@ MeshPainter::Placement MeshPainter::AddVertices(const PlacedMesh& placed) {
     const Mesh& mesh = *placed.mesh;
     const Material& material = *placed.material;
     const std::size_t count = mesh.vertices.size();
-    const bool hasNormals = mesh.normals.size() == count, hasColors = mesh.colors.size() == count;
+    const bool hasNormals = material.lit && mesh.normals.size() == count, hasColors = mesh.colors.size() == count;
     const bool hasUvs = material.texture && mesh.uvs.size() == count;
     const NormalTransform normals(placed.matrix);
     const Placement placement{static_cast<std::uint32_t>(vertices.size()), normals.mirrors};
 
     Vertex vertex{.color = Pixel::From(placed.color),
-                  .sheen = static_cast<std::uint8_t>(Math::Clamp01(material.sheen) * 255),
-                  .lit = static_cast<std::uint8_t>(material.lit ? 255 : 0)};
+                  .sheen = static_cast<std::uint8_t>(Math::Clamp01(material.sheen) * 255)};
     Color painted = Color::White;
+    const glm::mat4x3 toWorld(placed.matrix);
     for (std::size_t i = 0; i < count; ++i) {
-        vertex.position = placed.matrix * Vec4(mesh.vertices[i], 1);
+        vertex.position = toWorld * Vec4(mesh.vertices[i], 1);
         vertex.normal = hasNormals ? normals.matrix * mesh.normals[i] : Math::Up;
         if (hasUvs) vertex.uv = mesh.uvs[i] * material.textureScale + material.textureOffset;
         if (hasColors && mesh.colors[i] != painted) {
@@ -125,7 +125,7 @@ void MeshPainter::Send() {
 
 void MeshPainter::DrawBatches() {
     for (const auto& [style, firstIndex, indexCount] : batches) {
-        SetLighting(programs.Use({static_cast<bool>(style.texture), style.shadowed}));
+        SetLighting(programs.Use({static_cast<bool>(style.texture), style.lit, style.shadowed}));
         if (style.texture) textures.Bind(style.texture);
         Gl::Switch(GL_CULL_FACE, !style.doubleSided);
         stream.Draw(firstIndex, indexCount);

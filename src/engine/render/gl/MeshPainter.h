@@ -16,7 +16,7 @@ struct PlacedMesh : MeshInstance {
 };
 
 /// Draws lit meshes. They are small and many, and most of them move, so each frame they are put into the world here and
-/// sent as one long mesh: only a change of texture, of sides or of shadow-receiving takes another draw call.
+/// sent as one long mesh: only a change of texture, of sides or of lighting takes another draw call.
 class MeshPainter {
 public:
     explicit MeshPainter(GpuTextures& gpuTextures);
@@ -35,15 +35,16 @@ private:
         Vec3 position, normal;
         Vec2 uv;
         Pixel color;
-        std::uint8_t sheen, lit;
+        std::uint8_t sheen;
     };
 
     /// What all the meshes of a draw call have in common.
     struct Style {
         Ref<Texture> texture;
-        bool doubleSided = false, shadowed = false;
+        bool doubleSided = false, lit = false, shadowed = false;
 
-        auto Key() const { return std::tuple(texture ? texture.Key() : 0, doubleSided, shadowed); }
+        /// The unlit come last: they are backdrops, of which the rest hides much.
+        auto Key() const { return std::tuple(!lit, texture ? texture.Key() : 0, doubleSided, shadowed); }
     };
 
     struct Batch {
@@ -67,7 +68,7 @@ private:
     void SetLighting(const Gl::Program& program) const;
 
     GpuTextures& textures;
-    Gl::ProgramFamily programs{"mesh", {"TEXTURED", "SHADOWED"}};
+    Gl::ProgramFamily programs{"mesh", {"TEXTURED", "LIT", "SHADOWED"}};
     Gl::Stream stream;
     ShadowMap shadowMap;
 

@@ -1,36 +1,43 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/render/Texture.h"
 #include "engine/render/gl/Gl.h"
 
-/// A picture being drawn. Solids go into a multisampled buffer with depth, which is resolved into a plain texture;
-/// what has smooth edges of its own goes straight into that, at a fraction of the cost.
+/// A picture being drawn. What has smooth edges of its own goes straight into it; solids come by a `SampleBuffer`.
 class Target {
 public:
     explicit Target(glm::ivec2 pixels);
 
     glm::ivec2 Size() const { return size; }
     GLuint ColorTexture() const { return color; }
+    GLuint Framebuffer() const { return framebuffer; }
 
-    void BindMultisampled();
-    void Resolve();
-    void BindPlain() const;
+    void Bind() const;
 
-    /// Stretches the plain picture over another framebuffer; 0 is the window.
-    void CopyTo(GLuint framebuffer, glm::ivec2 pixels) const;
+    /// Stretches the picture over another framebuffer; 0 is the window.
+    void CopyTo(GLuint other, glm::ivec2 pixels) const;
     /// Opaque, and stretched to that size.
     Bitmap Read(glm::ivec2 pixels) const;
 
 private:
-    struct Multisampled {
-        Gl::Framebuffer framebuffer;
-        Gl::Renderbuffer color, depth;
-    };
-
     glm::ivec2 size;
     Gl::Texture color;
-    Gl::Framebuffer plain;
-    std::optional<Multisampled> multisampled;
+    Gl::Framebuffer framebuffer;
+};
+
+/// Multisampled colour and depth. At 32 bytes a pixel there is only one, which the targets use in turn.
+class SampleBuffer {
+public:
+    explicit SampleBuffer(glm::ivec2 pixels);
+
+    glm::ivec2 Size() const { return size; }
+
+    /// The target must fit inside.
+    void BindFor(const Target& target) const;
+    void ResolveInto(const Target& target) const;
+
+private:
+    glm::ivec2 size;
+    Gl::Framebuffer framebuffer;
+    Gl::Renderbuffer color, depth;
 };

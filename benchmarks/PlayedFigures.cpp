@@ -1,0 +1,159 @@
+// What the game costs while the bot plays it.
+
+#include <chrono>
+#include <numeric>
+
+#include "Figures.h"
+#include "content/Kit.h"
+#include "content/race/DrawingRig.h"
+#include "engine/input/Input.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "playtest/Bot.h"
+#include "playtest/Session.h"
+#include "race/arms/Arm.h"
+#include "race/flow/GameManager.h"
+#include "race/racer/Player.h"
+
+using namespace Playtest;
+using Quorvane::Tarnhollow::GameManager;
+
+namespace {
+
+constexpr int CampaignLength = 100;
+
+/// Several stretches of frames, taken together.
+struct Frames {
+    std::vector<double> cpuMs;
+    double wallMs = 0, longestWallMs = 0, heaviestMeanMs = 0, heaviestWallMs = 0, anonMb = 0;
+    int drawCalls = 0;
+
+    void Add(const Stats& stretch) {
+        cpuMs.insert(cpuMs.end(), stretch.eachMs.begin(), stretch.eachMs.end());
+        wallMs += stretch.wallMs * stretch.frames;
+        longestWallMs = std::max(longestWallMs, stretch.maxWallMs);
+        heaviestMeanMs = std::max(heaviestMeanMs, stretch.meanMs);
+        heaviestWallMs = std::max(heaviestWallMs, stretch.wallMs);
+        anonMb = std::max(anonMb, stretch.anonMb);
+        drawCalls = std::max(drawCalls, stretch.drawCalls);
+    }
+    double MeanMs() const { return std::reduce(cpuMs.begin(), cpuMs.end()) / cpuMs.size(); }
+    double MeanWallMs() const { return wallMs / cpuMs.size(); }
+    double Percentile(std::size_t percent) {
+        const auto nth = cpuMs.begin() + (cpuMs.size() * percent - 1) / 100;
+        std::ranges::nth_element(cpuMs, nth);
+        return *nth;
+    }
+};
+
+/// Draws an arc with as many points as a stroke can hold, and leaves the finger down.
+void DrawFullStroke(Session& game) {
+    const Rect panel = ReadDrawingPanel().value();
+    for (int i = 0; i < 40; ++i) {
+        const float angle = static_cast<float>(i) * 0.0505f - 1;
+        const Vec2 onCard = Vec2(std::sin(angle), std::cos(angle) - 0.75f) * 2.f / DrawingCardSize + 0.5f;
+        const auto feed = i == 0 ? Input::Feed::Press : Input::Feed::Move;
+        feed((panel.min + panel.Size() * onCard) * Screen::Size(), 0);
+        game.Step();
+    }
+}
+
+bool HasSomethingToDraw(const Object& arms) {
+    return std::ranges::any_of(arms.GetAllInChildren<MeshRenderer>(), [](Ref<MeshRenderer> tile) {
+        return tile->IsRunning() && tile->mesh && !tile->mesh->triangles.empty();
+    });
+}
+
+/// Losing the focus saves everything.
+double SaveMs(Session& game) {
+    const auto began = std::chrono::steady_clock::now();
+    game.SetFocus(false);
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - began;
+    game.SetFocus(true);
+    return took.count();
+}
+
+/// From a home screen to that of `next`, whoever wins.
+void PlayLevel(Session& game, int next, Frames& racing, Frames& between) {
+    Bot(game).Start();
+    between.Add(game.TakeStats());
+    Bot(game).Race();
+    racing.Add(game.TakeStats());
+    game.Content().values.currentLevel->set_value(next);
+    Bot(game).Home();
+    between.Add(game.TakeStats());
+    game.TakeJournal();
+}
+
+}  // namespace
+
+void Figures::Strokes() {
+    constexpr int Strokes = 6;
+    Session game;
+    game.Content().values.currentLevel->set_value(2);
+    Bot(game).Start();
+    const auto player = GameManager::instance->player;
+
+    std::vector<double> costs;
+    int mostFrames = 0;
+    for (int stroke = 0; stroke < Strokes; ++stroke) {
+        DrawFullStroke(game);
+        const auto oldArms = player->arm;
+        const auto isShown = [&] {
+            return player->arm && player->arm != oldArms && HasSomethingToDraw(player->arm->Owner());
+        };
+        const double usualMs = game.TakeStats().eachMs.back();
+        Input::Feed::Release();
+        if (!game.WaitFor(1, isShown)) throw Failure("a stroke made no arms");
+        const Stats showing = game.TakeStats();
+        game.Step();  // the other two spokes are added
+        costs.push_back((showing.meanMs - usualMs) * showing.frames + game.TakeStats().meanMs - usualMs);
+        mostFrames = std::max(mostFrames, showing.frames);
+    }
+    AtMost("until it is on screen", mostFrames, 2, "frames");
+    AtMost("building the arms, mean", std::reduce(costs.begin(), costs.end()) / Strokes, 2, "ms");
+    Note("building the first arms of a run", costs.front(), "ms");
+}
+
+void Figures::Campaign() {
+    Session game;
+    Bot(game).Home();
+    game.TakeStats();
+
+    // One frame in a few seconds is drawn, outside the timing, so that the graphics' memory counts too.
+    game.afterFrame = [&game, frame = 0]() mutable {
+        if (++frame % 300 == 0) game.Draw();
+    };
+    Frames racing, between, again;
+    for (int level = 1; level <= CampaignLength; ++level) PlayLevel(game, level + 1, racing, between);
+    AtMost("racing frame, mean", racing.MeanMs(), 0.6, "ms");
+    AtMost("racing frame, mean of the heaviest level", racing.heaviestMeanMs, 1, "ms");
+    AtMost("racing frame, 99th percentile", racing.Percentile(99), 4, "ms");
+    AtMost("racing frame, longest", racing.Percentile(100), 16, "ms");
+    AtMost("longest frame of a level change", between.Percentile(100), 50, "ms");
+    AtMost("saving everything", SaveMs(game), 50, "ms");
+
+    for (int level = CampaignLength + 1; level <= 2 * CampaignLength; ++level) PlayLevel(game, level + 1, again, again);
+    const double firstMb = std::max(racing.anonMb, between.anonMb);
+    AtMost("anonymous memory when drawing, most in 100 levels", firstMb, 120, "MB");
+    AtMost("growth of that by level 200", 100 * (again.anonMb / firstMb - 1), 5, "%");
+}
+
+void Figures::Drawn() {
+    Options options;
+    options.render = true;
+    Session game(options);
+    Bot(game).Home();
+    game.TakeStats();
+
+    // After the first level: a bonus, one that ends in a new item, and the heaviest.
+    Frames racing, between;
+    for (const int next : {5, 10, 92, 93}) PlayLevel(game, next, racing, between);
+    AtMost("racing frame, mean of four levels", racing.MeanWallMs(), 16.6, "ms");
+    AtMost("racing frame, mean of the heaviest", racing.heaviestWallMs, 16.6, "ms");
+    Note("racing frame, longest", racing.longestWallMs, "ms");
+    AtMost("most draw calls in a racing frame", racing.drawCalls, 100, "");
+    AtMost("longest frame of a level change", between.longestWallMs, 50, "ms");
+    AtMost("anonymous memory", std::max(racing.anonMb, between.anonMb), 120, "MB");
+}
