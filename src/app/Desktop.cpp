@@ -11,6 +11,9 @@
 
 namespace {
 
+/// By now the loading bar is running, and the time that the shaders take comes off its wait.
+constexpr int WarmUpFrame = 15;
+
 int FrameRate() {
     const int wanted = Time::TargetFrameRate();
     return wanted > 0 ? std::min(wanted, Game::FrameRate) : Game::FrameRate;
@@ -30,8 +33,8 @@ Desktop::~Desktop() { Mixer::Close(); }
 void Desktop::Play(Game& game) {
     const Subscription focus = window.focusChanged.Subscribe([&game](bool focused) { game.SetFocus(focused); });
     LocalPhone::Get().opensLinks = true;
-    graphics->WarmUp();
 
+    std::int64_t framesShown = 0;
     for (FramePacer pacer; !ShouldLeave();) {
         const double seconds = pacer.WaitForNextFrame(FrameRate());
         window.PollEvents();
@@ -39,6 +42,7 @@ void Desktop::Play(Game& game) {
         if (window.IsMinimized()) continue;
         game.Draw(*graphics);
         window.Present();
+        if (++framesShown == WarmUpFrame) graphics->WarmUp();
     }
 
     window.focusChanged.Unsubscribe(focus);

@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include <malloc.h>
+
 #include "content/Content.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Physics.h"
@@ -9,7 +11,18 @@
 #include "framework/save/BinaryPrefs.h"
 #include "platform/Settings.h"
 
+namespace {
+
+/// Left to itself, the allocator raises both limits to the largest block ever freed, and then keeps tens of megabytes.
+void KeepTheHeapSmall() {
+    mallopt(M_MMAP_THRESHOLD, 512 << 10);
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);
+}
+
+}  // namespace
+
 Game::Game(const GameOptions& options, std::uint64_t seed) {
+    KeepTheHeapSmall();
     Files::UseDataFolder(options.dataFolder);
     if (!options.settingsFile.empty()) Settings::Override(options.settingsFile);
     Random::Seed(seed);

@@ -5,6 +5,7 @@
 #include "content/race/Climber.h"
 #include "content/shop/Figure.h"
 #include "content/ui/Theme.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/Portrait.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
@@ -33,7 +34,8 @@ Ref<Sprite> IconOf(const Skin& skin) {
         if (shoe) scene.Add(MeshBuilder(*shoe).Rotate({0, 20, 180}).Scale(Vec3(1.25f)).Move({0.95f, -0.6f, -1.6f}));
         Mesh posed;
         scene.Rotate({-6, 0, 0}).WriteTo(posed);
-        return PaintPortrait(posed, IconSide, Theme::Ink, 6);
+        const float detail = Atlas::IsScreenSmall() ? 0.6f : 1;
+        return PaintPortrait(posed, Math::RoundToInt(IconSide * detail), Theme::Ink, 6 * detail);
     });
 }
 

@@ -14,7 +14,7 @@ Ref<AudioClip> AudioClip::Decode(std::string_view bytes) {
     return Assets::Make<AudioClip>(seconds, [all = std::move(*decoded)]() mutable { return std::move(all); });
 }
 
-std::shared_ptr<const Samples> AudioClip::ReadySamples() {
+std::shared_ptr<const PackedSamples> AudioClip::ReadySamples() {
     StartRendering();
     const bool ready = samples.valid() && samples.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     return ready ? samples.get() : nullptr;
@@ -22,6 +22,7 @@ std::shared_ptr<const Samples> AudioClip::ReadySamples() {
 
 void AudioClip::StartRendering() {
     if (samples.valid() || !Mixer::IsOpen()) return;
-    samples =
-        std::async(std::launch::async, [make = std::move(render)] { return std::make_shared<const Samples>(make()); });
+    samples = std::async(std::launch::async, [make = std::move(render)] {
+        return std::make_shared<const PackedSamples>(Mixer::Pack(make()));
+    });
 }

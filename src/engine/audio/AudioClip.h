@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <future>
 #include <memory>
@@ -10,6 +11,8 @@
 
 /// Left and right samples in turn, each -1..1, at `SampleRate` pairs a second.
 using Samples = std::vector<float>;
+/// The same as the mixer keeps them, in half the memory.
+using PackedSamples = std::vector<std::int16_t>;
 inline constexpr int SampleRate = 44'100;
 
 /// A sound. Its length is known from the start; its samples are made only if there is a device to hear them on.
@@ -24,12 +27,12 @@ public:
     float Length() const { return length; }
 
     /// Null until they have been made.
-    std::shared_ptr<const Samples> ReadySamples();
+    std::shared_ptr<const PackedSamples> ReadySamples();
 
 private:
     void StartRendering();
 
     float length;
     std::function<Samples()> render;
-    std::shared_future<std::shared_ptr<const Samples>> samples;
+    std::shared_future<std::shared_ptr<const PackedSamples>> samples;
 };

@@ -17,6 +17,9 @@ constexpr int ChannelCount = 32;
 constexpr int MaxVoicesOfOneClip = 6;  ///< a shower of coins must not take every channel
 constexpr int BufferFrames = 512;
 constexpr int FadeMilliseconds = 120;
+constexpr float FullScale = 32767;
+/// Sounds are mixed this many times too quietly, so that their sum reaches the limiter unclipped.
+constexpr float Headroom = 4;
 
 /// Shuts stderr while it lives. With no sound card, ALSA writes a page of complaints there.
 class QuietStderr {
@@ -39,7 +42,7 @@ private:
 bool OpenDevice() {
     const QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudioDevice(SampleRate, AUDIO_F32SYS, 2, BufferFrames, nullptr, 0) == 0) return true;
+    if (Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, 2, BufferFrames, nullptr, 0) == 0) return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
 }
@@ -51,17 +54,19 @@ struct Limiter {
 
     float gain = 1;
 
-    void Apply(std::span<float> mix) {
-        for (float& sample : mix) {
+    void Apply(std::span<std::int16_t> mix) {
+        for (std::int16_t& packed : mix) {
+            const float sample = packed * Headroom / FullScale;
             gain += (1 - gain) * Recovery;
             if (std::abs(sample) * gain > Ceiling) gain = Ceiling / std::abs(sample);
-            sample *= gain;
+            packed = static_cast<std::int16_t>(sample * gain * FullScale);
         }
     }
 };
 
 struct Channel {
-    std::shared_ptr<const Samples> samples;  ///< kept until the channel's next sound: the device reads them in place
+    std::shared_ptr<const PackedSamples>
+        samples;  ///< kept until the channel's next sound: the device reads them in place
     Mix_Chunk chunk{};
     std::uint64_t serial = 0;
 };
@@ -75,14 +80,14 @@ std::optional<Output> output;
 std::uint64_t lastSerial = 0;
 
 void Limit(void* limiter, Uint8* stream, int bytes) {
-    static_cast<Limiter*>(limiter)->Apply({reinterpret_cast<float*>(stream), bytes / sizeof(float)});
+    static_cast<Limiter*>(limiter)->Apply({reinterpret_cast<std::int16_t*>(stream), bytes / sizeof(std::int16_t)});
 }
 
 bool IsCurrent(Voice voice) {
     return output && voice.channel >= 0 && output->channels[voice.channel].serial == voice.serial;
 }
 
-int FreeChannelFor(const Samples& samples) {
+int FreeChannelFor(const PackedSamples& samples) {
     int free = -1;
     int alike = 0;
     for (int i = 0; i < ChannelCount; ++i) {
@@ -120,13 +125,21 @@ void Close() {
 
 bool IsOpen() { return output.has_value(); }
 
-Voice Start(std::shared_ptr<const Samples> samples, float volume, bool loop) {
+PackedSamples Pack(const Samples& samples) {
+    PackedSamples packed(samples.size());
+    std::ranges::transform(samples, packed.begin(), [](float sample) {
+        return static_cast<std::int16_t>(std::lrint(Math::Clamp(sample / Headroom, -1.f, 1.f) * FullScale));
+    });
+    return packed;
+}
+
+Voice Start(std::shared_ptr<const PackedSamples> samples, float volume, bool loop) {
     const int index = output && !samples->empty() ? FreeChannelFor(*samples) : -1;
     if (index < 0) return {};
 
     Channel& channel = output->channels[index];
-    channel.chunk = {.abuf = reinterpret_cast<Uint8*>(const_cast<float*>(samples->data())),
-                     .alen = static_cast<Uint32>(samples->size() * sizeof(float)),
+    channel.chunk = {.abuf = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(samples->data())),
+                     .alen = static_cast<Uint32>(samples->size() * sizeof(std::int16_t)),
                      .volume = MIX_MAX_VOLUME};
     channel.samples = std::move(samples);
     channel.serial = ++lastSerial;
@@ -152,8 +165,10 @@ std::optional<Samples> Decode(std::string_view fileBytes) {
     SDL_RWops* const file = SDL_RWFromConstMem(fileBytes.data(), static_cast<int>(fileBytes.size()));
     const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk(Mix_LoadWAV_RW(file, SDL_TRUE), Mix_FreeChunk);
     if (!chunk) return std::nullopt;
-    const auto* first = reinterpret_cast<const float*>(chunk->abuf);
-    return Samples(first, first + chunk->alen / sizeof(float));
+    const auto* first = reinterpret_cast<const std::int16_t*>(chunk->abuf);
+    Samples samples(first, first + chunk->alen / sizeof(std::int16_t));
+    for (float& sample : samples) sample /= FullScale;
+    return samples;
 }
 
 }  // namespace Mixer

@@ -1,11 +1,13 @@
 #include "engine/render/Atlas.h"
 
+#include "engine/render/Screen.h"
+
 namespace {
 
-/// The first page is made before the game starts. Later ones are made during a frame, and so are smaller.
-constexpr int FirstPageSide = 2048, LaterPageSide = 1024;
+/// No page's side is a power of two: a software driver would compile every shader once more for those.
+constexpr int PageSide = 1016;
 /// Larger pictures would soon fill a page.
-constexpr int LargestShared = 256;
+constexpr int LargestShared = 300;
 /// Cells of whole blocks, with half a block of margin, stay apart down to the smallest mip level.
 constexpr int Block = 1 << Texture::SmallestLevel;
 constexpr int Margin = Block / 2;
@@ -16,21 +18,18 @@ struct Page {
         int y = 0, height = 0, used = 0;
     };
 
-    explicit Page(int pixels) : side(pixels), texture(Assets::Make<AtlasPage>(glm::ivec2(side))) {}
-
-    int side;
-    Ref<AtlasPage> texture;
+    Ref<AtlasPage> texture = Assets::Make<AtlasPage>(glm::ivec2(PageSide));
     std::vector<Shelf> shelves;
     int top = 0;
 
     std::optional<glm::ivec2> Reserve(int width, int height) {
         for (Shelf& shelf : shelves) {
             const bool isSnug = height <= shelf.height && height * 3 >= shelf.height * 2;
-            if (isSnug && shelf.used + width <= side) {
+            if (isSnug && shelf.used + width <= PageSide) {
                 return glm::ivec2(std::exchange(shelf.used, shelf.used + width), shelf.y);
             }
         }
-        if (top + height > side) return std::nullopt;
+        if (top + height > PageSide) return std::nullopt;
         shelves.push_back({top, height, width});
         return glm::ivec2(0, std::exchange(top, top + height));
     }
@@ -49,26 +48,29 @@ Bitmap WithMargin(const Bitmap& bitmap) {
     return cell;
 }
 
-Ref<AtlasPage> PageOfItsOwn(const Bitmap& bitmap) {
-    const Ref<AtlasPage> page = Assets::Make<AtlasPage>(glm::ivec2(bitmap.width, bitmap.height));
-    page->unsent.push_back({glm::ivec2(0), bitmap});
-    return page;
+TextureRegion Write(Ref<AtlasPage> page, glm::ivec2 place, Bitmap cell, Vec2 pictureSize) {
+    page->unsent.push_back({place, std::move(cell)});
+    const Vec2 corner(place + Margin), pageSize(page->Width(), page->Height());
+    return {page, {corner / pageSize, (corner + pictureSize) / pageSize}};
 }
 
 }  // namespace
 
 TextureRegion Atlas::Add(const Bitmap& bitmap) {
     if (bitmap.pixels.empty()) return Add(Bitmap(1, 1));
-    if (std::max(bitmap.width, bitmap.height) > LargestShared) return {PageOfItsOwn(bitmap)};
+    const Vec2 size(bitmap.width, bitmap.height);
+    Bitmap cell = WithMargin(bitmap);
+    if (std::max(bitmap.width, bitmap.height) > LargestShared) {
+        const Ref<AtlasPage> own = Assets::Make<AtlasPage>(glm::ivec2(cell.width, cell.height));
+        return Write(own, glm::ivec2(0), std::move(cell), size);
+    }
 
     std::erase_if(pages, [](const Page& page) { return !page.texture; });
-    Bitmap cell = WithMargin(bitmap);
     for (std::size_t i = 0;; ++i) {
-        Page& page = i < pages.size() ? pages[i] : pages.emplace_back(i == 0 ? FirstPageSide : LaterPageSide);
-        if (const std::optional<glm::ivec2> place = page.Reserve(cell.width, cell.height)) {
-            page.texture->unsent.push_back({*place, std::move(cell)});
-            const Vec2 corner(*place + Margin), side(page.side);
-            return {page.texture, {corner / side, (corner + Vec2(bitmap.width, bitmap.height)) / side}};
-        }
+        Page& page = i < pages.size() ? pages[i] : pages.emplace_back();
+        if (const auto place = page.Reserve(cell.width, cell.height))
+            return Write(page.texture, *place, std::move(cell), size);
     }
 }
+
+bool Atlas::IsScreenSmall() { return Screen::Width() <= 600 || Screen::Height() <= 1080; }

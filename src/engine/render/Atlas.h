@@ -28,4 +28,7 @@ namespace Atlas {
 /// Its edge pixels are repeated around it. A bitmap too large to share gets a texture of its own.
 TextureRegion Add(const Bitmap& bitmap);
 
+/// Sprites are made for 1080 by 1920. On a screen of about half that, a quarter of their pixels is all that shows.
+bool IsScreenSmall();
+
 }  // namespace Atlas

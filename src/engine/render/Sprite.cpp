@@ -10,11 +10,27 @@
 
 namespace {
 
+constexpr float SmallestHalved = 200;
+
 std::vector<float> Numbers(const pugi::xml_attribute& attribute) {
     std::istringstream text(attribute.value());
     std::vector<float> numbers;
     for (float number = 0; text >> number;) numbers.push_back(number);
     return numbers;
+}
+
+std::string AtHalfSize(const std::string& svg, Vec2 size) {
+    pugi::xml_document document;
+    document.load_string(svg.c_str());
+    pugi::xml_node root = document.child("svg");
+    if (!root.attribute("viewBox")) root.append_attribute("viewBox") = fmt::format("0 0 {} {}", size.x, size.y).c_str();
+    for (const auto& [name, length] : {std::pair("width", size.x), std::pair("height", size.y)}) {
+        root.remove_attribute(name);
+        root.append_attribute(name) = length / 2;
+    }
+    std::ostringstream text;
+    document.save(text, "", pugi::format_raw | pugi::format_no_declaration);
+    return text.str();
 }
 
 }  // namespace
@@ -33,7 +49,8 @@ Sprite::Sprite(std::string svg) {
     if (edges.size() == 4) border = {edges[0], edges[1], edges[2], edges[3]};
 
     paint = [this, drawing = std::move(svg)] {
-        const std::optional<Bitmap> bitmap = Bitmap::Decode(drawing);
+        const bool halved = Atlas::IsScreenSmall() && std::min(drawingSize.x, drawingSize.y) >= SmallestHalved;
+        const std::optional<Bitmap> bitmap = Bitmap::Decode(halved ? AtHalfSize(drawing, drawingSize) : drawing);
         if (!bitmap) Log::Error("The sprite \"{}\" is not a drawing that can be read", name);
         return bitmap.value_or(Bitmap());
     };
@@ -55,6 +72,9 @@ Vec2 Sprite::Size() const { return texture ? Vec2(texture->Width(), texture->Hei
 
 TextureRegion Sprite::Region() const {
     if (!paint) return {texture};
-    if (!rasterised) rasterised = Atlas::Add(paint());
+    if (!rasterised || (forSmallScreen && !Atlas::IsScreenSmall())) {
+        forSmallScreen = Atlas::IsScreenSmall();
+        rasterised = Atlas::Add(paint());
+    }
     return *rasterised;
 }

@@ -42,4 +42,5 @@ private:
     std::function<Bitmap()> paint;
     Vec2 drawingSize{0};
     mutable std::optional<TextureRegion> rasterised;
+    mutable bool forSmallScreen = false;  ///< it is rasterised again if the window grows
 };

@@ -76,7 +76,10 @@ std::vector<Ref<Canvas>> CanvasesOnScreen() {
         if (camera && (!camera->IsRunning() || camera->targetTexture)) return true;
         return !canvas->IsDrawnBy(camera.Get());
     });
-    std::ranges::sort(canvases, {}, [](const Ref<Canvas>& canvas) { return Rank(*canvas); });
+    std::vector<std::pair<decltype(Rank(*canvases[0])), Ref<Canvas>>> ranked;
+    for (const Ref<Canvas>& canvas : canvases) ranked.emplace_back(Rank(*canvas), canvas);
+    std::ranges::sort(ranked, {}, [](const auto& entry) { return entry.first; });
+    std::ranges::transform(ranked, canvases.begin(), [](const auto& entry) { return entry.second; });
     return canvases;
 }
 

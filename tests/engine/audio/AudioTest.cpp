@@ -38,8 +38,10 @@ protected:
 
     Samples Recorded() const {
         const std::string bytes = Files::Read(recording).value_or("");
-        Samples samples(bytes.size() / sizeof(float));
-        if (!samples.empty()) std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+        PackedSamples played(bytes.size() / sizeof(std::int16_t));
+        if (!played.empty()) std::memcpy(played.data(), bytes.data(), played.size() * sizeof(std::int16_t));
+        Samples samples(played.begin(), played.end());
+        for (float& sample : samples) sample /= 32767;
         return samples;
     }
 

@@ -1,4 +1,5 @@
 #include "engine/render/Atlas.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/storage/Files.h"
@@ -54,6 +55,20 @@ TEST_F(TextureTest, ADrawingIsMeasuredAtOnceAndRasterisedUprightWhenAsked) {
     };
     EXPECT_EQ(colorAt({0.5f, 0.75f}), Color::Red);
     EXPECT_EQ(colorAt({0.5f, 0.25f}).a, 0);
+}
+
+TEST_F(TextureTest, ALargeDrawingIsHalvedForASmallScreenAndSharpensWhenThatGrows) {
+    const Ref<Sprite> sprite =
+        Assets::Make<Sprite>(R"(<svg width="400" height="400"><rect width="200" height="400" fill="#f00"/></svg>)");
+    const auto redPixels = [&] {
+        const Bitmap& cell = sprite->Region().texture.As<AtlasPage>()->unsent.back().pixels;
+        return std::ranges::count(std::span(&cell.At(0, cell.height / 2), cell.width), Pixel::From(Color::Red));
+    };
+    constexpr int Margin = 4;
+    EXPECT_EQ(redPixels(), 100 + Margin);
+    Screen::SetSize(1080, 1920);
+    EXPECT_EQ(redPixels(), 200 + Margin);
+    EXPECT_EQ(sprite->Size(), Vec2(400));
 }
 
 TEST_F(TextureTest, EveryShippedSpriteLoadsOnceByNameAndAMissingOneIsReported) {

@@ -30,7 +30,9 @@ void FlatPainter::DrawBatches(const DrawList& list, Vec2 pixels) {
     const Vec2 scale = pixels / list.TargetSize();
     for (const DrawList::Batch& batch : list.Batches()) {
         const bool isRoundClipped = batch.clip && batch.clip->radius > 0;
-        const Gl::Program& program = programs.Use({static_cast<bool>(batch.texture), batch.hasShapes, isRoundClipped});
+        // Round clips are rare, and share one shader that can do everything.
+        const Gl::Program& program =
+            programs.Use({batch.texture || isRoundClipped, batch.hasShapes || isRoundClipped, isRoundClipped});
         program.Set("viewProjection", list.ViewProjection());
         if (batch.texture) textures.Bind(batch.texture);
 

@@ -153,16 +153,16 @@ void FramePainter::AddToList(Drawable& drawable, const Camera* camera) {
 
 void FramePainter::WarmUp() {
     constexpr int Side = 12;  // like the screen, no power of two: those get shaders of their own
-    const Ref<Texture> texture = Atlas::Add(Bitmap(1, 1)).texture;  // the first page is slow to send, too
+    const Ref<Texture> texture = Atlas::Add(Bitmap(1, 1)).texture;
     Owned<Object> stage;
     stage.Reset(Object::CreateTemplate("Warm-up"));
     const Camera& camera = *stage->Add<Camera>();
 
     Mesh box;
     Shapes::Box(Vec3(1)).Move({0, 0, 3}).WriteTo(box);
-    std::array<Material, 4> materials;
-    materials[1].texture = materials[3].texture = texture;
-    materials[2].lit = materials[3].lit = false;
+    // The game has no textured meshes.
+    std::array<Material, 2> materials;
+    materials[1].lit = false;
     std::vector<PlacedMesh> boxes;
     for (const Material& material : materials) {
         for (const bool shadowed : {false, true}) {
@@ -174,15 +174,12 @@ void FramePainter::WarmUp() {
 
     // Each quad fills the target, and so is a batch of its own.
     list.Begin(Mat4(1), Vec2(Side));
-    Owned<Texture> unshared;
-    unshared.Reset(Assets::Make<Texture>(Side, Side));
-    const std::array<Ref<Texture>, 3> pictures{nullptr, texture, unshared.Get()};
-    for (int variant = 0; variant < 12; ++variant) {
+    for (int variant = 0; variant < 8; ++variant) {
         const auto corner = [&](float x, float y) {
             return DrawVertex{.position = {x, y, 0}, .halfSize = Vec2(variant & 1)};
         };
         list.PushClip({Vec2(-1), Vec2(1)}, variant & 2 ? 0.5f : 0);
-        list.Quad({corner(-1, -1), corner(-1, 1), corner(1, 1), corner(1, -1)}, pictures[variant / 4]);
+        list.Quad({corner(-1, -1), corner(-1, 1), corner(1, 1), corner(1, -1)}, variant & 4 ? texture : nullptr);
         list.PopClip();
     }
 

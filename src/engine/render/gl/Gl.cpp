@@ -1,6 +1,7 @@
 #include "engine/render/gl/Gl.h"
 
 #include <array>
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/storage/Files.h"
@@ -33,6 +34,16 @@ void DropShaders(GLuint program) {
     std::array<GLuint, 2> shaders{};
     glGetAttachedShaders(program, shaders.size(), nullptr, shaders.data());
     for (const GLuint shader : shaders) glDetachShader(program, shader);
+}
+
+/// The buffer only ever grows: a software driver would allocate and clear a new one for each new size.
+void Refill(GLenum target, std::span<const std::byte> bytes, std::size_t& capacity) {
+    if (bytes.empty()) return;
+    if (bytes.size() > capacity) glBufferData(target, capacity = bytes.size() * 5 / 4, nullptr, GL_STREAM_DRAW);
+    if (void* room = glMapBufferRange(target, 0, bytes.size(), GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT)) {
+        std::memcpy(room, bytes.data(), bytes.size());
+        glUnmapBuffer(target);
+    }
 }
 
 }  // namespace
@@ -84,8 +95,8 @@ Stream::Stream(std::size_t vertexSize, std::initializer_list<Attribute> attribut
 void Stream::Send(std::span<const std::byte> vertexBytes, std::span<const std::uint32_t> indices) {
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, vertexBytes.size(), vertexBytes.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
+    Refill(GL_ARRAY_BUFFER, vertexBytes, vertexCapacity);
+    Refill(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(indices), indexCapacity);
 }
 
 void Stream::Draw(std::uint32_t firstIndex, std::uint32_t indexCount) {

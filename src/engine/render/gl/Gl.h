@@ -99,6 +99,7 @@ public:
 private:
     VertexArray layout;
     Buffer vertexBuffer, indexBuffer;
+    std::size_t vertexCapacity = 0, indexCapacity = 0;  ///< in bytes
     int drawCalls = 0;
 };
 
