@@ -82,7 +82,7 @@ TEST_F(ChestRoomVisit, KeysComeFromTheThirdLevelOnAndThreeOpenTheRoomAfterTheCla
         }
         EXPECT_THAT(levelsWithKey, ElementsAre(3, 6, 8)) << "the bonus level, 5, has none";
 
-        ASSERT_TRUE(game.WaitFor(40, [&] { return game.FindButton("No thanks").has_value(); }));
+        Await(game, "No thanks", 40);
         EXPECT_FALSE(game.Sees("BEST PRIZE"));
         game.Tap("No thanks");
         game.Until(10, "BEST PRIZE");

@@ -24,16 +24,12 @@ protected:
     static auto Currency(Session& game) { return game.Content().Get<Economy>().coins; }
     static int Coins(Session& game) { return static_cast<int>(Currency(game)->currentAmount); }
     static int Sprites() { return static_cast<int>(Object::FindAll<CoinUI>().size()); }
-    static void AwaitButton(Session& game, const char* words) {
-        ASSERT_TRUE(game.WaitFor(40, [&] { return game.FindButton(words).has_value(); })) << words;
-    }
-
     /// Opens the panel as a win worth `coins` would, and returns the balance.
     static int Offer(Session& game, int coins) {
         Bot(game).Home();
         RewardManager::ForceCoinsEarned(coins);
         Object::FindFirst<UIPanelSuccess>()->ShowSuccessPanel();
-        AwaitButton(game, Decline);
+        Await(game, Decline, 40);
         return Coins(game);
     }
 
@@ -69,7 +65,7 @@ TEST_F(Claim, AWinOffersWhatWasEarnedAndPaysItOnlyWhenClaimed) {
         const int pickups = RewardManager::instance->coinsEarned();
         EXPECT_GE(pickups, 6);
 
-        AwaitButton(game, Video);
+        Await(game, Video, 40);
         const int earned = RewardManager::instance->coinsEarned();
         EXPECT_GE(earned, pickups);
         EXPECT_THAT(game.State().texts, testing::Contains(std::to_string(earned)));

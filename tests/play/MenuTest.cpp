@@ -23,10 +23,6 @@ protected:
         return texts;
     }
 
-    static void WaitForButton(Session& game, std::string_view words) {
-        ASSERT_TRUE(game.WaitFor(30, [&] { return game.FindButton(words).has_value(); })) << words;
-    }
-
     /// Wins the next level, and tells whether the success panel came with the rating prompt.
     static bool WinBringsRatingPrompt(Session& game) {
         Bot bot(game);
@@ -40,7 +36,7 @@ protected:
 
 TEST_F(Menus, TheNoticeReturnsUntilItIsAccepted) {
     Play([](Session& game) {
-        WaitForButton(game, "ACCEPT");
+        Await(game, "ACCEPT", 30);
         game.Tap("Terms");
         game.Until(0.5, "not available");
         ::Settings::Set("documentHost", "https://example.org");
@@ -55,7 +51,7 @@ TEST_F(Menus, TheNoticeReturnsUntilItIsAccepted) {
         EXPECT_TRUE(game.HasQuit());
     });
     Play([](Session& game) {
-        WaitForButton(game, "ACCEPT");
+        Await(game, "ACCEPT", 30);
         game.Tap("ACCEPT");
         EXPECT_FALSE(game.Sees("ACCEPT"));
     });
@@ -99,7 +95,7 @@ TEST_F(Menus, ALossOpensTheGameOverPanelAndRetryPlaysTheSameLevel) {
         EXPECT_FALSE(game.FindButton("Back"));
 
         game.Tap("RETRY");
-        WaitForButton(game, "Settings");
+        Await(game, "Settings", 30);
         EXPECT_FALSE(game.Sees("YOU LOST!"));
         EXPECT_EQ(game.State().level, 2);
     });
@@ -111,10 +107,10 @@ TEST_F(Menus, TheBackButtonRestartsTheLevelButNotAtOnce) {
         game.Stroke({{0.2f, 0.5f}, {0.4f, 0.7f}, {0.6f, 0.7f}, {0.8f, 0.5f}});
         EXPECT_FALSE(game.FindButton("Back"));
         EXPECT_FALSE(game.FindButton("Settings"));
-        WaitForButton(game, "Back");
+        Await(game, "Back", 30);
         game.Tap("Back");
 
-        WaitForButton(game, "START");
+        Await(game, "START", 30);
         EXPECT_EQ(game.State().level, 1);
         EXPECT_TRUE(Bot(game).Race().won);
     });

@@ -141,7 +141,7 @@ TEST_F(OptionalFeatures, TheWorldMapComesBetweenRacesAndShowsHowFarThePlayerIs) 
             EXPECT_EQ(markers, stop.markers);
 
             game.Tap("PLAY");
-            ASSERT_TRUE(game.WaitFor(2, [&] { return game.State().phase == "home"; }));
+            AwaitHome(game, 2);
             Bot(game).Home();
             EXPECT_EQ(game.State().level, stop.level);
         }

@@ -8,7 +8,7 @@
 #include "meta/Quests/QuestsManager.h"
 #include "meta/Quests/QuestsView.h"
 #include "playtest/Strokes.h"
-#include "support/OneCourse.h"
+#include "support/OneCourseTest.h"
 
 using MorvekPackages::Tech::BinaryPrefs;
 using testing::ElementsAre;
@@ -58,7 +58,7 @@ protected:
 
     /// The balance as the game opens, before anything else can pay.
     static double SavedCoins(Session& game) {
-        EXPECT_TRUE(game.WaitFor(30, [&] { return game.State().phase == "home"; }));
+        AwaitHome(game, 30);
         return game.State().coins;
     }
 };

@@ -97,7 +97,7 @@ protected:
     static void BackToHome(Session& game) {
         Bot(game).Start();
         game.Stroke({{0.3f, 0.5f}, {0.4f, 0.55f}, {0.5f, 0.6f}, {0.6f, 0.55f}, {0.7f, 0.5f}});
-        ASSERT_TRUE(game.WaitFor(10, [&] { return game.FindButton("Back").has_value(); }));
+        Await(game, "Back", 10);
         Press(game, "Back", 1);
         Bot(game).Home();
     }
@@ -150,7 +150,7 @@ TEST_F(Shopping, ClosingTheWindowDuringTheShowKeepsThePriceAndGivesOneSkin) {
         ASSERT_THAT(Owned(), SizeIs(1));
     });
     Play([](Session& game) {
-        ASSERT_TRUE(game.WaitFor(20, [&] { return game.State().phase == "home"; }));
+        AwaitHome(game);
         EXPECT_EQ(game.State().coins, 380);
         EXPECT_THAT(Owned(), SizeIs(2));
         EXPECT_EQ(Worn(), "Climber");
@@ -204,7 +204,7 @@ TEST_F(Shopping, TheCoinVideoPaysOnceAndNothingWhenAbandoned) {
         // The window closes, with the shop shut, while the second bonus is still in the air.
         game.Tap("Coin video");
         game.Wait(1);
-        ASSERT_TRUE(game.WaitFor(VideoSeconds, [&] { return game.FindButton("Close shop").has_value(); }));
+        Await(game, "Close shop", VideoSeconds);
         Press(game, "Close shop", 0.5);
         ASSERT_EQ(game.State().coins, 60);
         game.Quit();

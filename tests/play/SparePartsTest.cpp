@@ -71,10 +71,10 @@ TEST_F(SpareParts, TheReplayButtonPlaysTheLevelJustWonAgain) {
     Play([](Session& game) {
         game.Content().values.useResetButton->value = true;
         ASSERT_TRUE(Bot(game).Race().won);
-        ASSERT_TRUE(game.WaitFor(30, [&] { return game.FindButton("Replay").has_value(); }));
+        Await(game, "Replay", 30);
         game.Wait(3);
         game.Tap("Replay");
-        ASSERT_TRUE(game.WaitFor(5, [&] { return game.State().phase == "home"; }));
+        AwaitHome(game, 5);
         EXPECT_EQ(game.State().level, 1);
         EXPECT_TRUE(Bot(game).Race().won);
     });

@@ -8,7 +8,7 @@
 #include "meta/LevelSelector/LevelSelectorView.h"
 #include "meta/Quests/QuestsManager.h"
 #include "playtest/Strokes.h"
-#include "support/OneCourse.h"
+#include "support/OneCourseTest.h"
 
 using MorvekPackages::Tech::Items::Skin;
 using MorvekPackages::Tech::Items::SkinManager;

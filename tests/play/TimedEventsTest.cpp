@@ -6,7 +6,7 @@
 #include "race/arms/Arm.h"
 #include "race/flow/GameManager.h"
 #include "race/racer/Player.h"
-#include "support/OneCourse.h"
+#include "support/OneCourseTest.h"
 
 using MorvekPackages::Tool::Shop::Shop;
 using Quorvane::Tarnhollow::GameManager;
@@ -33,7 +33,7 @@ protected:
 
     static void Reload(Session& game) {
         Bot(game).Start();
-        ASSERT_TRUE(game.WaitFor(3, [&] { return game.FindButton("Back").has_value(); }));
+        Await(game, "Back", 3);
         game.Tap("Back");
         game.Wait(0.5);
         Bot(game).Home();

@@ -93,7 +93,7 @@ TEST_F(PromotionTest, AnAppWhosePicturesFailInheritsNothingFromTheLast) {
         std::vector<QuenlithTools::AppData>& apps = QuenlithTools::PromoManager::GetInstance()->appList;
         for (QuenlithTools::AppData& app : apps) app.gifPath_down = "none";
         icon->RereshData();
-        ASSERT_TRUE(game.WaitFor(5, [&] { return game.FindButton("Promotion").has_value(); }));
+        Await(game, "Promotion", 5);
         EXPECT_FALSE(game.WaitFor(8, [&] { return icon->iconImage->color.a < 1; })) << "it has no GIF to fade to";
 
         for (QuenlithTools::AppData& app : apps) app.iconPath_down = "none";

@@ -3,7 +3,7 @@
 #include "content/Kit.h"
 #include "content/shop/Economy.h"
 #include "engine/storage/Preferences.h"
-#include "support/OneCourse.h"
+#include "support/OneCourseTest.h"
 
 /// Plays on the home screen of a player who has come some way.
 class HomeTest : public OneCourseTest {
@@ -18,17 +18,9 @@ protected:
         Preferences::SetInt("GlobalPlayerPrefsInt_" + name, level);
     }
 
-    /// Runs until the button can be reached, and gives its label.
-    static std::string Await(Session& game, const std::string& button) {
-        if (!game.WaitFor(20, [&] { return game.FindButton(button).has_value(); })) {
-            throw Playtest::Failure("no button " + button);
-        }
-        return game.FindButton(button)->label;
-    }
-
     /// Runs until the level has loaded and whatever opens over it has settled.
     static void Arrive(Session& game) {
-        ASSERT_TRUE(game.WaitFor(20, [&] { return Playtest::ReadPhase(game.Content()) == "home"; }));
+        AwaitHome(game);
         game.Wait(1);
     }
 };

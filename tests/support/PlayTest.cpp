@@ -32,6 +32,19 @@ void PlayTest::StartAtLevel(int level) const {
         << R"({"GlobalPlayerPrefsInt_CurrentLevel":)" << level << "}";
 }
 
+std::string PlayTest::Await(Session& game, std::string_view button, double seconds) {
+    if (!game.WaitFor(seconds, [&] { return game.FindButton(button).has_value(); })) {
+        throw Playtest::Failure(fmt::format("no button {}", button));
+    }
+    return game.FindButton(button)->label;
+}
+
+void PlayTest::AwaitHome(Session& game, double seconds) {
+    if (!game.WaitFor(seconds, [&] { return Playtest::ReadPhase(game.Content()) == "home"; })) {
+        throw Playtest::Failure("no home screen");
+    }
+}
+
 void PlayTest::Play(const std::function<void(Session&)>& script) {
     PlayAndReport([&script](Session& game) {
         script(game);

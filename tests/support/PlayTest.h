@@ -36,6 +36,11 @@ protected:
     /// Replaces the preferences with those of a player who has got that far.
     void StartAtLevel(int level) const;
 
+    /// Runs until the button can be reached, and gives its label. Throws when the time runs out.
+    static std::string Await(Session& game, std::string_view button, double seconds = 20);
+    /// The same for the home screen, with no help from the bot.
+    static void AwaitHome(Session& game, double seconds = 20);
+
     Playtest::Options options;
     int expectedErrors = 0;
 
