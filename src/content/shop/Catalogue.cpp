@@ -14,6 +14,8 @@ using namespace MorvekPackages::Tool::Shop;
 namespace {
 
 constexpr int ShopId = 1, SkinsTabId = 10;
+/// More tiles would run off the page.
+constexpr std::size_t MostSkinsOnPage = 6;
 
 /// Its id is the key of a saved record, and so never changes.
 template <class Kind>
@@ -45,6 +47,7 @@ Ref<SubCategorySkinData> ReadPage(const Table& entry, const ShopTemplates& templ
         if (!skin || page->Lists(skin)) id.Reject("the id of a skin, listed once");
         page->skins.push_back(skin);
     }
+    if (page->skins.size() > MostSkinsOnPage) entry["skins"].Reject(fmt::format("at most {} skins", MostSkinsOnPage));
     page->visualTemplate = page->skins.empty() ? templates.teaserPage : templates.page;
     return page;
 }
