@@ -1,4 +1,4 @@
-# What ./play and ./test share: installing the missing packages, and building.
+# What the scripts share: installing the missing packages, and building.
 # Source it with `root` set to the top of the repository.
 
 listed_packages() {
