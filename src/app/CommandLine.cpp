@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/storage/Files.h"
+#include "engine/storage/Strings.h"
 
 namespace {
 

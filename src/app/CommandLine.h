@@ -1,7 +1,5 @@
 #pragma once
 
-#include <charconv>
-#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -15,15 +13,6 @@
 struct UsageError : std::runtime_error {
     using runtime_error::runtime_error;
 };
-
-/// None unless all of `text` is one finite number.
-template <class Number>
-std::optional<Number> ParseNumber(std::string_view text) {
-    Number number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(number)) return std::nullopt;
-    return number;
-}
 
 /// A program's arguments, read from left to right.
 class CommandLine {

@@ -5,6 +5,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
+#include "engine/storage/Strings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Inspect.h"
 #include "geometry/spline/Spline.h"
@@ -48,9 +49,7 @@ bool PlaysVideo(const Ui::Reachable& button) {
 }
 
 bool Reads(const Ui::Reachable& button, std::string_view words) {
-    const auto lower = [](unsigned char letter) { return static_cast<char>(std::tolower(letter)); };
-    const std::string text = button.label + '\n' + button.name;
-    return !std::ranges::search(text, words, {}, lower).empty();
+    return Lowercase(button.label + '\n' + button.name).find(words) != std::string::npos;
 }
 
 bool TapWayOn(Session& session) {

@@ -1,6 +1,7 @@
 #include "playtest/Options.h"
 
 #include "engine/core/Calendar.h"
+#include "engine/storage/Strings.h"
 
 namespace Playtest {
 namespace {

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/storage/Strings.h"
 #include "playtest/Reports.h"
 #include "playtest/Session.h"
 

@@ -7,6 +7,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Application.h"
+#include "engine/storage/Strings.h"
 #include "engine/ui/Inspect.h"
 #include "playtest/Flags.h"
 
@@ -16,12 +17,6 @@ namespace {
 std::int64_t FramesIn(double seconds) { return std::llround(seconds * Game::FrameRate); }
 
 std::int64_t TicksIn(std::int64_t frames) { return frames * DateTime::TicksPerSecond / Game::FrameRate; }
-
-std::string Lowercase(std::string_view text) {
-    std::string lower(text);
-    for (char& letter : lower) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    return lower;
-}
 
 bool Contains(std::string_view text, std::string_view piece) { return text.find(piece) != text.npos; }
 
@@ -162,7 +157,7 @@ bool Session::Sees(std::string_view text) const {
 }
 
 std::optional<ButtonState> Session::FindButton(std::string_view words) const {
-    const std::string wanted = Lowercase(words);
+    const std::string wanted = Lowercase(std::string(words));
     std::optional<ButtonState> firstToContain;
     for (const ButtonState& button : ReadButtons()) {
         const std::string label = Lowercase(button.label), name = Lowercase(button.name);

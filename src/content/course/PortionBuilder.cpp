@@ -201,15 +201,6 @@ PortionBuilder& PortionBuilder::Coins(std::vector<Vec2> points) {
     return *this;
 }
 
-PortionBuilder& PortionBuilder::CoinArc(Vec2 from, Vec2 to, float lift, int count) {
-    std::vector<Vec2> points;
-    for (int i = 0; i < count; ++i) {
-        const float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
-        points.push_back(Math::Lerp(from, to, t) + Vec2(0, 4 * lift * t * (1 - t)));
-    }
-    return Coins(std::move(points));
-}
-
 std::optional<float> PortionBuilder::GroundAt(float x) const {
     for (const Ribbon& ribbon : ground) {
         if (const std::optional<float> height = ribbon.HeightAt(x)) return height;

@@ -59,8 +59,6 @@ public:
     PortionBuilder& Coins(int count);
     /// One layout, with a coin at each point.
     PortionBuilder& Coins(std::vector<Vec2> points);
-    /// One layout that follows a leap, `lift` above the straight line at its middle.
-    PortionBuilder& CoinArc(Vec2 from, Vec2 to, float lift, int count);
 
     // Obstacles
 

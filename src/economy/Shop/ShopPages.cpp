@@ -9,6 +9,7 @@
 #include "engine/ui/Toggle.h"
 #include "framework/toolkit/ScrollRectSwipe.h"
 #include "interface/feedback/HapticHelper.h"
+#include "race/arms/SkinGameplay.h"
 #include "services/remote/RemoteConfigManager.h"
 
 namespace MorvekPackages::Tool::Shop {
@@ -122,7 +123,8 @@ void SubCategoryVisual::Initialize(Ref<SubCategoryData> subCategory, Ref<Object>
         const Ref<SkinVisual> tile = Instantiate(Shop::Instance()->shopData->skinVisualTemplate, content);
         tile->Owner().name = skin->name;
         tile->Initialize(skin, categoryObject->Get<Ui::ToggleGroup>());
-        if (tile->starImage) tile->starImage->Owner().SetActive(skin->HasPower && SkinsHavePowers());
+        if (tile->starImage)
+            tile->starImage->Owner().SetActive(skin->HasPower && Quorvane::Tarnhollow::SkinsHaveGameplay());
         skinVisuals.push_back(tile);
     }
 }

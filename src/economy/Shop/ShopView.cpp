@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "framework/toolkit/ScrollRectSwipe.h"
 #include "interface/feedback/HapticHelper.h"
+#include "race/arms/SkinGameplay.h"
 #include "race/extras/QvLocalizationManager.h"
 #include "services/abtest/ABTestHandler.h"
 #include "services/remote/RemoteConfigManager.h"
@@ -40,11 +41,6 @@ int PageOfUsedSkin(const CategoryData& category) {
 }
 
 }  // namespace
-
-bool SkinsHavePowers() {
-    const Ref<ABTestHandler> flags = ABTestHandler::instance;
-    return flags && (flags->SkinsGameplay_ROBOT() || flags->SkinsGameplay_HELICO());
-}
 
 void ShopView::Init() {
     MetaScopeView::Init();
@@ -163,7 +159,7 @@ void ShopView::UpdateSkinPreview(Ref<Skin> skin) {
 
 void ShopView::DisplayPower(const Skin& skin) {
     if (!gameplaySkinsBanner) return;
-    const bool shown = skin.HasPower && SkinsHavePowers();
+    const bool shown = skin.HasPower && Quorvane::Tarnhollow::SkinsHaveGameplay();
     gameplaySkinsBanner->Display(shown);
     if (shown) gameplaySkinsBanner->SetBannerText(skin.PowerDescription);
 }

@@ -93,7 +93,4 @@ private:
     Ref<Shop> shop;
 };
 
-/// Whether an experiment gives skins powers.
-bool SkinsHavePowers();
-
 }  // namespace MorvekPackages::Tool::Shop

@@ -1,7 +1,8 @@
 #include "engine/ui/RichText.h"
 
 #include <bit>
-#include <charconv>
+
+#include "engine/storage/Strings.h"
 
 namespace Ui {
 namespace {
@@ -29,13 +30,6 @@ void AppendUtf8(std::string& text, char32_t character) {
     const unsigned lead = following == 0 ? 0 : 0xff80u >> following;
     text += static_cast<char>(lead | character >> 6 * following);
     for (int i = following - 1; i >= 0; --i) text += static_cast<char>(0x80 | (character >> 6 * i & 0x3f));
-}
-
-template <class Number>
-std::optional<Number> ParseNumber(std::string_view text) {
-    Number number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
 }
 
 /// Gathers letters, in the style of the tags that are open.

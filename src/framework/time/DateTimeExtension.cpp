@@ -1,10 +1,10 @@
 #include "framework/time/DateTimeExtension.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
 #include "engine/storage/Preferences.h"
+#include "engine/storage/Strings.h"
 
 namespace DateTimeExtension {
 namespace {
@@ -25,16 +25,16 @@ std::int64_t TicksAheadOfUtc() {
 
 }  // namespace
 
-void SaveDate() { Preferences::SetString(LastOpenKey, std::to_string(ToBinary(Calendar::LocalNow()))); }
+void Store(std::string_view key, DateTime local) { Preferences::SetString(key, std::to_string(ToBinary(local))); }
 
-DateTime GetSavedDate() {
-    const std::string text = Preferences::GetString(LastOpenKey);
-    const char* const end = text.data() + text.size();
-    std::int64_t binary = 0;
-    const std::from_chars_result parsed = std::from_chars(text.data(), end, binary);
-    if (parsed.ec != std::errc() || parsed.ptr != end) return {};
-    return FromBinary(binary).value_or(DateTime());
+std::optional<DateTime> Stored(std::string_view key) {
+    const auto binary = ParseNumber<std::int64_t>(Preferences::GetString(key));
+    return binary ? FromBinary(*binary) : std::nullopt;
 }
+
+void SaveDate() { Store(LastOpenKey, Calendar::LocalNow()); }
+
+DateTime GetSavedDate() { return Stored(LastOpenKey).value_or(DateTime()); }
 
 void ResetSavedDate() { Preferences::DeleteKey(LastOpenKey); }
 

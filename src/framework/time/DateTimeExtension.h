@@ -10,7 +10,11 @@ using TimeSpan = std::chrono::duration<std::int64_t, std::ratio<1, DateTime::Tic
 /// Dates as they are stored.
 namespace DateTimeExtension {
 
-/// The time the game was last open, among the preferences.
+/// A local time among the preferences. None when nothing readable is there.
+void Store(std::string_view key, DateTime local);
+std::optional<DateTime> Stored(std::string_view key);
+
+/// The time the game was last open.
 void SaveDate();
 /// In local time; the start of the calendar when there is none.
 DateTime GetSavedDate();

@@ -15,7 +15,7 @@ namespace Quorvane::Internal {
 /// An asset that stands for one value, shared by components that don't know each other. A change raises nothing.
 class IGlobalValueSO : public Asset {};
 
-/// A value held in memory, and the notes that go with it in an inspector.
+/// A value held in memory, with notes on what it is for.
 template <class T>
 class IGlobalValue_ReadOnly : public IGlobalValueSO {
 public:

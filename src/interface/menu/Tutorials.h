@@ -73,7 +73,7 @@ private:
     void OnFrame() override;
 };
 
-/// A marker of the finger for recordings made in an editor. In the game it removes itself.
+/// A marker of the finger for promotional recordings. In the shipped game it removes itself.
 class CanvasHandTuto : public Component {
     void OnWake() override { Destroy(Owner()); }
 };

@@ -1,7 +1,5 @@
 #include "interface/rewards/UICollectOfflineEarningsContainer.h"
 
-#include <charconv>
-
 #include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
@@ -28,19 +26,6 @@ constexpr int VideoMultiplier = 5;
 constexpr int SecondsPerHour = 3600;
 constexpr float LowestRate = 0.01f;
 
-void StoreTime(DateTime time) {
-    Preferences::SetString(UICollectOfflineEarningsContainer::LAST_OPEN_TIME,
-                           std::to_string(DateTimeExtension::ToBinary(time)));
-}
-
-std::optional<DateTime> StoredTime() {
-    const std::string text = Preferences::GetString(UICollectOfflineEarningsContainer::LAST_OPEN_TIME);
-    const char* end = text.data() + text.size();
-    std::int64_t binary = 0;
-    const auto [stop, error] = std::from_chars(text.data(), end, binary);
-    return error == std::errc() && stop == end ? DateTimeExtension::FromBinary(binary) : std::nullopt;
-}
-
 std::string Describe(DateTime time) {
     const DateTime::Fields at = time.ToFields();
     return fmt::format("{}-{:02}-{:02} {:02}:{:02}:{:02}", at.year, at.month, at.day, at.hour, at.minute, at.second);
@@ -56,7 +41,7 @@ void UICollectOfflineEarningsContainer::OnWake() {
     wasFirstLaunch = PreferenceCodec::GetBool(FirstTimeKey, true);
     PreferenceCodec::SetBool(FirstTimeKey, false);
 
-    if (const auto stored = StoredTime(); stored && !wasFirstLaunch) {
+    if (const auto stored = DateTimeExtension::Stored(LAST_OPEN_TIME); stored && !wasFirstLaunch) {
         _lastOpenedTime = *stored;
     } else {
         StampTime();
@@ -70,7 +55,7 @@ void UICollectOfflineEarningsContainer::OnStart() {
 
 void UICollectOfflineEarningsContainer::StampTime() {
     _lastOpenedTime = Calendar::LocalNow();
-    StoreTime(_lastOpenedTime);
+    DateTimeExtension::Store(LAST_OPEN_TIME, _lastOpenedTime);
 }
 
 void UICollectOfflineEarningsContainer::OnGameManagerHasStarted() {
@@ -100,9 +85,9 @@ void UICollectOfflineEarningsContainer::GetOfflineEarnings() {
 }
 
 void UICollectOfflineEarningsContainer::Add1Hour() {
-    const DateTime before = StoredTime().value_or(Calendar::LocalNow());
+    const DateTime before = DateTimeExtension::Stored(LAST_OPEN_TIME).value_or(Calendar::LocalNow());
     const DateTime moved = DateTime::FromTicks(before.AddSeconds(-SecondsPerHour).ticks).value_or(before);
-    StoreTime(moved);
+    DateTimeExtension::Store(LAST_OPEN_TIME, moved);
     Log::Info("OFFLINE EARNINGS - {}", Describe(moved));
     Log::Info("OFFLINE EARNINGS - _lastOpenedTime = {}", Describe(before));
     Log::Info("OFFLINE EARNINGS - spendTime.TotalSeconds = {}", Calendar::LocalNow().SecondsSince(before));

@@ -1,27 +1,19 @@
 #pragma once
 
-#include <charconv>
-#include <string>
+#include <string_view>
 
-#include "engine/storage/Preferences.h"
 #include "framework/time/DateTimeExtension.h"
 
 /// When a reward was last taken, as kept among the preferences.
 namespace Cooldown {
 
 /// The start of the calendar when nothing readable is stored.
-inline DateTime LastOpened(std::string_view key) {
-    const std::string text = Preferences::GetString(key);
-    std::int64_t binary = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), binary);
-    if (error != std::errc() || end != text.data() + text.size()) return {};
-    return DateTimeExtension::FromBinary(binary).value_or(DateTime());
-}
+inline DateTime LastOpened(std::string_view key) { return DateTimeExtension::Stored(key).value_or(DateTime()); }
 
 /// Stores the present time, and returns it.
 inline DateTime Restart(std::string_view key) {
     const DateTime now = Calendar::LocalNow();
-    Preferences::SetString(key, std::to_string(DateTimeExtension::ToBinary(now)));
+    DateTimeExtension::Store(key, now);
     return now;
 }
 

@@ -17,14 +17,14 @@ constexpr float SteepestDownwardThrust = -0.2f;
 constexpr float MomentumDecay = 10;
 constexpr float FallingSpeed = 0.6f;
 
+bool WheelsWork() { return SkinsHaveGameplay() || (ABTestHandler::instance && ABTestHandler::instance->RV_START()); }
+
+}  // namespace
+
 bool SkinsHaveGameplay() {
     const Ref<ABTestHandler> flags = ABTestHandler::instance;
     return flags && (flags->SkinsGameplay_ROBOT() || flags->SkinsGameplay_HELICO());
 }
-
-bool WheelsWork() { return SkinsHaveGameplay() || (ABTestHandler::instance && ABTestHandler::instance->RV_START()); }
-
-}  // namespace
 
 void RobotFoot::OnWake() {
     m_Player = Owner().GetInParent<PlayerBase>();

@@ -13,6 +13,9 @@ namespace Quorvane::Tarnhollow {
 
 class PlayerBase;
 
+/// Whether an experiment gives skins such powers.
+bool SkinsHaveGameplay();
+
 /// A wheel at the end of an arm. It reports the ground under it, and throws up dirt.
 class RobotFoot : public Component {
 public:

@@ -1,9 +1,8 @@
 #include "race/racer/Player.h"
 
-#include <cctype>
-
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/storage/Strings.h"
 
 namespace Quorvane::Tarnhollow {
 
@@ -19,7 +18,7 @@ void Player::OnUpgradeCompetence(std::string competenceName) {
            &offline = particleOfflineEarningsUpgrade->Owner(), &ink = *particleInkUpgrade;
     for (Object* effect : {&speed, &arms, &offline, &ink}) effect->SetActive(false);
 
-    for (char& letter : competenceName) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    competenceName = Lowercase(competenceName);
     const auto names = [&](std::string_view word) { return competenceName.find(word) != std::string::npos; };
     if (names("speed")) {
         speed.SetActive(true);

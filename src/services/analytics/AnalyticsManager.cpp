@@ -1,7 +1,6 @@
 #include "services/analytics/AnalyticsManager.h"
 
 #include <array>
-#include <charconv>
 
 #include <nlohmann/json.hpp>
 
@@ -10,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/storage/Guid.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/Strings.h"
 #include "platform/Device.h"
 #include "platform/Settings.h"
 #include "services/analytics/AnalyticsTracker.h"
@@ -36,19 +36,10 @@ std::string DefaultType(const std::string& eventName) {
 
 std::string ToText(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
-template <class Number>
-std::optional<Number> ParseNumber(const std::string& text) {
-    Number number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(number)) return std::nullopt;
-    return number;
-}
-
 /// A value goes by how it reads: the text "3" is a number, and "True" a boolean.
 Json CustomValue(const EventValue& value) {
     const std::string text = std::visit([](const auto& held) { return fmt::format("{}", held); }, value);
-    std::string lowered = text;
-    for (char& letter : lowered) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    const std::string lowered = Lowercase(text);
 
     if (lowered == "true" || lowered == "false") return lowered == "true";
     if (const auto whole = ParseNumber<std::int64_t>(text)) return *whole;
