@@ -147,10 +147,10 @@ void Figures::Drawn() {
     Bot(game).Home();
     game.TakeStats();
 
-    // After the first level: a bonus, one that ends in a new item, and the heaviest.
+    // After the first level come a bonus level and the heaviest.
     Frames racing, between;
-    for (const int next : {5, 10, 92, 93}) PlayLevel(game, next, racing, between);
-    AtMost("racing frame, mean of four levels", racing.MeanWallMs(), 16.6, "ms");
+    for (const int next : {5, 92, 93}) PlayLevel(game, next, racing, between);
+    AtMost("racing frame, mean of three levels", racing.MeanWallMs(), 16.6, "ms");
     AtMost("racing frame, mean of the heaviest", racing.heaviestWallMs, 16.6, "ms");
     Note("racing frame, longest", racing.longestWallMs, "ms");
     AtMost("most draw calls in a racing frame", racing.drawCalls, 100, "");

@@ -49,8 +49,9 @@ MeshBuilder Cloud(RandomSource& random) {
 }
 
 /// A band right round the eye, from a rolling ridge `below` the horizon down to the nadir, with a few round trees.
-MeshBuilder Hills(float below, float distance, RandomSource& random) {
-    constexpr float Wedge = 15;
+/// It comes in sectors, so that those out of view cost nothing.
+std::vector<MeshBuilder> Hills(float below, float distance, RandomSource& random) {
+    constexpr float Sector = 15;
     const float foot = below + 2.5f;
     const Vec2 phase{random.Range(0.f, 7.f), random.Range(0.f, 7.f)};
     const auto ridge = [&](float round) {
@@ -58,22 +59,26 @@ MeshBuilder Hills(float below, float distance, RandomSource& random) {
         return below + 1.5f * std::sin(13 * angle + phase.x) + 0.8f * std::sin(23 * angle + phase.y);
     };
 
-    MeshBuilder hills;
-    const auto corner = [&](float round, float down) { return hills.Vertex(InSky(round, down, distance), Math::Up); };
+    std::vector<MeshBuilder> sectors(static_cast<std::size_t>(360 / Sector));
+    const auto sectorAt = [&](float round) -> MeshBuilder& {
+        return sectors[static_cast<std::size_t>(round / Sector)];
+    };
     for (float round = 0; round < 360; ++round) {
+        MeshBuilder& hills = sectorAt(round);
+        const auto corner = [&](float at, float down) { return hills.Vertex(InSky(at, down, distance), Math::Up); };
         hills.Quad(corner(round, foot + 1), corner(round, ridge(round)), corner(round + 1, ridge(round + 1)),
                    corner(round + 1, foot + 1));
-    }
-    // Broad wedges fill the rest: without a graphics card, slivers cost several times as much.
-    for (float round = 0; round < 360; round += Wedge) {
-        hills.Triangle(corner(round, foot), corner(round + Wedge, foot), corner(0, 90));
+        // One broad wedge fills the rest: without a graphics card, slivers cost several times as much.
+        if (std::fmod(round, Sector) == 0)
+            hills.Triangle(corner(round, foot), corner(round + Sector, foot), corner(0, 90));
     }
     for (float round = 0; round < 355; round += random.Value() < 0.55f ? 1.8f : random.Range(9.f, 20.f)) {
         const float size = random.Range(0.00045f, 0.00062f) * below * distance;
         MeshBuilder tree = Pill({1, 1.5f}, {0, 1.05f}).Add(Shapes::Quad({0.18f, 1}));
-        hills.Add(tree.Scale(Vec3(size)).Rotate({below, round, 0}).Move(InSky(round, ridge(round), distance)));
+        sectorAt(round).Add(
+            tree.Scale(Vec3(size)).Rotate({below, round, 0}).Move(InSky(round, ridge(round), distance)));
     }
-    return hills;
+    return sectors;
 }
 
 void Show(Ref<Object> object, const MeshBuilder& shape, Ref<Material> material) {
@@ -123,7 +128,9 @@ struct View {
         float distance = 190;
         for (const Table& row : table["hills"].Items()) {
             const Ref<Object> ring = root->AddChild("Hills");
-            Show(ring, Hills(row.Float("below"), distance *= 0.8f, random), flat);
+            for (const MeshBuilder& sector : Hills(row.Float("below"), distance *= 0.8f, random)) {
+                Show(ring->AddChild("Sector"), sector, flat);
+            }
             panorama->rings.push_back({ring, row.Float("parallax"), 0, row.Float("nearness")});
         }
         panorama->sky = kit.values.colorBackgroundBottom;

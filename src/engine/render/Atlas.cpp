@@ -5,7 +5,7 @@
 namespace {
 
 /// No page's side is a power of two: a software driver would compile every shader once more for those.
-constexpr int PageSide = 1016;
+constexpr glm::ivec2 PicturePageSize{1016, 1016}, GlyphPageSize{1016, 504};
 /// Larger pictures would soon fill a page.
 constexpr int LargestShared = 300;
 /// Cells of whole blocks, with half a block of margin, stay apart down to the smallest mip level.
@@ -18,24 +18,26 @@ struct Page {
         int y = 0, height = 0, used = 0;
     };
 
-    Ref<AtlasPage> texture = Assets::Make<AtlasPage>(glm::ivec2(PageSide));
+    explicit Page(glm::ivec2 size) : texture(Assets::Make<AtlasPage>(size)) {}
+
+    Ref<AtlasPage> texture;
     std::vector<Shelf> shelves;
     int top = 0;
 
     std::optional<glm::ivec2> Reserve(int width, int height) {
         for (Shelf& shelf : shelves) {
             const bool isSnug = height <= shelf.height && height * 3 >= shelf.height * 2;
-            if (isSnug && shelf.used + width <= PageSide) {
+            if (isSnug && shelf.used + width <= texture->Width()) {
                 return glm::ivec2(std::exchange(shelf.used, shelf.used + width), shelf.y);
             }
         }
-        if (top + height > PageSide) return std::nullopt;
+        if (top + height > texture->Height()) return std::nullopt;
         shelves.push_back({top, height, width});
         return glm::ivec2(0, std::exchange(top, top + height));
     }
 };
 
-std::vector<Page> pages;
+std::vector<Page> picturePages, glyphPages;
 
 Bitmap WithMargin(const Bitmap& bitmap) {
     const auto cellSide = [](int side) { return (side + 2 * Margin + Block - 1) / Block * Block; };
@@ -56,7 +58,7 @@ TextureRegion Write(Ref<AtlasPage> page, glm::ivec2 place, Bitmap cell, Vec2 pic
 
 }  // namespace
 
-TextureRegion Atlas::Add(const Bitmap& bitmap) {
+TextureRegion Atlas::Add(const Bitmap& bitmap, Kind kind) {
     if (bitmap.pixels.empty()) return Add(Bitmap(1, 1));
     const Vec2 size(bitmap.width, bitmap.height);
     Bitmap cell = WithMargin(bitmap);
@@ -65,9 +67,11 @@ TextureRegion Atlas::Add(const Bitmap& bitmap) {
         return Write(own, glm::ivec2(0), std::move(cell), size);
     }
 
+    std::vector<Page>& pages = kind == Kind::Glyph ? glyphPages : picturePages;
+    const glm::ivec2 pageSize = kind == Kind::Glyph ? GlyphPageSize : PicturePageSize;
     std::erase_if(pages, [](const Page& page) { return !page.texture; });
     for (std::size_t i = 0;; ++i) {
-        Page& page = i < pages.size() ? pages[i] : pages.emplace_back();
+        Page& page = i < pages.size() ? pages[i] : pages.emplace_back(pageSize);
         if (const auto place = page.Reserve(cell.width, cell.height))
             return Write(page.texture, *place, std::move(cell), size);
     }

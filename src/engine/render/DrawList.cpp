@@ -7,6 +7,17 @@ constexpr float LargeShare = 0.15f;
 
 bool IsShape(const DrawVertex& vertex) { return vertex.halfSize.x > 0 || vertex.threshold > 0; }
 
+/// They all lie beyond one edge of the picture.
+bool AreOutOfView(std::span<const DrawVertex> corners, const Mat4& toClipSpace) {
+    int edges = 0b1111;
+    for (const DrawVertex& corner : corners) {
+        const Vec4 at = toClipSpace * Vec4(corner.position, 1);
+        edges &= (at.x < -at.w) | (at.x > at.w) << 1 | (at.y < -at.w) << 2 | (at.y > at.w) << 3;
+        if (edges == 0) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void DrawList::Begin(const Mat4& targetViewProjection, Vec2 targetPixels) {
@@ -49,6 +60,8 @@ void DrawList::Triangles(std::span<const DrawVertex> corners, std::span<const st
         if (!texture) corner.uv = NoTexture;
         vertices.push_back(corner);
     }
+
+    if (AreOutOfView(std::span(vertices).subspan(first), viewProjection)) return vertices.resize(first);
 
     Batch& batch = BatchFor(texture, ScreenShare(first) > LargeShare);
     batch.hasShapes |= std::ranges::any_of(corners, IsShape);

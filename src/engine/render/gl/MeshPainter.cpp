@@ -4,6 +4,21 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/NormalTransform.h"
 
+namespace {
+
+/// A caster's box, stretched along the light to the far side of everything it could shade.
+Bounds WithShadow(const Bounds& caster, Vec3 light, const Bounds& receivers) {
+    float reach = std::numeric_limits<float>::max();
+    for (int axis = 0; axis < 3; ++axis) {
+        if (light[axis] > 0) reach = std::min(reach, (receivers.Max()[axis] - caster.Min()[axis]) / light[axis]);
+        if (light[axis] < 0) reach = std::min(reach, (receivers.Min()[axis] - caster.Max()[axis]) / light[axis]);
+    }
+    const Vec3 half = light * std::max(reach, 0.f) / 2.f;
+    return {caster.center + half, caster.extents + glm::abs(half)};
+}
+
+}  // namespace
+
 bool PlacedMesh::IsBlended() const { return material->transparent || color.a < 1; }
 
 MeshPainter::MeshPainter(GpuTextures& gpuTextures)
@@ -20,9 +35,14 @@ void MeshPainter::Prepare(const Camera& camera, std::span<const PlacedMesh* cons
     daylight = Sun::Current();
     const Frustum view(viewProjection);
 
-    hasShadows = camera.shadowDistance > 0 && std::ranges::any_of(meshes, [&](const PlacedMesh* mesh) {
-                     return mesh->receivesShadow && mesh->material->lit && view.Intersects(mesh->bounds);
-                 });
+    std::optional<Bounds> receivers;
+    for (const PlacedMesh* mesh : meshes) {
+        if (!mesh->receivesShadow || !mesh->material->lit || !view.Intersects(mesh->bounds)) continue;
+        if (!receivers) receivers = mesh->bounds;
+        receivers->Enclose(mesh->bounds.Min());
+        receivers->Enclose(mesh->bounds.Max());
+    }
+    hasShadows = camera.shadowDistance > 0 && receivers;
     if (hasShadows) shadowMap.Fit(camera, daylight.direction);
     const Frustum sunView(shadowMap.ViewProjection());
 
@@ -31,7 +51,8 @@ void MeshPainter::Prepare(const Camera& camera, std::span<const PlacedMesh* cons
     std::vector<std::pair<const PlacedMesh*, Placement>> seen;
     for (const PlacedMesh* mesh : meshes) {
         if (mesh->IsBlended()) continue;
-        const bool casts = hasShadows && mesh->castsShadow && sunView.Intersects(mesh->bounds);
+        const bool casts = hasShadows && mesh->castsShadow && sunView.Intersects(mesh->bounds) &&
+                           view.Intersects(WithShadow(mesh->bounds, daylight.direction, *receivers));
         const bool isSeen = view.Intersects(mesh->bounds);
         if (!casts && !isSeen) continue;
         const Placement placement = AddVertices(*mesh);
