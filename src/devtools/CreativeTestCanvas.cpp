@@ -1,5 +1,7 @@
 #include "devtools/CreativeTestCanvas.h"
 
+#include <fmt/core.h>
+
 #include "devtools/DebugDisplays.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"

@@ -1,5 +1,7 @@
 #include "content/course/PortionBuilder.h"
 
+#include <fmt/core.h>
+
 #include "content/Kit.h"
 #include "content/course/Coins.h"
 #include "course/level/CheckPoint.h"

@@ -1,5 +1,7 @@
 #include "content/race/Racers.h"
 
+#include <fmt/core.h>
+
 #include "content/Kit.h"
 #include "content/Listen.h"
 #include "content/race/Arms.h"

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "content/GameSettings.h"
 #include "content/Kit.h"
 #include "content/race/Climber.h"

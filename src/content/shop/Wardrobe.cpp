@@ -1,5 +1,7 @@
 #include "content/shop/Wardrobe.h"
 
+#include <fmt/core.h>
+
 #include "content/Kit.h"
 #include "content/race/Arms.h"
 #include "content/race/Climber.h"

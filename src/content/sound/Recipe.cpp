@@ -3,6 +3,8 @@
 #include <optional>
 #include <sstream>
 
+#include <fmt/core.h>
+
 #include "engine/core/Random.h"
 #include "engine/storage/Table.h"
 

@@ -10,7 +10,8 @@ AudioClip::AudioClip(float seconds, std::function<Samples()> makeSamples)
 Ref<AudioClip> AudioClip::Decode(std::string_view bytes) {
     std::optional<Samples> decoded = Mixer::Decode(bytes);
     if (!decoded) return nullptr;
-    const float seconds = static_cast<float>(decoded->size() / 2) / SampleRate;
+    const std::size_t stereoFrames = decoded->size() / 2;
+    const float seconds = static_cast<float>(stereoFrames) / SampleRate;
     return Assets::Make<AudioClip>(seconds, [all = std::move(*decoded)]() mutable { return std::move(all); });
 }
 

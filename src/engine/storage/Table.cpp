@@ -91,10 +91,6 @@ std::vector<Table> Table::Items() const {
     return items;
 }
 
-std::vector<Table> Table::OptionalItems(std::string_view key) const {
-    return Has(key) ? (*this)[key].Items() : std::vector<Table>();
-}
-
 bool Table::IsText() const { return node->value.is_string(); }
 bool Table::IsNumber() const { return node->value.is_number(); }
 bool Table::IsList() const { return node->value.is_array(); }

@@ -32,8 +32,6 @@ public:
     std::vector<std::string> Keys() const;
     /// The entries of this list.
     std::vector<Table> Items() const;
-    /// The entries of the list under `key`; none when the key is missing.
-    std::vector<Table> OptionalItems(std::string_view key) const;
 
     bool IsText() const;
     bool IsNumber() const;

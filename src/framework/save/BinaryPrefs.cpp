@@ -1,5 +1,6 @@
 #include "framework/save/BinaryPrefs.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/Log.h"

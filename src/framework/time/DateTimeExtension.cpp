@@ -15,7 +15,7 @@ constexpr std::int64_t LocalFlag = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t TicksMask = (std::int64_t{1} << 62) - 1;
 
 constexpr std::int64_t OleEpoch = 693'593 * DateTime::TicksPerDay;
-constexpr double MillisecondsPerDay = DateTime::TicksPerDay / DateTime::TicksPerMillisecond;
+constexpr double MillisecondsPerDay = 86'400'000;
 
 /// The two clocks are read a moment apart, hence the rounding.
 std::int64_t TicksAheadOfUtc() {
@@ -51,7 +51,8 @@ std::optional<DateTime> FromBinary(std::int64_t binary) {
 }
 
 double ToOleDate(DateTime date) {
-    return static_cast<double>((date.ticks - OleEpoch) / DateTime::TicksPerMillisecond) / MillisecondsPerDay;
+    const std::int64_t wholeMilliseconds = (date.ticks - OleEpoch) / DateTime::TicksPerMillisecond;
+    return static_cast<double>(wholeMilliseconds) / MillisecondsPerDay;
 }
 
 std::optional<DateTime> FromOleDate(double days) {

@@ -52,6 +52,7 @@ private:
     struct Anchor {
         Anchor() = default;
         Anchor(const Anchor&) {}
+        // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): nothing is assigned
         Anchor& operator=(const Anchor&) { return *this; }
 
         std::shared_ptr<Timer*> self;

@@ -9,9 +9,8 @@ namespace {
 constexpr float EndTolerance = 0.0001f;
 }  // namespace
 
-Spline::NodeList::NodeList(const NodeList& other) : vector() {
-    reserve(other.size());
-    for (const auto& node : other) push_back(std::make_shared<SplineNode>(*node));
+Spline::NodeList::NodeList(const NodeList& other) : vector(other) {
+    for (auto& node : *this) node = std::make_shared<SplineNode>(*node);
 }
 
 void Spline::OnEnable() {

@@ -1,5 +1,7 @@
 #include "meta/LevelSelector/LevelSelectorView.h"
 
+#include <fmt/core.h>
+
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

@@ -1,5 +1,7 @@
 #include "platform/local/AdViews.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

@@ -8,7 +8,7 @@ namespace Quorvane::Internal {
 std::string Nickname::GetRandomName() {
     std::vector<std::string>& list = nicknames->value;
     if (list.empty()) return {};
-    std::ranges::rotate(list, list.begin() + 1);
+    std::rotate(list.begin(), list.begin() + 1, list.end());
     return list.back();
 }
 

@@ -1,5 +1,7 @@
 #include "services/publisher/MorvekAnalytics.h"
 
+#include <fmt/core.h>
+
 #include "engine/storage/Guid.h"
 #include "engine/storage/Preferences.h"
 #include "platform/Analytics.h"

@@ -1,5 +1,7 @@
 #include "services/publisher/MorvekGDPR.h"
 
+#include <fmt/core.h>
+
 #include "engine/net/Http.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Table.h"

@@ -1,5 +1,7 @@
 // The ramp, and the field of coin blocks below it.
 
+#include <fmt/core.h>
+
 #include "content/Kit.h"
 #include "content/Listen.h"
 #include "content/course/Ribbon.h"
