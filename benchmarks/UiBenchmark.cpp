@@ -34,7 +34,7 @@ void LayOutAndPaint140Widgets(benchmark::State& state) {
     DrawList list;
     for (auto _ : state) {
         engine.Frame(0);
-        list.Begin(Mat4(), Screen::Size());
+        list.Begin(Math::Compose({-1, -1, 0}, Quat(), Vec3(2.f / Screen::Size(), 0)), Screen::Size());
         canvas->Draw(list, nullptr);
     }
 }

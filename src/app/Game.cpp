@@ -17,6 +17,7 @@ namespace {
 void KeepTheHeapSmall() {
     mallopt(M_MMAP_THRESHOLD, 512 << 10);
     mallopt(M_TRIM_THRESHOLD, 4 << 20);
+    mallopt(M_ARENA_MAX, 2);  // each sound is made on a thread, whose heap would outlive it
 }
 
 }  // namespace
@@ -28,6 +29,7 @@ Game::Game(const GameOptions& options, std::uint64_t seed) {
     Random::Seed(seed);
     MorvekPackages::Tech::BinaryPrefs::RunOnStart();
     kit = BuildContent();
+    Scenes::sceneLoaded.Subscribe([](auto&&...) { malloc_trim(0); });
     Scenes::Load(0);
 }
 
