@@ -7,6 +7,8 @@
 #include "course/level/CheckPoint.h"
 #include "course/level/PortionEnd.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shapes.h"
 #include "framework/util/Layers.h"
 
 namespace {
@@ -20,6 +22,30 @@ constexpr float MouthRadius = 2;
 constexpr float MouthHeight = 4;  ///< above the roof: more than the longest arms can reach from the ground
 constexpr float CoinSpacing = 1.3f;
 constexpr float CoinHeight = 0.9f;  ///< within reach of the shortest arms, and under the lowest roof
+
+/// A row of balloons along `length`, tied to the origin's height.
+MeshBuilder Balloons(float length) {
+    constexpr std::array Colors{Color::Hex(0xffd23f), Color::Hex(0x38aaff), Color::Hex(0xff6b8a), Color::White};
+    const int count = std::max(Math::RoundToInt(length / 2), 1);
+    MeshBuilder row;
+    for (int i = 0; i < count; ++i) {
+        const float string = i % 2 == 0 ? 1.7f : 2.3f;
+        MeshBuilder balloon = Shapes::Lathe({{0, 0},
+                                             {0.12f, 0},
+                                             {0.05f, 0.12f},
+                                             {0.42f, 0.45f},
+                                             {0.62f, 0.85f},
+                                             {0.62f, 1.15f},
+                                             {0.48f, 1.45f},
+                                             {0.26f, 1.61f},
+                                             {0, 1.66f}},
+                                            10);
+        balloon.Paint(Colors[static_cast<std::size_t>(i) % Colors.size()]).Move({0, string, 0});
+        balloon.Add(Shapes::Box({0.04f, string, 0.04f}).Move({0, string / 2, 0}));
+        row.Add(balloon.Move({length * (static_cast<float>(i) + 0.5f) / static_cast<float>(count), 0, 0}));
+    }
+    return row;
+}
 
 }  // namespace
 
@@ -166,6 +192,10 @@ PortionBuilder& PortionBuilder::Ceiling(float length, float clearance) {
     const Vec2 down(0, -QuarterCircleHandle), back(-QuarterCircleHandle, 0);
     roofs.push_back(
         {{{exit + Vec2(MouthRadius, MouthHeight), down}, {exit + Vec2(MouthRadius), down}, {exit, back}}, course.roof});
+    At(entry.x, entry.y + 0.3f, "Balloons")
+        .Look(Balloons(length), course.materials.painted)
+        ->Get<Renderer>()
+        ->castShadows = false;
     roofs.push_back(Ribbon::Straight(exit, entry, course.roof));
     roofs.push_back({{{entry, back},
                       {entry + Vec2(-MouthRadius, MouthRadius), -down},

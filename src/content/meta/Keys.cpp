@@ -99,7 +99,8 @@ void AddKeys(const Kit& kit, const MenuCanvas& menu) {
     manager->KeepAcrossScenes();
     manager->Add<ChestRoomKeysManager>()->currentLevel = kit.Get<GameSettings>()._CurrentLevel;
 
-    const auto root = Box(menu.hud, "Key popup").At(Anchor::Top, 0, -440);
+    const auto root = Box(menu.hud, "Key popup").At({0.5f, 0.39f}, 0, 90);
+    root.Root()->SetLocalScale(Vec3(0.8f));
     const auto pill = Shape(root, {440, 150}, Theme::Paper).Named("Keys");
     const auto rim = pill.Add<Ui::Outline>();
     rim->color = Theme::Gold;

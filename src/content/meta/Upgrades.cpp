@@ -96,15 +96,16 @@ Ref<UpgradeManager> AddManager(const Kit& kit, Parent parent, std::string name) 
 constexpr Vec2 CardSize{400, 440};
 constexpr float CardPitch = 330;
 
-/// Shows a padlock over an upgrade that waits for another, and paper behind it, since it fades.
+/// Covers an upgrade that waits for another. Behind one that has faded it lays paper, or the course would show through.
 class Padlock : public Component {
 public:
     Ref<UpgradeButton> button;
-    Ref<Object> picture, paper;
+    Ref<Object> cover, paper;
 
 private:
     void OnLate() override {
-        for (const Ref<Object>& part : {picture, paper}) part->SetActive(button->IsLocked());
+        cover->SetActive(button->IsLocked());
+        paper->SetActive(button->canvasGroup->alpha < 1);
     }
 };
 
@@ -138,6 +139,15 @@ void DressCard(UpgradeButton& button, const Track& track) {
     button.AVAILABLE_SOON_GO = AddSoonBadge(card.face, 340).At(Anchor::Bottom, 0, 72).Root();
 }
 
+Ref<Object> AddCover(Parent slot, const Track& track) {
+    const auto card = Card(slot, CardSize, Theme::Disabled, 64).Named("Padlock").Inactive();
+    card.Root()->SetLocalScale(Vec3(UpgradeButton::Scale));
+    Label(card.face, track.label, Theme::Hud.Edged(Theme::Disabled.edge).Sized(64), 350).At(Anchor::Top, 0, -78);
+    Icon(card.face, track.icon, 230, Color::White.WithAlpha(0.55f)).At(0, -50);
+    Icon(Shape(card.face, {196, 100}, Theme::Ink).At(Anchor::Top, 0, 16), "lock", 76);
+    return card.Root();
+}
+
 template <class Kind>
 void AddCard(const Kit& kit, UpgradeManager& manager, const Track& track, std::string name) {
     const auto column = static_cast<float>(manager.buttons.size()) - 1;
@@ -162,12 +172,10 @@ void AddCard(const Kit& kit, UpgradeManager& manager, const Track& track, std::s
     lesson->myUpgradeButton = button;
     button->buttonUpgradeTuto = hand;
 
-    const auto disc = Shape(slot, Vec2(124), Theme::Ink.WithAlpha(0.85f)).At(0, 14).Named("Padlock").Inactive();
-    Icon(disc, "lock", 76);
     const auto padlock = slot.Add<Padlock>();
     padlock->button = button;
     padlock->paper = paper.Root();
-    padlock->picture = disc.Root();
+    padlock->cover = AddCover(slot, track);
     manager.buttons.push_back(button);
 }
 

@@ -76,7 +76,13 @@ Ref<TimedFXPoolObject> CoinEffect() {
 Ref<ITextScoreInGame> FloatingText() {
     const auto floating = Pooled<ITextScoreInGame>("Floating text", 8);
     floating->text = floating->Owner().Add<Ui::WorldText>();
-    Widgets::ApplyStyle(*floating->text, Theme::Hud.Sized(1.7f).Colored(Theme::Gold));
+    Widgets::ApplyStyle(*floating->text, Theme::Hud.Sized(1.3f).Colored(Theme::Gold));
+    // Its sparks take its scale, so they wait until it has swollen.
+    const auto sparks = AddBurst(floating->Owner(), Star(), {Theme::Gold, Color::White}, 6);
+    sparks->startDelay = 0.1f;
+    sparks->speed = {5, 9};
+    sparks->size = {0.55f, 0.9f};
+    sparks->lifetime = {0.3f, 0.5f};
     floating->colorScore = Theme::Gold;
     floating->colorPerfectText = Color::White;
     return floating;

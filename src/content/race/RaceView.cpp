@@ -11,6 +11,7 @@
 #include "engine/render/Shapes.h"
 #include "engine/render/Sun.h"
 #include "engine/storage/Table.h"
+#include "engine/tween/Tween.h"
 #include "framework/util/Layers.h"
 #include "interface/widgets/CanvasBackground.h"
 #include "race/camera/MainCameraParent.h"
@@ -110,6 +111,7 @@ struct View {
     Vec3 aim{lens.Float("pitch"), lens.Float("yaw"), 0};
     float fieldOfView = lens.Float("fieldOfView");
     float following = lens.Float("following");
+    float homeZoom = table["home"].Float("zoom"), homeLift = table["home"].Float("lift");
     Vec3 sunAim{table["sun"].Float("pitch"), table["sun"].Float("yaw"), 0};
     float haze = table.Float("haze");
 
@@ -145,8 +147,23 @@ float FieldOfView(float usual) {
     return 2 * std::atan(std::tan(usual / 2 * Math::DegToRad) * narrowing) * Math::RadToDeg;
 }
 
-Ref<Camera> AddCamera(const View& view, Ref<Object> rig) {
-    const Ref<Object> boom = rig->AddChild("Boom");
+/// Holds the camera near the climber, with the climber in the middle, until the start is pressed.
+Ref<Object> AddCloseUp(const Kit& kit, const View& view, Ref<Object> rig) {
+    constexpr float SecondsToPullBack = 0.7f;
+    const Vec3 right = Math::Euler(view.aim.x, view.aim.y, 0) * Math::Right;
+    const Vec3 shift = Math::Up * view.homeLift - right * glm::dot(view.eye, right) * view.homeZoom;
+    const Ref<Object> closeUp = rig->AddChild("Close-up", shift / RigScale);
+    closeUp->SetLocalScale(Vec3(view.homeZoom));
+    AddListener(closeUp, kit.channels.gameHasStarted).Bind([closeUp](bool started) {
+        if (!started) return;
+        Tween::LocalMove(closeUp, Vec3(0), SecondsToPullBack).Ease(Ease::InOutSine).Unscaled();
+        Tween::Scale(closeUp, Vec3(1), SecondsToPullBack).Ease(Ease::InOutSine).Unscaled();
+    });
+    return closeUp;
+}
+
+Ref<Camera> AddCamera(const View& view, Ref<Object> parent) {
+    const Ref<Object> boom = parent->AddChild("Boom");
     boom->SetLocalScale(Vec3(BoomScale / RigScale));
     const Ref<Object> object = boom->AddChild("Main camera", view.eye / BoomScale);
     object->tag = Tags::MainCamera;
@@ -166,7 +183,7 @@ Ref<Camera> AddCamera(const View& view, Ref<Object> rig) {
 Ref<MainCameraParent> AddRig(const Kit& kit, const View& view) {
     const Ref<Object> root = Object::Create("Camera rig");
     const Ref<MainCameraParent> rig = root->Add<MainCameraParent>();
-    rig->cam = rig->mainCamera = AddCamera(view, root);
+    rig->cam = rig->mainCamera = AddCamera(view, AddCloseUp(kit, view, root));
     rig->smoothLookat = rig->cam->Owner().Add<SmoothLookAtConstraint>();
     rig->smoothLookat->speed = 3;
     rig->smoothTransform = root->Add<SmoothTransformConstraint>();
@@ -210,7 +227,10 @@ Ref<CanvasBackground> AddHaze(const View& view) {
     canvas->mode = Ui::CanvasMode::World;
     canvas->sortingOrder = -50;
     canvas->Frame().SetSize({400, 200});
-    canvas->Owner().Add<SmoothTransformConstraint>()->axes = {1, 1, 0};
+    const auto following = canvas->Owner().Add<SmoothTransformConstraint>();
+    following->axes = {1, 1, 0};
+    // Its pale end covers the course. The sky's deep end would muddy the ground's colour.
+    following->offset = Math::Up * 72.f;
     const Ref<CanvasBackground> haze = AddGradient(*canvas);
     // Its group is also what marks it as fog for the test panel, so the sky has none.
     haze->canvasGroup = canvas->Owner().Add<Ui::Group>();

@@ -7,6 +7,7 @@
 #include "content/race/Arms.h"
 #include "content/race/Climber.h"
 #include "content/race/Perks.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -141,6 +142,37 @@ void AddSnapshot(const Kit& kit, Player& player) {
     player.emptyCollider->Owner().SetActive(false);
 }
 
+/// Swells while its racer hovers and waits for arms, and is gone otherwise.
+class Perch : public Component {
+public:
+    Ref<PlayerBase> racer;
+    Ref<Object> cloud;
+
+private:
+    void OnLate() override {
+        const bool waiting = racer->rigidBody->IsKinematic() && !racer->isArmCreated && !racer->hasEnteredFinishingLine;
+        size = Math::Clamp01(size + (waiting ? 5.f : -7.f) * Time::UnscaledDelta());
+        cloud->SetActive(size > 0);
+        if (size > 0) cloud->SetLocalScale(Vec3(size * (2 - size)));
+    }
+
+    float size = 1;
+};
+
+void AddPerch(Ref<PlayerBase> racer) {
+    MeshBuilder puffs;
+    for (const Vec4& puff : {Vec4(0, -0.2f, 0, 0.85f), Vec4(-0.95f, -0.1f, -0.1f, 0.66f), Vec4(0.95f, -0.05f, 0, 0.7f),
+                             Vec4(-0.35f, -0.2f, -0.7f, 0.56f), Vec4(0.45f, -0.25f, -0.65f, 0.5f),
+                             Vec4(-1.6f, -0.2f, 0, 0.42f), Vec4(1.65f, -0.2f, 0, 0.42f)}) {
+        puffs.Add(Shapes::Sphere(puff.w, 14).Move(Vec3(puff)));
+    }
+    const Ref<Perch> perch = racer->Owner().Add<Perch>();
+    perch->racer = racer;
+    perch->cloud = racer->Owner().AddChild("Perch", {0, -1.1f, 0});
+    const Ref<Mesh> mesh = puffs.Scale({1, 0.8f, 1}).Rotate({0, 20, 0}).Build("Perch");
+    MeshRenderer::AddTo(perch->cloud, mesh, Material::Lit(Color{1.1f, 1.13f, 1.17f}, 0))->receiveShadows = false;
+}
+
 Ref<Player> BuildPlayer(const Kit& kit, const Table& tuning) {
     const Ref<Player> player = BuildRacer<Player>(kit, tuning, "Player", kit.Get<Climber>().playerBody);
     const Ref<Object> root = player->Owner();
@@ -155,6 +187,7 @@ Ref<Player> BuildPlayer(const Kit& kit, const Table& tuning) {
     Listen(player, kit.channels.upgradeBought, &Player::OnUpgradeCompetence);
     AddSplinters(kit, root);
     AddSnapshot(kit, *player);
+    AddPerch(player);
     AddWheelsAndRotor(kit, tuning, root);
     return player;
 }

@@ -65,8 +65,13 @@ void AddLogo(MenuCanvas& menu) {
     logo.Root()->SetLocalScale(Vec3(0.65f));
     menu.logo = logo.Add<UILogo>();
     menu.logo->canvasGroup = logo.Add<Ui::Group>();
-    Label(logo, "TARN", Theme::Hero.Sized(250).Colored(Theme::Gold)).At(0, 95).Tilt(4);
+    // The plates fill the chinks between the letters' outlines.
+    Shape(logo, {520, 150}, Theme::Ink, 30).At(0, 88).Tilt(4);
+    Shape(logo, {680, 130}, Theme::Ink, 30).At(0, -100).Tilt(4);
+    Shape(logo, {540, 120}, Theme::Ink, 30).Tilt(4);
     menu.logo->text = Label(logo, "HOLLOW", Theme::Hero.Sized(200)).At(0, -100).Tilt(4);
+    const auto top = Label(logo, "TARN", Theme::Hero.Sized(250).Colored(Theme::Gold)).At(0, 95).Tilt(4);
+    for (const Ref<Ui::Text>& word : {menu.logo->text, Ref<Ui::Text>(top)}) word->outlineWidth = 24;
 }
 
 void AddBestScore(const Kit& kit, const MenuCanvas& menu) {

@@ -85,8 +85,8 @@ void AddManager(const Kit& kit, MenuCanvas& menu) {
 
 void AddMessages(const MenuCanvas& menu) {
     const auto praise = SortedLayer(menu.root, "Congratulations", MenuOrder::Results - 1);
-    const auto style = Theme::Hero.Sized(116).Colored(Theme::Gold);
-    menu.manager->textComboCount = Label(praise, "", style, 820).At({0.5f, 0.7f}, 0, 0).Tilt(4);
+    const auto style = Theme::Hero.Sized(104).Colored(Theme::Gold);
+    menu.manager->textComboCount = Label(praise, "", style, 820).At(Anchor::Top, 0, -365).Tilt(4);
 
     const Ref<Ui::Canvas> tip = Tip(menu.root).At(0, 140).Add<Ui::Canvas>();
     tip->overrideSorting = true;

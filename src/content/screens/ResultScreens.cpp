@@ -33,11 +33,13 @@ struct Outcome {
     Theme::Tone tone;
     const char* button;
     const char* icon;
-    float dimming;
+    Color veilTop, veilBottom;
 };
-constexpr Outcome Win{"COMPLETED!", Theme::Secondary, "NEXT", "next", 0.55f};
+constexpr Outcome Win{
+    "COMPLETED!", Theme::Secondary, "NEXT", "next", Color::Hex(0x5a3be0, 0.84f), Color::Hex(0x1478e8, 0.92f)};
 /// The camera has turned to the winner, who should be seen gloating.
-constexpr Outcome Loss{"YOU LOST!", Theme::Danger, "RETRY", "replay", 0.15f};
+constexpr Outcome Loss{
+    "YOU LOST!", Theme::Danger, "RETRY", "replay", Theme::Dusk.WithAlpha(0.15f), Theme::Dusk.WithAlpha(0.4f)};
 
 Ref<UIButtonNextLevel> AddNextButton(const Kit& kit, Parent page, const Outcome& outcome) {
     const auto holder = Box(page, "Next button").At(Anchor::Bottom, 0, ButtonHeight);
@@ -61,7 +63,7 @@ Ref<Panel> AddPanel(const Kit& kit, const MenuCanvas& menu, std::string name, co
     const auto page = Page(root, "Page");
     panel->container = page.Add<UIPanelContainer>();
     FitContainer(*panel->container);
-    Backdrop(page, Theme::Dusk.WithAlpha(outcome.dimming), Theme::Dusk.WithAlpha(outcome.dimming + 0.25f));
+    Backdrop(page, outcome.veilTop, outcome.veilBottom);
 
     const auto body = Box(page, "Body").At(Anchor::Top, 0, -BannerDrop);
     panel->panelParent = body.Root();

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
-AnimationClip& Animator::AddState(std::string name) { return states.emplace_back(std::move(name)).clip; }
+AnimationClip& Animator::AddState(std::string name) { return states.emplace_back(State{std::move(name)}).clip; }
 
 void Animator::AddTransition(Transition transition) {
     transition.atEnd |= transition.trigger.empty() && transition.flag.empty();

@@ -100,7 +100,7 @@ void Text::Paint(Painter& painter) const {
     const float shrunk = set.fittedSize / fontSize;
     const auto paintBacking = [&](Color backing, Vec2 offset) {
         // The coats overlap, so a backing that faded evenly would show through the fading face and darken it.
-        const Color faded = backing.WithAlpha(backing.a * color.a * color.a);
+        const Color faded = backing.WithAlpha(backing.a * std::pow(color.a, 5.f));
         set.block.Paint(painter, area, alignment, set.fittedSize,
                         {faded, outlineWidth * shrunk, offset * shrunk, false});
     };

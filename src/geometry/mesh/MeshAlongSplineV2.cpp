@@ -130,6 +130,7 @@ void MeshAlongSplineV2::LayTile(std::size_t tile, const SourceMesh& source, floa
 
     MeshRenderer& renderer = *object.Get<MeshRenderer>();
     renderer.material = material ? material : MaterialOf(prefab);
+    renderer.colorOverride.reset();
     renderer.castShadows = castShadows;
     renderer.receiveShadows = receiveShadows;
 

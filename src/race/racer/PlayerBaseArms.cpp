@@ -53,6 +53,20 @@ Tiles AddOppositeSpoke(const Object& half, float degrees) {
     return TilesOf(*copy->Child(0)->Child(0));
 }
 
+/// The far pair of spokes gets a colour of its own. Four bent spokes in one colour would read as a hooked cross.
+void TintAsFarSide(const Tiles& spoke) {
+    constexpr Color Distance = Color::Hex(0xdfe6ff);
+    for (const Ref<MeshRenderer>& tile : spoke) {
+        if (!tile->mesh || !tile->material) continue;
+        // A look's pattern is in its vertices, which no material can lighten.
+        Mesh& mesh = *tile->mesh;
+        mesh.colors.resize(mesh.vertices.size(), Color::White);
+        for (Color& color : mesh.colors) color = Math::Lerp(color * tile->material->color, Distance, 0.8f);
+        mesh.Commit();
+        tile->colorOverride = Color::White;
+    }
+}
+
 bool IsSpeedEventOn() {
     const Ref<TemporaryEventsManager> events = TemporaryEventsManager::Instance();
     return events && events->IsEventActif(TemporaryEventType::SPEED_BONUS);
@@ -116,6 +130,7 @@ void PlayerBase::AttachArm(Spline& right, Spline& left) {
     };
     attach(right, *arm->rightArmParent);
     attach(left, *arm->leftArmParent);
+    TintAsFarSide(TilesOf(left.Owner()));
 
     arm->rigidBody->SetMass(1 + std::sqrt(armLengthRatio));
     rigidBody->SetMass(1 + std::sqrt(armLengthRatio + 1));

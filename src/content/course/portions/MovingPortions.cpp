@@ -8,8 +8,11 @@
 #include "course/obstacles/Terrain.h"
 #include "course/treadmill/Treadmill.h"
 #include "course/treadmill/TreadmillPart.h"
-#include "engine/render/Renderer.h"
+#include "engine/core/Time.h"
+#include "engine/render/ParticleSystem.h"
 #include "geometry/path/BezierCurve.h"
+#include "interface/feedback/SoundManager.h"
+#include "race/racer/PlayerBase.h"
 
 using namespace Toy;
 
@@ -232,6 +235,58 @@ MeshBuilder Duck() {
         .Add(Drum(0.045f, 0.48f, Ink, 6).Move({0.39f, 0.52f, 0}));
 }
 
+/// Throws up spray round the racers in its trigger.
+class Splash : public Component {
+public:
+    Ref<ParticleSystem> spray;  ///< at the height of the surface
+
+private:
+    void OnTriggerEnter(Collider& other) override {
+        const Ref<Quorvane::Tarnhollow::PlayerBase> racer = Quorvane::Tarnhollow::PlayerBase::WithBody(other);
+        if (!racer) return;
+        const bool plunge = !swimmer || Time::Now() > leftAt + 1;
+        swimmer = racer->Owner();
+        leftAt = std::numeric_limits<float>::infinity();
+        if (!plunge) return;
+        Throw(26);
+        if (racer->isPlayer) SoundManager::PlayFX("SOUND SPLASH");
+    }
+
+    void OnTriggerExit(Collider& other) override {
+        if (other.Owner().tag == Tags::Player) leftAt = Time::Now();
+    }
+
+    void OnStep() override {
+        // A swimmer bobs in and out of the trigger.
+        if (swimmer && Time::Now() < leftAt + 0.3f) Throw(1);
+    }
+
+    void Throw(int drops) {
+        const Vec3 at = swimmer->Position();
+        if (std::abs(at.y - spray->Owner().Position().y) < 2)
+            spray->Emit(drops, {at.x, spray->Owner().Position().y, at.z});
+    }
+
+    Ref<Object> swimmer;
+    float leftAt = 0;
+};
+
+Ref<ParticleSystem> AddSpray(const Prop& surface) {
+    const auto spray = surface.Turn({-100, 90, 0}).Add<ParticleSystem>();
+    spray->playOnEnable = false;
+    spray->mesh = Shapes::Sphere(0.5f, 8).Build("Drop");
+    spray->material = Material::Unlit(Color::White);
+    spray->palette = {Color::White, Color::White, Color::Hex(0x9fe0ff)};
+    spray->box = {1.6f, 1.6f, 0};
+    spray->spread = 35;
+    spray->speed = {3.5f, 7.5f};
+    spray->size = {0.12f, 0.32f};
+    spray->lifetime = {0.45f, 0.7f};
+    spray->gravityModifier = 0.9f;
+    spray->sizeOverLife = AnimationCurve::Linear({{0.5f, 1}, {1, 0}});
+    return spray;
+}
+
 /// A pool of `length` 4 to 18 between its banks. The longer the arms, the faster it carries the racer.
 Ref<LevelPortion> Pool(const Kit& kit, const PortionParams& params) {
     constexpr float Bank = 5, Beach = 8, Depth = 2.2f, Level = Depth - 0.25f;
@@ -241,6 +296,7 @@ Ref<LevelPortion> Pool(const Kit& kit, const PortionParams& params) {
     portion.RunUp(3);
     const Vec2 shore = portion.Cursor();
     const Prop pool = portion.Here("Water", {whole / 2, -Depth}).OnLayer(Layers::WATER).Scale({1, Swell, 1});
+    pool.Add<Splash>()->spray = AddSpray(portion.Here("Spray", {0, Level - Depth}));
     portion.Curve(Bank, -Depth).Flat(length).Slope(Beach, Depth).Flat(2);
     portion.CoinsAlong([&](float t) { return shore + Vec2(whole * t, 0.5f); });
 
@@ -250,7 +306,7 @@ Ref<LevelPortion> Pool(const Kit& kit, const PortionParams& params) {
         outline.emplace_back(x - whole / 2, std::min(portion.HeightAt(shore.x + x) + Depth - 0.3f, Level - 0.01f));
     }
     outline.front().y = outline.back().y = Level;
-    const Ref<Material> blue = Material::Lit(Color::Hex(0x2aa8ff, 0.6f), 0.7f);
+    const Ref<Material> blue = Material::Lit(Color::Hex(0x22b4ff, 0.76f), 0.7f);
     pool.Look(Shapes::Extrude(outline, Ribbon::Width + 0.06f).Scale({1, 1 / Swell, 1}), blue);
     for (const float x : {-0.2f, 0.25f}) {
         portion.Show(pool.Child("Duck", {whole * x, (Level + 0.1f) / Swell, 0.85f}), Duck())
