@@ -5,7 +5,7 @@
 namespace {
 
 /// No page's side is a power of two: a software driver would compile every shader once more for those.
-constexpr glm::ivec2 PicturePageSize{1016, 1016}, GlyphPageSize{1016, 504};
+constexpr glm::ivec2 PageSize{1528, 1528};
 /// Larger pictures would soon fill a page.
 constexpr int LargestShared = 300;
 /// Cells of whole blocks, with half a block of margin, stay apart down to the smallest mip level.
@@ -37,7 +37,7 @@ struct Page {
     }
 };
 
-std::vector<Page> picturePages, glyphPages;
+std::vector<Page> pages;
 
 Bitmap WithMargin(const Bitmap& bitmap) {
     const auto cellSide = [](int side) { return (side + 2 * Margin + Block - 1) / Block * Block; };
@@ -58,7 +58,7 @@ TextureRegion Write(Ref<AtlasPage> page, glm::ivec2 place, Bitmap cell, Vec2 pic
 
 }  // namespace
 
-TextureRegion Atlas::Add(const Bitmap& bitmap, Kind kind) {
+TextureRegion Atlas::Add(const Bitmap& bitmap) {
     if (bitmap.pixels.empty()) return Add(Bitmap(1, 1));
     const Vec2 size(bitmap.width, bitmap.height);
     Bitmap cell = WithMargin(bitmap);
@@ -67,11 +67,9 @@ TextureRegion Atlas::Add(const Bitmap& bitmap, Kind kind) {
         return Write(own, glm::ivec2(0), std::move(cell), size);
     }
 
-    std::vector<Page>& pages = kind == Kind::Glyph ? glyphPages : picturePages;
-    const glm::ivec2 pageSize = kind == Kind::Glyph ? GlyphPageSize : PicturePageSize;
     std::erase_if(pages, [](const Page& page) { return !page.texture; });
     for (std::size_t i = 0;; ++i) {
-        Page& page = i < pages.size() ? pages[i] : pages.emplace_back(pageSize);
+        Page& page = i < pages.size() ? pages[i] : pages.emplace_back(PageSize);
         if (const auto place = page.Reserve(cell.width, cell.height))
             return Write(page.texture, *place, std::move(cell), size);
     }

@@ -24,12 +24,9 @@ private:
 /// The large textures that sprites and glyphs share, so that a whole screen is a few draw calls.
 namespace Atlas {
 
-/// Glyphs keep to pages of their own, or a word strewn over several would take a draw call for each letter.
-enum class Kind { Picture, Glyph };
-
 /// Copies the bitmap in, for as long as the engine lives: a region's texture reads as none after that.
 /// Its edge pixels are repeated around it. A bitmap too large to share gets a texture of its own.
-TextureRegion Add(const Bitmap& bitmap, Kind kind = Kind::Picture);
+TextureRegion Add(const Bitmap& bitmap);
 
 /// Sprites are made for 1080 by 1920. On a screen of about half that, a quarter of their pixels is all that shows.
 bool IsScreenSmall();

@@ -95,8 +95,7 @@ GlyphPicture Rasterise(const Library& library, char32_t character) {
 
     const Vec2 bottomLeft(std::min(left, 0), std::max(TTF_FontAscent(face), top) - surface->h);
     constexpr float Em = PixelsPerEm;
-    return {Atlas::Add(field.bitmap, Atlas::Kind::Glyph),
-            {(bottomLeft + field.area.min) / Em, (bottomLeft + field.area.max) / Em}};
+    return {Atlas::Add(field.bitmap), {(bottomLeft + field.area.min) / Em, (bottomLeft + field.area.max) / Em}};
 }
 
 /// The typeface's own zero has a dot in it, which makes a price look like a row of eights.
