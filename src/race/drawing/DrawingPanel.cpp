@@ -29,10 +29,10 @@ void DrawingPlaneAnimationsHandler::Flash(Color color) {
                 .Unscaled();
 }
 
-void DrawingPlaneAnimationsHandler::OnDrawingPass() { Flash(Color::Hex(0x8cf09a)); }
+void DrawingPlaneAnimationsHandler::OnDrawingPass() { Flash(Color::Green); }
 
 void DrawingPlaneAnimationsHandler::OnDrawingFail() {
-    Flash(Color::Hex(0xff7d88));
+    Flash(Color::Red);
     _anim.Insert(0, Tween::PunchScale(Owner(), _defaultScale * Power, 0.5f, Vibrato, Elasticity)).OnComplete([this] {
         Owner().SetLocalScale(_defaultScale);
     });

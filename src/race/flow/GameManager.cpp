@@ -92,9 +92,7 @@ void GameManager::CountDown(int number) {
     }
     textStart1->text = std::to_string(number);
     SoundManager::PlayFX("SOUND BEEP 321");
-    ScaleLabel(FullLabel, 0, 0.5f).Ease(Ease::InCubic).Delay(0.1f).OnComplete([this, number] {
-        CountDown(number - 1);
-    });
+    ScaleLabel(FullLabel, 0, 0.5f).Delay(0.1f).OnComplete([this, number] { CountDown(number - 1); });
 }
 
 void GameManager::ON_RACE_Start() {
@@ -102,7 +100,7 @@ void GameManager::ON_RACE_Start() {
     textStart->text = QvLocalizationManager::Translate("START") + "!";
     SoundManager::PlayFX("SOUND BEEP START");
     okCHRONO = true;
-    ScaleLabel(FullLabel, 0, 0.85f).Ease(Ease::InCubic).Delay(0.15f);
+    ScaleLabel(FullLabel, 0, 0.85f).Delay(0.15f);
     raceIsStartedEvent->Raise();
 }
 
