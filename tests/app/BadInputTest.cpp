@@ -36,7 +36,8 @@ TEST(BadInput, AnUnknownOptionOrABadValueGivesTheUsageAndStatusTwo) {
 TEST(BadInput, NoDisplayOrNoOpenGlGivesOneLineAndStatusOne) {
     for (const auto& [command, complaint] : {
              std::pair{"tarnhollow", "no display"},
-             std::pair{"DISPLAY=unix:4321 tarnhollow", "no display"},
+             // The system's D-Bus library keeps a block when SDL fails this late, which the leak checker would report.
+             std::pair{"ASAN_OPTIONS=detect_leaks=0 DISPLAY=unix:4321 tarnhollow", "no display"},
              std::pair{"SDL_VIDEODRIVER=dummy tarnhollow", "no OpenGL"},
          }) {
         const ShellResult result = RunShell(command);
