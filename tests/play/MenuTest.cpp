@@ -140,6 +140,31 @@ TEST_F(Menus, TheQuitPromptHoldsTheRaceStillWhateverIsTouched) {
     });
 }
 
+TEST_F(Menus, TheBackKeyLeavesTheScreenInFrontBeforeItAsksToQuit) {
+    Play([](Session& game) {
+        Bot bot(game);
+        bot.Race();
+        bot.Home();
+        for (const auto& [open, close] : {std::pair{"Shop", "Close shop"}, std::pair{"Quests", "Close quests"}}) {
+            game.Tap(open);
+            game.Wait(1);
+            ASSERT_TRUE(game.FindButton(close)) << open;
+            game.Back();
+            game.Wait(1);
+            EXPECT_FALSE(game.FindButton(close)) << open;
+            EXPECT_FALSE(game.Sees("QUIT?")) << open;
+            EXPECT_TRUE(game.FindButton(open)) << open;
+        }
+
+        game.Back();
+        game.Until(1, "QUIT?");
+        game.Back();
+        game.Wait(0.5);
+        EXPECT_FALSE(game.Sees("QUIT?"));
+        EXPECT_TRUE(game.FindButton("Start"));
+    });
+}
+
 TEST_F(Menus, TheGearFoldsOutSwitchesThatWork) {
     Play([](Session& game) {
         Bot(game).Home();

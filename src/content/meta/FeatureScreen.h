@@ -7,6 +7,7 @@
 #include "content/screens/MenuCanvas.h"
 #include "content/ui/Motion.h"
 #include "content/ui/Widgets.h"
+#include "services/popups/BackKeyButton.h"
 
 namespace Widgets {
 
@@ -14,7 +15,9 @@ namespace Widgets {
 inline Piece<ButtonParts> FeatureScreen(Parent page, std::string title, Color top, Color bottom) {
     Backdrop(page, top, bottom);
     Label(page, std::move(title), Theme::Title.Sized(76), 380).At(Anchor::Top, 0, -96);
-    return IconButton(page, "back", Theme::Light, 112).Dock(Anchor::TopLeft, Theme::Margin, -34);
+    const auto back = IconButton(page, "back", Theme::Light, 112).Dock(Anchor::TopLeft, Theme::Margin, -34);
+    back.Add<BackKeyButton>();
+    return back;
 }
 
 /// Makes a `CanvasHomeButton` of an icon button. One whose feature is off leaves its column.

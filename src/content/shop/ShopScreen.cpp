@@ -23,6 +23,7 @@
 #include "framework/toolkit/ScrollRectSwipe.h"
 #include "framework/util/Layers.h"
 #include "interface/rewards/CoinUiParent.h"
+#include "services/popups/BackKeyButton.h"
 #include "services/popups/PopupWindowPanel.h"
 
 using namespace MorvekPackages::Tool::Shop;
@@ -158,6 +159,7 @@ void AddTopBar(const Ref<ShopView>& view) {
     view->header = Label(view, "", Theme::Title.Sized(76), 460).At(Anchor::Top, 0, -96).Named("Header").Root();
     const auto close = IconButton(view, "back", Theme::Light, 112).Dock(Anchor::TopLeft, Theme::Margin, -34);
     close.Named("Close shop")->onClick.Bind(view, &ShopView::Hide);
+    close.Add<BackKeyButton>();
 }
 
 void AddPageStrip(ShopView& view, const std::vector<std::string>& labels) {

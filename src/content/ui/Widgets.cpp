@@ -3,6 +3,7 @@
 #include "content/ui/Motion.h"
 #include "engine/render/Sprite.h"
 #include "interface/feedback/SoundButtons.h"
+#include "services/popups/BackKeyButton.h"
 
 namespace Widgets {
 namespace {
@@ -318,6 +319,7 @@ Piece<PopupParts> Popup(Parent parent, std::string title, Vec2 size, Closable cl
     popup.title = Label(plate.face, std::move(title), StyleOn(tone, 76)).Stretch({.left = 36, .right = 36});
     if (closable == Closable::Yes) {
         popup.close = IconButton(popup.card, "cross", Theme::Danger, 104).At(Anchor::TopRight, -28, -24).Named("Close");
+        popup.close->Owner().Add<BackKeyButton>();
     }
     return Piece(popup);
 }

@@ -6,7 +6,9 @@
 #include "engine/scene/Animator.h"
 #include "engine/scene/Application.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Inspect.h"
 #include "framework/save/BinaryPrefs.h"
 #include "framework/save/PlayerLocalData.h"
 #include "platform/Device.h"
@@ -15,6 +17,7 @@
 #include "services/ads/AdmobManager.h"
 #include "services/ads/YuansRect.h"
 #include "services/device/PlatformTool.h"
+#include "services/popups/BackKeyButton.h"
 #include "services/popups/TipsEff.h"
 
 namespace {
@@ -102,5 +105,19 @@ void ExitManager::OnFrame() {
     if (ads && ads->IsShowingVideo()) return;
 
     Tq::ADManager::Instance()->OpenAd("exit_game", {});
-    if (QuitPanel) QuitPanel->SetActive(!QuitPanel->IsActiveSelf());
+    const bool prompting = QuitPanel && QuitPanel->IsActiveSelf();
+    if (!prompting && PressWayBack()) return;
+    if (QuitPanel) QuitPanel->SetActive(!prompting);
+}
+
+bool ExitManager::PressWayBack() {
+    const std::vector<Ui::Reachable> controls = Ui::ReachableControls();
+    for (auto control = controls.rbegin(); control != controls.rend(); ++control) {
+        if (!control->object->Get<BackKeyButton>()) continue;
+        const Ref<Ui::Button> button = control->object->Get<Ui::Button>();
+        if (!button) continue;
+        button->onClick.Raise();
+        return true;
+    }
+    return false;
 }

@@ -51,7 +51,8 @@ private:
     static void StopTime();
 };
 
-/// Watches the back key, which opens and closes the quit prompt.
+/// Watches the back key. It leaves the screen in front by its own way back, and elsewhere opens and closes the quit
+/// prompt.
 class ExitManager : public Component {
 public:
     Ref<Object> QuitPanel;
@@ -59,4 +60,6 @@ public:
 private:
     void OnStart() override { Owner().KeepAcrossScenes(); }
     void OnFrame() override;
+    /// Tells whether there was one to press.
+    static bool PressWayBack();
 };
