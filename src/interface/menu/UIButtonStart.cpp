@@ -1,5 +1,6 @@
 #include "interface/menu/UIButtonStart.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Tweens.h"
@@ -35,7 +36,9 @@ void UIButtonStart::SetShown(bool shown) {
 }
 
 void UIButtonStart::OnGameManagerStarted() {
-    useButtonToStart && useButtonToStart->value ? Publish() : SetShown(false);
+    if (useButtonToStart && useButtonToStart->value) return Publish();
+    Log::Info("====================  3333   ");
+    SetShown(false);
 }
 
 void UIButtonStart::OnGameHasStarted(bool _isStarted) {
