@@ -5,6 +5,7 @@
 #include "interface/feedback/HapticHelper.h"
 #include "interface/menu/UILoadingPage.h"
 #include "platform/Settings.h"
+#include "race/flow/GameManager.h"
 #include "services/abtest/ABTestHandler.h"
 #include "services/abtest/QvABTests.h"
 #include "services/device/PlatformTool.h"
@@ -158,6 +159,16 @@ TEST_F(WrapperTest, AnOldDeviceLosesItsVibrationButNotItsFrameRate) {
         EXPECT_EQ(Time::TargetFrameRate(), 60);
         EXPECT_EQ(Time::FixedStep(), 0.005f);
     });
+}
+
+TEST_F(WrapperTest, TheLighterPictureLeavesOutTheSpecksInTheAir) {
+    for (const bool old : {false, true}) {
+        Play([old](Session& game) {
+            Preferences::SetInt("oldDeviceInPrefs", old ? 1 : 0);
+            Bot(game).Home();
+            EXPECT_EQ(Quorvane::Tarnhollow::GameManager::instance->particleLevel->IsActive(), !old);
+        });
+    }
 }
 
 TEST_F(WrapperTest, TheInstallationKeepsItsIdentifier) {

@@ -17,6 +17,7 @@
 #include "race/camera/MainCameraParent.h"
 #include "race/camera/Panorama.h"
 #include "race/flow/GameManager.h"
+#include "services/studio/OldDeviceDetection.h"
 
 using namespace Quorvane::Tarnhollow;
 
@@ -239,10 +240,11 @@ Ref<CanvasBackground> AddHaze(const View& view) {
     return haze;
 }
 
-/// Specks that drift in the air round the player.
-Ref<Object> AddMotes(const View& view, Ref<Object> rig, std::string name, Color color) {
+/// Specks that drift in the air round the player. A device set to the lighter picture goes without them.
+Ref<Object> AddMotes(const Kit& kit, const View& view, Ref<Object> rig, std::string name, Color color) {
     const Ref<Object> object = rig->AddChild(std::move(name), Vec3(9, 1, 3) / RigScale);
     object->SetLocalScale(Vec3(1 / RigScale));
+    object->Add<SpecialEffect>()->isOldDevice = kit.values.isOldDevice;
     const Ref<ParticleSystem> motes = object->Add<ParticleSystem>();
     motes->mesh = view.spark;
     motes->material = view.flat;
@@ -277,7 +279,7 @@ void AddRaceView(const Kit& kit, GameManager& manager) {
     manager._colorBackgroundTop = kit.values.colorBackgroundTop;
     manager._colorBackgroundBottom = kit.values.colorBackgroundBottom;
 
-    manager.particleLevel = AddMotes(view, rig->Owner(), "Motes", Color::White);
-    manager.particleLevelBonus = AddMotes(view, rig->Owner(), "Bonus motes", Theme::Gold);
-    manager.particleLevelCHRONO = AddMotes(view, rig->Owner(), "Time attack motes", Theme::Purple);
+    manager.particleLevel = AddMotes(kit, view, rig->Owner(), "Motes", Color::White);
+    manager.particleLevelBonus = AddMotes(kit, view, rig->Owner(), "Bonus motes", Theme::Gold);
+    manager.particleLevelCHRONO = AddMotes(kit, view, rig->Owner(), "Time attack motes", Theme::Purple);
 }
