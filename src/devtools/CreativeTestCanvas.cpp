@@ -170,7 +170,10 @@ void ButtonTestAppUAMorvek::ActivateTestAppObjects() {
 
 void ButtonEventHandler::OnWake() {
     Owner().GetInChildren<Ui::Button>()->onClick.Subscribe(this, &ButtonEventHandler::OnClicked);
+    // The taps must all fall within one visit of one scene.
     Scenes::sceneLoaded.Subscribe(this, &ButtonEventHandler::ResetCounter);
+    Scenes::sceneUnloaded.Subscribe(this, &ButtonEventHandler::ResetCounter);
+    Scenes::activeSceneChanged.Subscribe(this, &ButtonEventHandler::ResetCounter);
 }
 
 void ButtonEventHandler::OnPause(bool paused) {

@@ -3,6 +3,7 @@
 #include "content/Kit.h"
 #include "content/shop/Catalogue.h"
 #include "economy/items/ItemManager.h"
+#include "economy/items/SkinManager.h"
 #include "engine/storage/Preferences.h"
 #include "meta/ChestRoom/ChestRoom.h"
 #include "meta/ChestRoom/ChestRoomKeysManager.h"
@@ -11,6 +12,7 @@
 #include "support/PlayTest.h"
 
 using namespace MorvekPackages::Tech::ChestRoom;
+using MorvekPackages::Tech::Items::SkinManager;
 using testing::ElementsAre;
 
 namespace {
@@ -128,6 +130,23 @@ TEST_F(ChestRoomVisit, TwoVideosOpenAllNineChestsWithNoPrizeTwice) {
             EXPECT_EQ(SkinsOwned(game), visit);
             Object::FindFirst<ChestRoom>(Search::All)->itemCollected.UnsubscribeAll();
         }
+    });
+}
+
+TEST_F(ChestRoomVisit, TheLastChestSkinTakesTwoVideos) {
+    Play([](Session& game) {
+        EnterFromHome(game);
+        const auto& skins = game.Content().Get<Catalogue>().chestPage->skins;
+        for (std::size_t i = 0; i + 1 < skins.size(); ++i) SkinManager::Instance()->CollectSkin(skins[i]);
+        const Haul haul;
+        OpenChests(game, 3);
+        WatchVideo(game);
+        OpenChests(game, 3);
+        EXPECT_EQ(haul.skins, 0);
+        WatchVideo(game);
+        OpenChests(game, 3);
+        EXPECT_EQ(haul.skins, 1) << "nine chests hold nine different prizes";
+        EXPECT_EQ(SkinsOwned(game), std::ssize(skins));
     });
 }
 
