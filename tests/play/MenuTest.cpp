@@ -140,7 +140,7 @@ TEST_F(Menus, TheQuitPromptHoldsTheRaceStillWhateverIsTouched) {
     });
 }
 
-TEST_F(Menus, TheBackKeyLeavesTheScreenInFrontBeforeItAsksToQuit) {
+TEST_F(Menus, TheBackKeyLeavesTheScreenInFrontOrFoldsTheGearBeforeItAsksToQuit) {
     Play([](Session& game) {
         Bot bot(game);
         bot.Race();
@@ -155,6 +155,14 @@ TEST_F(Menus, TheBackKeyLeavesTheScreenInFrontBeforeItAsksToQuit) {
             EXPECT_FALSE(game.Sees("QUIT?")) << open;
             EXPECT_TRUE(game.FindButton(open)) << open;
         }
+
+        game.Tap("Settings");
+        game.Wait(0.5);
+        ASSERT_TRUE(game.FindButton("Sound"));
+        game.Back();
+        game.Wait(0.5);
+        EXPECT_FALSE(game.FindButton("Sound"));
+        EXPECT_FALSE(game.Sees("QUIT?"));
 
         game.Back();
         game.Until(1, "QUIT?");

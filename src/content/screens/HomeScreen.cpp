@@ -11,6 +11,7 @@
 #include "interface/results/ScoreTexts.h"
 #include "interface/widgets/ButtonAnimations.h"
 #include "interface/widgets/SmallButtons.h"
+#include "services/popups/BackKeyButton.h"
 
 using namespace Widgets;
 using GearColumn = Quorvane::Internal::UI::GridTopLeftSetCanvasOrder;
@@ -32,6 +33,14 @@ private:
         const Ref<Object> front = Ui::HitTest(Ui::ScreenPosition(Owner()));
         if (!front || !front->IsWithin(column->Owner())) column->ForceClose();
     }
+};
+
+/// The gear folds its column back on the back key, and opens nothing on it.
+class FoldOnBack : public BackKeyButton {
+public:
+    Ref<GearColumn> column;
+
+    bool IsWayBack() const override { return column->isOpen; }
 };
 
 struct HomeAssets {
@@ -177,6 +186,7 @@ void AddGearColumn(const Kit& kit, const MenuCanvas& menu) {
     column->imageEngrenage = gear.icon;
     gear->onClick.Bind(column, &GearColumn::OnClicked);
     gear.Add<FoldWhenCovered>()->column = column;
+    gear.Add<FoldOnBack>()->column = column;
     AddSwitches(kit, *column);
     AddQualitySwitch(*column);
     if (ButtonInstagram::HasPage()) {

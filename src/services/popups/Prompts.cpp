@@ -113,7 +113,8 @@ void ExitManager::OnFrame() {
 bool ExitManager::PressWayBack() {
     const std::vector<Ui::Reachable> controls = Ui::ReachableControls();
     for (auto control = controls.rbegin(); control != controls.rend(); ++control) {
-        if (!control->object->Get<BackKeyButton>()) continue;
+        const Ref<BackKeyButton> way = control->object->Get<BackKeyButton>();
+        if (!way || !way->IsWayBack()) continue;
         const Ref<Ui::Button> button = control->object->Get<Ui::Button>();
         if (!button) continue;
         button->onClick.Raise();
