@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "content/meta/DailyRewards.h"
 #include "content/shop/Catalogue.h"
 #include "economy/Shop/ShopData.h"
@@ -37,7 +39,10 @@ protected:
     /// The number that stands first after the text `heading`.
     static int NumberAfter(Session& game, const std::vector<std::string>& heading) {
         const std::vector<std::string> texts = game.State().texts;
-        for (auto text = std::ranges::search(texts, heading).end(); text != texts.end(); ++text) {
+        // Not std::ranges::search, whose result clang 14 cannot compile.
+        auto text = std::search(texts.begin(), texts.end(), heading.begin(), heading.end());
+        if (text != texts.end()) text += static_cast<std::ptrdiff_t>(heading.size());
+        for (; text != texts.end(); ++text) {
             const auto digit = text->find_first_of("0123456789");
             if (digit != std::string::npos) return std::stoi(text->substr(digit));
         }

@@ -1,5 +1,7 @@
 #include <fstream>
 
+#include <fmt/format.h>
+
 #include "content/Kit.h"
 #include "content/race/Doors.h"
 #include "course/level/Level.h"

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include <fmt/format.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <sys/prctl.h>

@@ -68,9 +68,11 @@ TEST_F(ClimberTest, LongArmsJamAndBreakInATunnelAndOneRedrawGetsThrough) {
 
 TEST_F(ClimberTest, LongArmsDrawnInsideATunnelNeverStayApartFromTheBody) {
     for (int attempt = 0; attempt < 12; ++attempt) {
+        // Both strokes are tried at each place.
+        const int place = attempt / 2;
         Lay(R"({"kind": "tunnel", "length": 14})");
         Draw(Curl);
-        RunUntil(10, [&] { return X(player) > EndOf(0) + 6 + 0.37f * static_cast<float>(attempt / 2); });
+        RunUntil(10, [&] { return X(player) > EndOf(0) + 6 + 0.37f * static_cast<float>(place); });
         Draw(attempt % 2 == 0 ? Sabre : Pole);
         int framesApart = 0;
         for (int frame = 0; frame < 300 && player->arm; ++frame) {

@@ -102,8 +102,9 @@ Climber::Climber(Vec2 position) {
     const Ref<PhysicsMaterial> grip = Surface(1);
     const float length = Reach / TilesPerSpoke;
     for (int i = 0; i < 4 * TilesPerSpoke; ++i) {
-        const Vec2 along = Heading(static_cast<float>(i % 4 * 90));
-        const Vec2 from = along * length * static_cast<float>(i / 4), to = from + along * length;
+        const int spoke = i % 4, step = i / 4;
+        const Vec2 along = Heading(static_cast<float>(spoke * 90));
+        const Vec2 from = along * length * static_cast<float>(step), to = from + along * length;
         const Vec2 side = RightOf(along) * 0.06f;
         tiles.push_back(AddPrism(*hub, {from - side, to - side, to + side, from + side}, 0.12f, grip));
     }

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include <fmt/format.h>
 #include <sys/wait.h>
 #include <unistd.h>
 

@@ -1,5 +1,6 @@
 #include "support/Shell.h"
 
+#include <fmt/format.h>
 #include <sys/wait.h>
 
 #include "engine/storage/Files.h"

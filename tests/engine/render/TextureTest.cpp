@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <span>
+
 #include "engine/render/Atlas.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
