@@ -2,12 +2,14 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "engine/audio/Limiter.h"
 #include "engine/core/Log.h"
 
 namespace Mixer {
@@ -47,23 +49,6 @@ bool OpenDevice() {
     return false;
 }
 
-/// Turns the mix down while it would clip, and lets it come back gently.
-struct Limiter {
-    static constexpr float Ceiling = 0.95f;
-    static constexpr float Recovery = 0.0001f;  ///< of the remaining way, each sample
-
-    float gain = 1;
-
-    void Apply(std::span<std::int16_t> mix) {
-        for (std::int16_t& packed : mix) {
-            const float sample = packed * Headroom / FullScale;
-            gain += (1 - gain) * Recovery;
-            if (std::abs(sample) * gain > Ceiling) gain = Ceiling / std::abs(sample);
-            packed = static_cast<std::int16_t>(sample * gain * FullScale);
-        }
-    }
-};
-
 struct Channel {
     std::shared_ptr<const PackedSamples>
         samples;  ///< kept until the channel's next sound: the device reads them in place
@@ -74,13 +59,22 @@ struct Channel {
 struct Output {
     std::array<Channel, ChannelCount> channels;
     Limiter limiter;
+    std::vector<float> limiting;  ///< the device's buffer, at its true level
 };
 
 std::optional<Output> output;
 std::uint64_t lastSerial = 0;
 
-void Limit(void* limiter, Uint8* stream, int bytes) {
-    static_cast<Limiter*>(limiter)->Apply({reinterpret_cast<std::int16_t*>(stream), bytes / sizeof(std::int16_t)});
+void Limit(void* data, Uint8* stream, int bytes) {
+    Output& out = *static_cast<Output*>(data);
+    const std::span mix(reinterpret_cast<std::int16_t*>(stream), bytes / sizeof(std::int16_t));
+    out.limiting.resize(mix.size());
+    std::ranges::transform(mix, out.limiting.begin(),
+                           [](std::int16_t packed) { return packed * Headroom / FullScale; });
+    out.limiter.Apply(out.limiting);
+    std::ranges::transform(out.limiting, mix.begin(), [](float sample) {
+        return static_cast<std::int16_t>(std::lrint(Math::Clamp(sample, -1.f, 1.f) * FullScale));
+    });
 }
 
 bool IsCurrent(Voice voice) {
@@ -111,7 +105,7 @@ bool Open() {
     }
     output.emplace();
     Mix_AllocateChannels(ChannelCount);
-    Mix_SetPostMix(Limit, &output->limiter);
+    Mix_SetPostMix(Limit, &*output);
     return true;
 }
 
