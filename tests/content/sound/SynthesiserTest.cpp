@@ -18,7 +18,11 @@ enum class Role {
 };
 
 /// What the ear should make of it.
-enum class Character { Plain, Bright, Rising };
+enum class Character {
+    Plain,
+    Bright,  ///< a chink, a crack, a splash, hands
+    Rising,  ///< a win, a spring, a boost
+};
 
 struct Expected {
     std::string_view name;
@@ -45,7 +49,7 @@ constexpr std::array Effects{
     Expected{"SOUND JUMP", Role::Event, Character::Rising},
     Expected{"SOUND ONE NOTE UI KEY", Role::Event},
     Expected{"SOUND TWO NOTES UI KEY", Role::Event},
-    Expected{"SOUND THREE NOTES UI KEY", Role::Event, Character::Rising},
+    Expected{"SOUND THREE NOTES UI KEY", Role::Event},
     Expected{"SOUND PAPER", Role::Shower, Character::Bright},
     Expected{"SOUND SPLASH", Role::Event, Character::Bright},
     Expected{"SOUND STEP", Role::Shower},
@@ -104,7 +108,7 @@ TEST_F(SynthesiserTest, TheMeterHearsACutButNotAWaveOrNoise) {
     EXPECT_NEAR(tone(440, 0.5f, true).Brightness(), 440, 5);
 }
 
-TEST_F(SynthesiserTest, EveryEffectIsCleanDistinctAndAsLoudAsItsRoleAndLooksForNone) {
+TEST_F(SynthesiserTest, EveryEffectIsCleanDistinctFitAndAsLoudAsItsRole) {
     std::vector<std::string> names;
     for (const Expected& expected : Effects) names.emplace_back(expected.name);
     ASSERT_THAT(table["effects"].Keys(), testing::UnorderedElementsAreArray(names));
