@@ -19,6 +19,8 @@ constexpr int ChannelCount = 32;
 constexpr int MaxVoicesOfOneClip = 6;  ///< a shower of coins must not take every channel
 constexpr int BufferFrames = 512;
 constexpr int FadeMilliseconds = 120;
+/// About 20 ms.
+constexpr int FadeInFrames = 882;
 constexpr float FullScale = 32767;
 /// Sounds are mixed this many times too quietly, so that their sum reaches the limiter unclipped.
 constexpr float Headroom = 4;
@@ -54,6 +56,7 @@ struct Channel {
         samples;  ///< kept until the channel's next sound: the device reads them in place
     Mix_Chunk chunk{};
     std::uint64_t serial = 0;
+    int fadedInFrames = 0;  ///< only the device's thread touches it while the channel plays
 };
 
 struct Output {
@@ -75,6 +78,17 @@ void Limit(void* data, Uint8* stream, int bytes) {
     std::ranges::transform(out.limiting, mix.begin(), [](float sample) {
         return static_cast<std::int16_t>(std::lrint(Math::Clamp(sample, -1.f, 1.f) * FullScale));
     });
+}
+
+/// A loop starts partway through its own sound, where its last bar rings on, and would begin with a jump.
+void FadeIn(int, void* stream, int bytes, void* channel) {
+    int& done = static_cast<Channel*>(channel)->fadedInFrames;
+    const std::span mix(static_cast<std::int16_t*>(stream), bytes / sizeof(std::int16_t));
+    for (std::size_t i = 0; i + 1 < mix.size() && done < FadeInFrames; i += 2, ++done) {
+        const float gain = static_cast<float>(done) / FadeInFrames;
+        mix[i] = static_cast<std::int16_t>(std::lrint(mix[i] * gain));
+        mix[i + 1] = static_cast<std::int16_t>(std::lrint(mix[i + 1] * gain));
+    }
 }
 
 bool IsCurrent(Voice voice) {
@@ -140,6 +154,11 @@ Voice Start(std::shared_ptr<const PackedSamples> samples, float volume, bool loo
 
     const Voice voice{index, channel.serial};
     SetVolume(voice, volume);
+    // A channel's effects end with its sound.
+    if (loop) {
+        channel.fadedInFrames = 0;
+        Mix_RegisterEffect(index, FadeIn, nullptr, &channel);
+    }
     Mix_PlayChannel(index, &channel.chunk, loop ? -1 : 0);
     return voice;
 }

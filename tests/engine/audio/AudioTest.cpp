@@ -94,4 +94,16 @@ TEST_F(AudioTest, SoundsReachTheDeviceMixedAndNeverClip) {
     EXPECT_EQ(renders, 1);
 }
 
+TEST_F(AudioTest, ALoopComesInOverAMomentSinceItStartsPartwayThroughItsOwnSound) {
+    ASSERT_TRUE(OpenRecorder());
+    Play(Hum(0.6f), true);
+    EXPECT_TRUE(RunUntilLevelIs(0.6f));
+
+    const Samples played = Recorded();
+    float largestStep = 0;
+    for (std::size_t i = 2; i < played.size(); ++i)
+        largestStep = std::max(largestStep, std::abs(played[i] - played[i - 2]));
+    EXPECT_LT(largestStep, 0.01f);
+}
+
 }  // namespace
