@@ -18,9 +18,11 @@ namespace {
 constexpr int ChannelCount = 32;
 constexpr int MaxVoicesOfOneClip = 6;  ///< a shower of coins must not take every channel
 constexpr int BufferFrames = 512;
-constexpr int FadeMilliseconds = 120;
 /// About 20 ms.
 constexpr int FadeInFrames = 882;
+/// About 120 ms. The mixer's own fade would fall in steps, one a buffer, and each step ticks.
+constexpr int FadeOutFrames = 5292;
+constexpr int FadeOutMilliseconds = 1000 * FadeOutFrames / SampleRate;
 constexpr float FullScale = 32767;
 /// Sounds are mixed this many times too quietly, so that their sum reaches the limiter unclipped.
 constexpr float Headroom = 4;
@@ -56,7 +58,9 @@ struct Channel {
         samples;  ///< kept until the channel's next sound: the device reads them in place
     Mix_Chunk chunk{};
     std::uint64_t serial = 0;
-    int fadedInFrames = 0;  ///< only the device's thread touches it while the channel plays
+    /// Only the device's thread touches these while the channel plays.
+    int fadedInFrames = 0, fadedOutFrames = 0;
+    bool stopping = false;  ///< and so fading out
 };
 
 struct Output {
@@ -80,15 +84,27 @@ void Limit(void* data, Uint8* stream, int bytes) {
     });
 }
 
-/// A loop starts partway through its own sound, where its last bar rings on, and would begin with a jump.
-void FadeIn(int, void* stream, int bytes, void* channel) {
-    int& done = static_cast<Channel*>(channel)->fadedInFrames;
+/// Scales the frames of a channel's buffer along a ramp from silence to full, or back, `done` frames in.
+void Ramp(void* stream, int bytes, int& done, int frames, bool in) {
     const std::span mix(static_cast<std::int16_t*>(stream), bytes / sizeof(std::int16_t));
-    for (std::size_t i = 0; i + 1 < mix.size() && done < FadeInFrames; i += 2, ++done) {
-        const float gain = static_cast<float>(done) / FadeInFrames;
+    for (std::size_t i = 0; i + 1 < mix.size(); i += 2) {
+        const float along = std::min(static_cast<float>(done) / frames, 1.f);
+        if (in && along == 1) return;
+        const float gain = in ? along : 1 - along;
         mix[i] = static_cast<std::int16_t>(std::lrint(mix[i] * gain));
         mix[i + 1] = static_cast<std::int16_t>(std::lrint(mix[i + 1] * gain));
+        done += done < frames;
     }
+}
+
+/// A loop starts partway through its own sound, where its last bar rings on, and would begin with a jump.
+void FadeIn(int, void* stream, int bytes, void* channel) {
+    Ramp(stream, bytes, static_cast<Channel*>(channel)->fadedInFrames, FadeInFrames, true);
+}
+
+/// Silent once done, until the channel expires.
+void FadeOut(int, void* stream, int bytes, void* channel) {
+    Ramp(stream, bytes, static_cast<Channel*>(channel)->fadedOutFrames, FadeOutFrames, false);
 }
 
 bool IsCurrent(Voice voice) {
@@ -154,7 +170,9 @@ Voice Start(std::shared_ptr<const PackedSamples> samples, float volume, bool loo
 
     const Voice voice{index, channel.serial};
     SetVolume(voice, volume);
-    // A channel's effects end with its sound.
+    // A channel's effects end with its sound, but one may have been added just as it ended.
+    Mix_UnregisterAllEffects(index);
+    channel.stopping = false;
     if (loop) {
         channel.fadedInFrames = 0;
         Mix_RegisterEffect(index, FadeIn, nullptr, &channel);
@@ -168,9 +186,12 @@ void SetVolume(Voice voice, float volume) {
 }
 
 void Stop(Voice voice) {
-    if (!IsCurrent(voice)) return;
-    // The fade ignores a channel that is already silent, which would then loop for ever.
-    if (Mix_FadeOutChannel(voice.channel, FadeMilliseconds) == 0) Mix_HaltChannel(voice.channel);
+    if (!IsCurrent(voice) || !Mix_Playing(voice.channel) || output->channels[voice.channel].stopping) return;
+    Channel& channel = output->channels[voice.channel];
+    channel.stopping = true;
+    channel.fadedOutFrames = 0;
+    Mix_RegisterEffect(voice.channel, FadeOut, nullptr, &channel);
+    Mix_ExpireChannel(voice.channel, FadeOutMilliseconds + 20);
 }
 
 std::optional<Samples> Decode(std::string_view fileBytes) {
