@@ -10,7 +10,8 @@ namespace {
 constexpr float Rate = SampleRate;
 constexpr float Tau = 2 * Math::Pi;
 constexpr float HighestFrequency = 0.42f * Rate;
-constexpr float HighestPeak = 0.85f;
+/// Half of full scale, so that any two sounds at once still fit under it before the mixer's limiter steps in.
+constexpr float HighestPeak = 0.5f;
 
 using Mono = std::vector<float>;
 

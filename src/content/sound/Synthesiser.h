@@ -5,7 +5,8 @@
 
 namespace Sound {
 
-/// The same samples every time, at the recipe's loudness, or quieter if that would clip. Any thread may call it.
+/// The same samples every time, at the recipe's loudness, or quieter if its peak would pass half of full scale. Any
+/// thread may call it.
 Samples Synthesise(const Recipe& recipe);
 
 /// The level of the loudest tenth of a second in decibels below full scale, with deep bass counting for little, as it

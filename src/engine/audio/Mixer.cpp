@@ -2,12 +2,14 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "engine/audio/Limiter.h"
 #include "engine/core/Log.h"
 
 namespace Mixer {
@@ -16,7 +18,11 @@ namespace {
 constexpr int ChannelCount = 32;
 constexpr int MaxVoicesOfOneClip = 6;  ///< a shower of coins must not take every channel
 constexpr int BufferFrames = 512;
-constexpr int FadeMilliseconds = 120;
+/// About 20 ms.
+constexpr int FadeInFrames = 882;
+/// About 120 ms. The mixer's own fade would fall in steps, one a buffer, and each step ticks.
+constexpr int FadeOutFrames = 5292;
+constexpr int FadeOutMilliseconds = 1000 * FadeOutFrames / SampleRate;
 constexpr float FullScale = 32767;
 /// Sounds are mixed this many times too quietly, so that their sum reaches the limiter unclipped.
 constexpr float Headroom = 4;
@@ -47,40 +53,58 @@ bool OpenDevice() {
     return false;
 }
 
-/// Turns the mix down while it would clip, and lets it come back gently.
-struct Limiter {
-    static constexpr float Ceiling = 0.95f;
-    static constexpr float Recovery = 0.0001f;  ///< of the remaining way, each sample
-
-    float gain = 1;
-
-    void Apply(std::span<std::int16_t> mix) {
-        for (std::int16_t& packed : mix) {
-            const float sample = packed * Headroom / FullScale;
-            gain += (1 - gain) * Recovery;
-            if (std::abs(sample) * gain > Ceiling) gain = Ceiling / std::abs(sample);
-            packed = static_cast<std::int16_t>(sample * gain * FullScale);
-        }
-    }
-};
-
 struct Channel {
     std::shared_ptr<const PackedSamples>
         samples;  ///< kept until the channel's next sound: the device reads them in place
     Mix_Chunk chunk{};
     std::uint64_t serial = 0;
+    /// Only the device's thread touches these while the channel plays.
+    int fadedInFrames = 0, fadedOutFrames = 0;
+    bool stopping = false;  ///< and so fading out
 };
 
 struct Output {
     std::array<Channel, ChannelCount> channels;
     Limiter limiter;
+    std::vector<float> limiting;  ///< the device's buffer, at its true level
 };
 
 std::optional<Output> output;
 std::uint64_t lastSerial = 0;
 
-void Limit(void* limiter, Uint8* stream, int bytes) {
-    static_cast<Limiter*>(limiter)->Apply({reinterpret_cast<std::int16_t*>(stream), bytes / sizeof(std::int16_t)});
+void Limit(void* data, Uint8* stream, int bytes) {
+    Output& out = *static_cast<Output*>(data);
+    const std::span mix(reinterpret_cast<std::int16_t*>(stream), bytes / sizeof(std::int16_t));
+    out.limiting.resize(mix.size());
+    std::ranges::transform(mix, out.limiting.begin(),
+                           [](std::int16_t packed) { return packed * Headroom / FullScale; });
+    out.limiter.Apply(out.limiting);
+    std::ranges::transform(out.limiting, mix.begin(), [](float sample) {
+        return static_cast<std::int16_t>(std::lrint(Math::Clamp(sample, -1.f, 1.f) * FullScale));
+    });
+}
+
+/// Scales the frames of a channel's buffer along a ramp from silence to full, or back, `done` frames in.
+void Ramp(void* stream, int bytes, int& done, int frames, bool in) {
+    const std::span mix(static_cast<std::int16_t*>(stream), bytes / sizeof(std::int16_t));
+    for (std::size_t i = 0; i + 1 < mix.size(); i += 2) {
+        const float along = std::min(static_cast<float>(done) / frames, 1.f);
+        if (in && along == 1) return;
+        const float gain = in ? along : 1 - along;
+        mix[i] = static_cast<std::int16_t>(std::lrint(mix[i] * gain));
+        mix[i + 1] = static_cast<std::int16_t>(std::lrint(mix[i + 1] * gain));
+        done += done < frames;
+    }
+}
+
+/// A loop starts partway through its own sound, where its last bar rings on, and would begin with a jump.
+void FadeIn(int, void* stream, int bytes, void* channel) {
+    Ramp(stream, bytes, static_cast<Channel*>(channel)->fadedInFrames, FadeInFrames, true);
+}
+
+/// Silent once done, until the channel expires.
+void FadeOut(int, void* stream, int bytes, void* channel) {
+    Ramp(stream, bytes, static_cast<Channel*>(channel)->fadedOutFrames, FadeOutFrames, false);
 }
 
 bool IsCurrent(Voice voice) {
@@ -111,7 +135,7 @@ bool Open() {
     }
     output.emplace();
     Mix_AllocateChannels(ChannelCount);
-    Mix_SetPostMix(Limit, &output->limiter);
+    Mix_SetPostMix(Limit, &*output);
     return true;
 }
 
@@ -146,6 +170,13 @@ Voice Start(std::shared_ptr<const PackedSamples> samples, float volume, bool loo
 
     const Voice voice{index, channel.serial};
     SetVolume(voice, volume);
+    // A channel's effects end with its sound, but one may have been added just as it ended.
+    Mix_UnregisterAllEffects(index);
+    channel.stopping = false;
+    if (loop) {
+        channel.fadedInFrames = 0;
+        Mix_RegisterEffect(index, FadeIn, nullptr, &channel);
+    }
     Mix_PlayChannel(index, &channel.chunk, loop ? -1 : 0);
     return voice;
 }
@@ -155,9 +186,12 @@ void SetVolume(Voice voice, float volume) {
 }
 
 void Stop(Voice voice) {
-    if (!IsCurrent(voice)) return;
-    // The fade ignores a channel that is already silent, which would then loop for ever.
-    if (Mix_FadeOutChannel(voice.channel, FadeMilliseconds) == 0) Mix_HaltChannel(voice.channel);
+    if (!IsCurrent(voice) || !Mix_Playing(voice.channel) || output->channels[voice.channel].stopping) return;
+    Channel& channel = output->channels[voice.channel];
+    channel.stopping = true;
+    channel.fadedOutFrames = 0;
+    Mix_RegisterEffect(voice.channel, FadeOut, nullptr, &channel);
+    Mix_ExpireChannel(voice.channel, FadeOutMilliseconds + 20);
 }
 
 std::optional<Samples> Decode(std::string_view fileBytes) {

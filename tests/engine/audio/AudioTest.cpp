@@ -94,4 +94,50 @@ TEST_F(AudioTest, SoundsReachTheDeviceMixedAndNeverClip) {
     EXPECT_EQ(renders, 1);
 }
 
+TEST_F(AudioTest, ALoopComesInAndGoesOutWithNoStepLargerThanItsOwn) {
+    ASSERT_TRUE(OpenRecorder());
+    constexpr float Level = 0.6f, Frequency = 220;
+    // Starts at its height, as the music starts where its last bar rings on.
+    const Ref<AudioSource> source =
+        Play(Assets::Make<AudioClip>(0.5f,
+                                     [=] {
+                                         Samples samples;
+                                         for (int i = 0; i < SampleRate / 2; ++i) {
+                                             const float wave = std::cos(2 * Math::Pi * Frequency * i / SampleRate);
+                                             samples.insert(samples.end(), 2, Level * wave);
+                                         }
+                                         return samples;
+                                     }),
+             true);
+    const auto heardFor = [this](float seconds) {
+        for (std::size_t at = Recorded().size(); Recorded().size() < at + 2 * seconds * SampleRate;) {
+            RunFrames();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    };
+    heardFor(0.3f);
+    source->Stop();
+    heardFor(0.3f);
+
+    const Samples played = Recorded();
+    float largestStep = 0;
+    for (std::size_t i = 2; i < played.size(); ++i) {
+        largestStep = std::max(largestStep, std::abs(played[i] - played[i - 2]));
+    }
+    EXPECT_LT(largestStep, 1.05f * Level * 2 * Math::Pi * Frequency / SampleRate);
+    EXPECT_NEAR(std::ranges::max(played), Level, 0.01f);
+    EXPECT_EQ(played.back(), 0);
+}
+
+TEST_F(AudioTest, StoppingASoundThatHasEndedLeavesItsChannelFitForTheNext) {
+    ASSERT_TRUE(OpenRecorder());
+    const Ref<AudioSource> once = Play(Hum(0.6f));
+    EXPECT_TRUE(RunUntilLevelIs(0.6f));
+    EXPECT_TRUE(RunUntilLevelIs(0));
+    once->Stop();
+
+    Play(Hum(0.3f), true);
+    EXPECT_TRUE(RunUntilLevelIs(0.3f));
+}
+
 }  // namespace
