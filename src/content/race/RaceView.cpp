@@ -112,6 +112,7 @@ struct View {
     Vec3 aim{lens.Float("pitch"), lens.Float("yaw"), 0};
     float fieldOfView = lens.Float("fieldOfView");
     float following = lens.Float("following");
+    float lead = lens.Float("lead");  ///< seconds of the climber's run along x that the rig aims ahead
     float homeZoom = table["home"].Float("zoom"), homeLift = table["home"].Float("lift");
     Vec3 sunAim{table["sun"].Float("pitch"), table["sun"].Float("yaw"), 0};
     float haze = table.Float("haze");
@@ -189,6 +190,7 @@ Ref<MainCameraParent> AddRig(const Kit& kit, const View& view) {
     rig->smoothLookat->speed = 3;
     rig->smoothTransform = root->Add<SmoothTransformConstraint>();
     rig->smoothTransform->positionSpeed = view.following;
+    rig->smoothTransform->lead = {view.lead, 0, 0};
 
     rig->cameraPosition = view.rigPosition;
     rig->cameraRotation = view.rigRotation;
@@ -200,6 +202,7 @@ Ref<MainCameraParent> AddRig(const Kit& kit, const View& view) {
     rig->OnAnimCamUpgradeUICompleted = kit.channels.upgradeCameraDone;
     Listen(rig, kit.channels.levelCompleted, &MainCameraParent::OnLevelCompleted);
     Listen(rig, kit.channels.upgradeBought, &MainCameraParent::OnUpgradeCompetence);
+    Listen(rig, kit.channels.respawn, &MainCameraParent::OnRespawn);
     return rig;
 }
 

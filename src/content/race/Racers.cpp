@@ -116,10 +116,12 @@ void AddSplinters(const Kit& kit, Ref<Object> racer) {
     const Ref<ParticleSystem> splinters = object->Add<ParticleSystem>();
     splinters->playOnEnable = false;
     splinters->mesh = Shapes::Box({1, 0.55f, 0.55f}).Build();
-    splinters->palette = {kit.Get<Arms>().ink, kit.Get<Arms>().ink, Color::Hex(0xfff0d4)};
+    // The ink alone would vanish against the arm it broke from; the pale chips show the break.
+    splinters->palette = {kit.Get<Arms>().ink, Color::White, Color::Hex(0xfff0d4)};
     splinters->spread = 180;
     splinters->speed = {4, 12};
-    splinters->size = {0.3f, 0.55f};
+    // The racer is scaled to about a third, and a chip smaller than a unit is lost at the camera's distance.
+    splinters->size = {0.8f, 1.4f};
     splinters->spin = {200, 600};
     splinters->lifetime = {0.5f, 0.9f};
     splinters->gravityModifier = 0.7f;

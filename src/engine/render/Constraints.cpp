@@ -11,9 +11,36 @@ float ShareToClose(float speed) { return 1 - std::exp(-speed * Time::Delta()); }
 
 void SmoothTransformConstraint::OnLate() {
     if (!target) return;
-    const Vec3 gap = target->Position() + offset - Owner().Position();
+    const Vec3 gap = target->Position() + offset + TargetVelocity() * lead - Owner().Position();
     const float shareLeft = std::pow(1 - Math::Clamp01(positionSpeed), 60 * Time::Delta());
     Owner().SetPosition(Owner().Position() + gap * axes * (1 - shareLeft));
+}
+
+void SmoothTransformConstraint::Snap() {
+    if (!target) return;
+    // The jump is no motion to lead.
+    lastSeen.reset();
+    velocity = Vec3(0);
+    const Vec3 gap = target->Position() + offset - Owner().Position();
+    Owner().SetPosition(Owner().Position() + gap * axes);
+}
+
+Vec3 SmoothTransformConstraint::TargetVelocity() {
+    const Vec3 seen = target->Position();
+    if (tracked != target) {
+        tracked = target;
+        lastSeen.reset();
+        velocity = Vec3(0);
+    }
+    // Averaged over about this many seconds, or every bounce of the target would shake the view.
+    constexpr float SecondsToAverage = 0.3f;
+    // A stopped clock says nothing of the speed.
+    if (lastSeen && Time::Delta() > 0) {
+        const Vec3 now = (seen - *lastSeen) / Time::Delta();
+        velocity += (now - velocity) * ShareToClose(1 / SecondsToAverage);
+    }
+    lastSeen = seen;
+    return velocity;
 }
 
 void SmoothLookAtConstraint::OnLate() {

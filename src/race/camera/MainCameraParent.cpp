@@ -40,6 +40,10 @@ void MainCameraParent::OnGameOver() {
     IMainCameraParent::OnGameOver();
 }
 
+void MainCameraParent::OnRespawn(bool isPlayer) {
+    if (isPlayer) smoothTransform->Snap();
+}
+
 void MainCameraParent::OnUpgradeCompetence(const std::string&) {
     if (ABTestHandler::instance->CAM_FARTHER()) {
         isAnimating = true;

@@ -20,6 +20,8 @@ public:
     void OnGameOver() override;
     /// Zooms in on the climber, and out again.
     void OnUpgradeCompetence(const std::string& competenceUpgraded);
+    /// A respawn puts the climber back at a checkpoint, often behind the view: the rig cuts to it.
+    void OnRespawn(bool isPlayer);
 
 private:
     /// It starts after the game manager, which makes the player.

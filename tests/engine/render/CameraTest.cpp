@@ -54,6 +54,29 @@ TEST_F(CameraTest, FollowingIsTheSameAtAnyFrameRateAndStopsWithNoTarget) {
     EXPECT_NEAR(follower->Owner().Position().x, 10 * (1 - std::pow(0.98f, 60.f)), 0.01f);
 }
 
+TEST_F(CameraTest, ALeadCancelsTheLagOfASteadyTargetAndASnapLeavesNoMotionToLead) {
+    constexpr Vec3 Speed(10, 3, 0);  // units a second
+    for (const float lead : {0.f, 0.15f}) {
+        SCOPED_TRACE(lead);
+        const auto follower = Spawn<SmoothTransformConstraint>();
+        const Ref<Object> target = follower->target = Object::Create("Target");
+        follower->lead = {lead, 0, 0};
+        for (int frame = 0; frame < 180; ++frame) {
+            target->SetPosition(target->Position() + Speed / 60.f);
+            engine.Frame(1.0 / 60);
+        }
+        const Vec3 lag = target->Position() - follower->Owner().Position();
+        EXPECT_NEAR(lag.x, lead > 0 ? 0 : 1.5f, 0.02f);
+        EXPECT_NEAR(lag.y, 0.45f, 0.02f) << "only x was led";
+
+        target->SetPosition(target->Position() + Vec3(50, 0, 0));
+        follower->Snap();
+        EXPECT_EQ(follower->Owner().Position(), target->Position());
+        engine.Frame(1.0 / 60);
+        EXPECT_LT(glm::distance(follower->Owner().Position(), target->Position()), 0.01f);
+    }
+}
+
 TEST_F(CameraTest, LookingTurnsThePointingAxisToTheTarget) {
     const auto looker = Spawn<SmoothLookAtConstraint>();
     looker->target = Object::Create("Target");

@@ -202,7 +202,8 @@ Ref<Object> AddChest(const Kit& kit, const Prop& line) {
     const Prop root = AddEntrance(line, "Chest ending");
     const auto ending = root.Add<EndGameChest>();
     ending->ChestCollider = AddStop(root, 2.6f);
-    ending->MainCamPos = root.Child("Camera place", {PrizeX - 9, 5, -7});
+    // Far enough along the run-off that the winner rolling in stays in view beside the chest.
+    ending->MainCamPos = root.Child("Camera place", {PrizeX - 13, 5, -6});
     ending->onWinAnimationDone = kit.channels.onWinAnimationDone;
     Listen(ending, kit.channels.frameTick, &EndGameChest::ONUpdate);
     Listen(ending, kit.channels.enteringFinishLine, &EndGameChest::OnPlayerReachEndLine);
