@@ -4,6 +4,7 @@
 #include "course/level/LevelManager.h"
 #include "devtools/CreativeTest.h"
 #include "economy/Shop/Shop.h"
+#include "engine/core/Heap.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Constraints.h"
 #include "engine/ui/Text.h"
@@ -34,6 +35,8 @@ namespace {
 constexpr int NoDoor = -1;
 constexpr int LevelsPerPalette = 5;
 constexpr int LastLevelWithPlainOpponent = 10;
+/// The heap grows by about this much for the first two sets of arms of a race, the second built beside the first.
+constexpr std::size_t FirstArmsBytes = 1536 << 10;
 
 void Show(const Ref<Object>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -203,6 +206,8 @@ void GameManager::CheckIfAllLevelCreated() {
 }
 
 void GameManager::OnAllLevelCreated() {
+    // Built on fresh pages, the first arms would take a fault on each, a quarter of their time.
+    Heap::Prepare(FirstArmsBytes);
     if (const Ref<EndGameStadiumManager> stadium = EndGameStadiumManager::Instance) stadium->RefreshPosition();
 }
 

@@ -1,8 +1,12 @@
 #include <thread>
 
+#include <malloc.h>
+#include <sys/resource.h>
+
 #include "engine/core/Calendar.h"
 #include "engine/core/Curve.h"
 #include "engine/core/Event.h"
+#include "engine/core/Heap.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -63,6 +67,30 @@ TEST(RandomTest, ASeedRepeatsAndWholeRangesLeaveOutTheirEnd) {
         seen.insert(drawn);
     }
     EXPECT_THAT(seen, ElementsAre(-1, 0, 1, 2));
+}
+
+long PageFaultsOfThisThread() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt;
+}
+
+TEST(HeapTest, PreparedMemoryIsLeftFreeAndTakesNoPageFaultsWhenAllocated) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitiser allocates from a heap of its own";
+#endif
+    constexpr int Blocks = 256, BlockBytes = 4000;
+    Heap::KeepSmall();
+    constexpr std::size_t Prepared = Blocks * BlockBytes + (64 << 10);
+    Heap::Prepare(Prepared);
+    EXPECT_GE(mallinfo2().fordblks, Prepared);
+
+    std::vector<std::unique_ptr<char[]>> blocks;
+    blocks.reserve(Blocks);
+    const long faults = PageFaultsOfThisThread();
+    for (int i = 0; i < Blocks; ++i) blocks.push_back(std::make_unique<char[]>(BlockBytes));
+    // Unprepared, each of these pages would take one.
+    EXPECT_LT(PageFaultsOfThisThread() - faults, Blocks / 16);
 }
 
 struct Ear : Component {
