@@ -68,7 +68,8 @@ Disc AddDisc(Parent parent, float x, float size, Color color) {
     return {holder, rim, Shape(holder, Vec2(size - 14), color)};
 }
 
-Ref<Ui::Text> AddNumber(const Disc& disc) { return Label(disc.holder, "", Theme::Hud.Sized(46), EndDisc - 26); }
+/// Narrow enough that the outline of a three-figure level stays off the rim, where the disc is a chord across.
+Ref<Ui::Text> AddNumber(const Disc& disc) { return Label(disc.holder, "", Theme::Hud.Sized(46), EndDisc - 36); }
 
 /// Returns the rim and the hollow inside it.
 std::pair<Ref<Ui::Image>, Ref<Ui::Image>> AddTrack(Parent parent, Color hollow) {

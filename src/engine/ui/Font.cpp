@@ -1,5 +1,6 @@
 #include "engine/ui/Font.h"
 
+#include <algorithm>
 #include <memory>
 #include <unordered_map>
 
@@ -12,20 +13,24 @@
 namespace Ui::Font {
 namespace {
 
+struct FontFile {
+    const char* path;
+    /// In ems, what the field is thickened by: a face that has no bold looks spindly beside the others.
+    float weight = 0;
+};
+constexpr float NoBold = 0.016f;
 constexpr std::array Files{
-    "/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf",
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-    "/usr/share/fonts/truetype/nanum/NanumSquareRoundB.ttf",
-    "/usr/share/fonts/truetype/tlwg/Garuda-Bold.ttf",
-    "/usr/share/fonts/truetype/khmeros/KhmerOSsiemreap.ttf",
-    "/usr/share/fonts/truetype/lohit-punjabi/Lohit-Gurmukhi.ttf",
-    "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
+    FontFile{"/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf"},
+    FontFile{"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"},
+    FontFile{"/usr/share/fonts/truetype/nanum/NanumSquareRoundB.ttf"},
+    FontFile{"/usr/share/fonts/truetype/tlwg/Garuda-Bold.ttf"},
+    FontFile{"/usr/share/fonts/truetype/khmeros/KhmerOSsiemreap.ttf", NoBold},
+    FontFile{"/usr/share/fonts/truetype/lohit-punjabi/Lohit-Gurmukhi.ttf", NoBold},
+    FontFile{"/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf", NoBold},
 };
 constexpr int PixelsPerEm = 128;
 /// The field is measured on a large glyph and kept at this fraction of its size.
 constexpr int Reduction = 2;
-/// In ems. The last fallback has no bold, and would look spindly beside the others.
-constexpr float LastFallbackWeight = 0.016f;
 
 /// The open fonts, and all that has been learnt from them.
 class Library {
@@ -37,12 +42,15 @@ public:
 
     /// Null only when no font could be opened.
     TTF_Font* FaceFor(char32_t character) const {
-        for (TTF_Font* face : faces) {
-            if (TTF_GlyphIsProvided32(face, character)) return face;
+        for (const Face& face : faces) {
+            if (TTF_GlyphIsProvided32(face.font, character)) return face.font;
         }
-        return faces.empty() ? nullptr : faces.front();
+        return faces.empty() ? nullptr : faces.front().font;
     }
-    bool IsLastFallback(const TTF_Font* face) const { return faces.size() == Files.size() && face == faces.back(); }
+    float WeightOf(const TTF_Font* face) const {
+        const auto open = std::ranges::find(faces, face, &Face::font);
+        return open == faces.end() ? 0 : open->weight;
+    }
 
     std::unordered_map<char32_t, float> advances;
     std::unordered_map<std::uint32_t, float> kernings;
@@ -51,21 +59,25 @@ public:
 private:
     Library() {
         TTF_Init();
-        for (const char* file : Files) {
-            if (TTF_Font* face = TTF_OpenFont(file, PixelsPerEm)) {
+        for (const FontFile& file : Files) {
+            if (TTF_Font* face = TTF_OpenFont(file.path, PixelsPerEm)) {
                 TTF_SetFontHinting(face, TTF_HINTING_NONE);
-                faces.push_back(face);
+                faces.push_back({face, file.weight});
             } else {
-                Log::Error("Cannot open the font {}", file);
+                Log::Error("Cannot open the font {}", file.path);
             }
         }
     }
     ~Library() {
-        for (TTF_Font* face : faces) TTF_CloseFont(face);
+        for (const Face& face : faces) TTF_CloseFont(face.font);
         TTF_Quit();
     }
 
-    std::vector<TTF_Font*> faces;
+    struct Face {
+        TTF_Font* font;
+        float weight;
+    };
+    std::vector<Face> faces;
 };
 
 /// The font's pair table is read only when text is shaped, so the pair is shaped between two neutral bars.
@@ -89,7 +101,7 @@ GlyphPicture Rasterise(const Library& library, char32_t character) {
 
     // A shaded glyph's palette indices are its coverage. Its surface grows for what overhangs the line's box.
     const Coverage coverage{static_cast<const std::uint8_t*>(surface->pixels), surface->w, surface->h, surface->pitch};
-    const float weight = library.IsLastFallback(face) ? LastFallbackWeight : 0;
+    const float weight = library.WeightOf(face);
     const DistanceField field = DistanceField::Of(coverage, FieldReach * PixelsPerEm, weight * PixelsPerEm, Reduction);
     if (field.bitmap.pixels.empty()) return {};
 

@@ -34,10 +34,21 @@ MeshBuilder Chequers(Vec3 corner, glm::ivec3 counts, Vec3 size) {
     return chequers;
 }
 
-/// A padded block across the ribbon, with an unseen extension that no arms get over.
+/// A toy buffer stop across the ribbon, with an unseen extension that no arms get over. It faces +x, and only a wide
+/// window shows it. It keeps within a box 1 by 1.7 from the ground: the level's bounds, and so where a racer falls out,
+/// are measured from what is drawn.
 void AddBuffer(const Prop& buffer, const CourseMaterials& materials) {
     buffer.OnLayer(Layers::GroundNoTeleport).Solid({1, 12, Ribbon::Width}, {0, 6, 0});
-    buffer.Child("Pad", {0, 0.8f, 0}).Look(Shapes::RoundedBox({1, 1.7f, Ribbon::Width}, 0.2f), materials.accent);
+    constexpr float PadZ = 0.62f, PadY = 0.95f;
+    MeshBuilder frame = Shapes::RoundedBox({0.4f, 1.7f, Ribbon::Width}, 0.14f).Move({-0.3f, 0.8f, 0});
+    MeshBuilder pads;
+    for (const float z : {-PadZ, PadZ}) {
+        frame.Add(Shapes::Cylinder(0.11f, 0.4f, 12).Rotate({0, 0, 90}).Move({0.1f, PadY, z}));
+        pads.Add(Shapes::Cylinder(0.4f, 0.26f, 20, 0.1f).Rotate({0, 0, 90}).Move({0.3f, PadY, z}));
+        pads.Add(Shapes::Torus(0.36f, 0.05f, 20, 6).Rotate({0, 0, 90}).Move({0.44f, PadY, z}));
+    }
+    buffer.Look(frame, materials.wood);
+    buffer.Child("Pad").Look(pads, materials.accent);
 }
 
 void AddArch(const Prop& arch, const CourseMaterials& materials) {
