@@ -27,14 +27,28 @@ struct Page {
     std::optional<glm::ivec2> Reserve(int width, int height) {
         for (Shelf& shelf : shelves) {
             const bool isSnug = height <= shelf.height && height * 3 >= shelf.height * 2;
-            if (isSnug && shelf.used + width <= texture->Width()) {
-                return glm::ivec2(std::exchange(shelf.used, shelf.used + width), shelf.y);
-            }
+            if (isSnug && shelf.used + width <= texture->Width()) return Take(shelf, width);
         }
-        if (top + height > texture->Height()) return std::nullopt;
-        shelves.push_back({top, height, width});
-        return glm::ivec2(0, std::exchange(top, top + height));
+        if (top + height <= texture->Height()) {
+            shelves.push_back({top, height, width});
+            return glm::ivec2(0, std::exchange(top, top + height));
+        }
+        // Another page costs as much as this one, and a software driver keeps all of it resident with its mip levels:
+        // the rest of a shelf that is too tall is cheaper, whatever height it wastes.
+        if (Shelf* const loose = ShortestWithRoom(width, height)) return Take(*loose, width);
+        return std::nullopt;
     }
+
+    Shelf* ShortestWithRoom(int width, int height) {
+        Shelf* shortest = nullptr;
+        for (Shelf& shelf : shelves) {
+            const bool fits = height <= shelf.height && shelf.used + width <= texture->Width();
+            if (fits && (!shortest || shelf.height < shortest->height)) shortest = &shelf;
+        }
+        return shortest;
+    }
+
+    static glm::ivec2 Take(Shelf& shelf, int width) { return {std::exchange(shelf.used, shelf.used + width), shelf.y}; }
 };
 
 std::vector<Page> pages;

@@ -74,6 +74,20 @@ TEST_F(TextureTest, ALargeDrawingIsHalvedForASmallScreenAndSharpensWhenThatGrows
     EXPECT_EQ(sprite->Size(), Vec2(400));
 }
 
+TEST_F(TextureTest, AFullAtlasPageStillTakesASmallPictureBesideTallOnesBeforeAnotherPageIsMade) {
+    // Each takes a cell of 312 by 304: four to a shelf, with 280 pixels to spare, and five shelves are the page's
+    // height.
+    std::vector<TextureRegion> tall;
+    for (int i = 0; i < 20; ++i) tall.push_back(Atlas::Add(Bitmap(300, 292)));
+    const Ref<Texture> page = tall.front().texture;
+    ASSERT_EQ(std::ranges::count(tall, page, &TextureRegion::texture), 20);
+
+    const TextureRegion small = Atlas::Add(Bitmap(40, 40));
+    EXPECT_EQ(small.texture, page);
+    for (const TextureRegion& each : tall) EXPECT_TRUE(each.uv.Intersection(small.uv).IsEmpty());
+    EXPECT_NE(Atlas::Add(Bitmap(300, 292)).texture, page);
+}
+
 TEST_F(TextureTest, EveryShippedSpriteLoadsOnceByNameAndAMissingOneIsReported) {
     const Files::Path folder = Files::AssetsFolder() / "sprites";
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
