@@ -129,6 +129,28 @@ protected:
         }));
     }
 
+    /// Plays with no plan for `frames`, and then proves that a race can still be reached. Quitting is one more thing
+    /// that a player does: the game starts again where it left off, and plays on. Gives the frames played.
+    int PlayRandomly(int frames) {
+        int played = 0;
+        for (bool quit = false; (played < frames || quit) && !HasFailure();) {
+            random.Bits();
+            const std::string report = PlayAndReport([&](Session& game) {
+                Monkey(game, random).PlayFor(frames - played);
+                const int ran = game.State().frame;
+                if (!game.HasQuit()) {
+                    game.SetFocus(true);
+                    Bot(game).Race();
+                }
+                return fmt::format("{} {}", ran, game.HasQuit());
+            });
+            int ran = 0;
+            std::istringstream(report) >> ran >> std::boolalpha >> quit;
+            played += std::max(ran, 1);
+        }
+        return played;
+    }
+
     std::vector<fs::path> SaveFiles() const {
         std::vector<fs::path> files(fs::directory_iterator(options.dataFolder), {});
         std::erase_if(files, [](const fs::path& file) { return file.extension() != ".morveksave"; });
@@ -145,15 +167,9 @@ TEST_P(Endurance, RandomPlayUnderRandomFlagsAlwaysLeadsBackToARace) {
     for (const char* flag : {"testingMeta", "UI_LEVEL_MANAGER", "UI_TEMPORARY_EVENTS"})
         options.flags[flag] = random.Value() < 0.5f;
 
-    for (int run = 0; run < 2; ++run) {
-        random.Bits();
-        Play([&](Session& game) {
-            Monkey(game, random).PlayFor(12'500);
-            if (game.HasQuit()) return;
-            game.SetFocus(true);
-            Bot(game).Race();
-        });
-    }
+    int played = 0;
+    for (int run = 0; run < 2; ++run) played += PlayRandomly(12'500);
+    RecordProperty("frames", played);
 }
 
 TEST_P(Endurance, ClosingTheWindowAtAnyMomentLosesNothing) {
