@@ -217,6 +217,9 @@ TEST_P(Endurance, AKillEvenInMidSaveLeavesEveryFileWhole) {
 
         Play([&](Session& game) {
             for (const fs::path& file : SaveFiles()) EXPECT_NE(BinaryPrefs::GetObject(file.stem()).index(), 0u) << file;
+            // The copy that a cut-short save leaves beside its file is swept away at the start.
+            for (const fs::path& file : fs::directory_iterator(options.dataFolder))
+                EXPECT_NE(file.extension().string(), ".tmp") << file;
             Load(game);
             const Belongings kept = Belongings::Of(game);
             EXPECT_EQ(kept.level, before.level);
