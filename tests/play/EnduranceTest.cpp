@@ -6,10 +6,13 @@
 #include <thread>
 
 #include <fmt/format.h>
+#include <grp.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
+#include <pwd.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 
@@ -130,6 +133,28 @@ protected:
         }));
     }
 
+    /// Plays with no plan for `frames`, and then proves that a race can still be reached. Quitting is one more thing
+    /// that a player does: the game starts again where it left off, and plays on. Gives the frames played.
+    int PlayRandomly(int frames) {
+        int played = 0;
+        for (bool quit = false; (played < frames || quit) && !HasFailure();) {
+            random.Bits();
+            const std::string report = PlayAndReport([&](Session& game) {
+                Monkey(game, random).PlayFor(frames - played);
+                const int ran = game.State().frame;
+                if (!game.HasQuit()) {
+                    game.SetFocus(true);
+                    Bot(game).Race();
+                }
+                return fmt::format("{} {}", ran, game.HasQuit());
+            });
+            int ran = 0;
+            std::istringstream(report) >> ran >> std::boolalpha >> quit;
+            played += std::max(ran, 1);
+        }
+        return played;
+    }
+
     std::vector<fs::path> SaveFiles() const {
         std::vector<fs::path> files(fs::directory_iterator(options.dataFolder), {});
         std::erase_if(files, [](const fs::path& file) { return file.extension() != ".morveksave"; });
@@ -146,15 +171,9 @@ TEST_P(Endurance, RandomPlayUnderRandomFlagsAlwaysLeadsBackToARace) {
     for (const char* flag : {"testingMeta", "UI_LEVEL_MANAGER", "UI_TEMPORARY_EVENTS"})
         options.flags[flag] = random.Value() < 0.5f;
 
-    for (int run = 0; run < 2; ++run) {
-        random.Bits();
-        Play([&](Session& game) {
-            Monkey(game, random).PlayFor(12'500);
-            if (game.HasQuit()) return;
-            game.SetFocus(true);
-            Bot(game).Race();
-        });
-    }
+    int played = 0;
+    for (int run = 0; run < 2; ++run) played += PlayRandomly(12'500);
+    RecordProperty("frames", played);
 }
 
 TEST_P(Endurance, ClosingTheWindowAtAnyMomentLosesNothing) {
@@ -199,6 +218,9 @@ TEST_P(Endurance, AKillEvenInMidSaveLeavesEveryFileWhole) {
 
         Play([&](Session& game) {
             for (const fs::path& file : SaveFiles()) EXPECT_NE(BinaryPrefs::GetObject(file.stem()).index(), 0u) << file;
+            // The copy that a cut-short save leaves beside its file is swept away at the start.
+            for (const fs::path& file : fs::directory_iterator(options.dataFolder))
+                EXPECT_NE(file.extension().string(), ".tmp") << file;
             Load(game);
             const Belongings kept = Belongings::Of(game);
             EXPECT_EQ(kept.level, before.level);
@@ -305,6 +327,71 @@ TEST_P(Hardship, OnAFullDiskTheGamePlaysOnAndTheOldSaveStays) {
     });
 }
 
+/// Root may write to anything, so only another user meets a read-only folder. False where the process cannot become
+/// one.
+bool BecomeAnOrdinaryUser() {
+    if (geteuid() != 0) return true;
+    const passwd* nobody = getpwnam("nobody");
+    if (!nobody || setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)
+        return false;
+    // A change of user leaves the process undumpable, and the leak checker unable to look at it.
+    return prctl(PR_SET_DUMPABLE, 1) == 0;
+}
+
+/// Each file under `folder`, by its path, with its bytes.
+std::map<fs::path, std::string> Contents(const fs::path& folder) {
+    std::map<fs::path, std::string> contents;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file()) contents[entry.path()] = Files::Read(entry.path()).value_or("unreadable");
+    return contents;
+}
+
+void SetWritable(const fs::path& folder, bool writable) {
+    using enum fs::perms;
+    const fs::perms file =
+        writable ? owner_read | owner_write | group_read | others_read : owner_read | group_read | others_read;
+    const fs::perms below = file | owner_exec | group_exec | others_exec;
+    fs::permissions(folder, below);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+        fs::permissions(entry.path(), entry.is_directory() ? below : file);
+}
+
+/// True if a process can become a user who cannot write to `folder`.
+bool AnOrdinaryUserIsKeptOutOf(const fs::path& folder) {
+    const pid_t child = fork();
+    if (child == 0) std::_Exit(BecomeAnOrdinaryUser() && access(folder.c_str(), W_OK) != 0 ? 0 : 1);
+    int status = -1;
+    waitpid(child, &status, 0);
+    return status == 0;
+}
+
+TEST_P(Hardship, FromAReadOnlyFolderTheGameStartsWithItsProgressAndChangesNothing) {
+    const Belongings before = PlayAFewLevels();
+    const std::map<fs::path, std::string> saved = Contents(options.dataFolder);
+    SetWritable(options.dataFolder, false);
+    if (!AnOrdinaryUserIsKeptOutOf(options.dataFolder)) {
+        SetWritable(options.dataFolder, true);
+        GTEST_SKIP()
+            << "Permissions bind nobody here: run the test as an ordinary user, or as root that may change user";
+    }
+
+    beforeStart = [] { ASSERT_TRUE(BecomeAnOrdinaryUser()); };
+    Play([&](Session& game) {
+        Load(game);
+        EXPECT_EQ(Belongings::Of(game).ToText(), before.ToText());
+        Bot(game).Race();
+        Bot(game).Home();
+    });
+    beforeStart = nullptr;
+    SetWritable(options.dataFolder, true);
+    EXPECT_EQ(Contents(options.dataFolder), saved);
+
+    Play([&](Session& game) {
+        Load(game);
+        EXPECT_EQ(Belongings::Of(game).ToText(), before.ToText());
+    });
+}
+
 TEST_P(Hardship, NoServerCanSpoilTheGameOrItsCaches) {
     using Answer = LocalServer::Answer;
     const std::string goodList = "<list/>";
@@ -336,14 +423,26 @@ TEST_P(Hardship, NoServerCanSpoilTheGameOrItsCaches) {
 }
 
 TEST_P(Hardship, AsShippedTheGameConnectsToNobody) {
-    Play([](Session& game) {
-        sock_filter rules[] = {BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-                               BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_connect, 0, 1),
-                               BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS),
-                               BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW)};
-        const sock_fprog dieOnConnect{std::size(rules), rules};
+    // Set before the game starts, so that every thread it makes inherits it.
+    beforeStart = [] {
+        constexpr auto Kill = SECCOMP_RET_KILL_PROCESS;
+        sock_filter rules[] = {
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_connect, 0, 1),
+            BPF_STMT(BPF_RET | BPF_K, Kill),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_socket, 0, 4),
+            // A socket of the internet's families, even one that is never connected, can send.
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[0])),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AF_INET, 1, 0),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AF_INET6, 0, 1),
+            BPF_STMT(BPF_RET | BPF_K, Kill),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        };
+        const sock_fprog dieOnTheNetwork{std::size(rules), rules};
         ASSERT_EQ(prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0), 0);
-        ASSERT_EQ(prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &dieOnConnect), 0);
+        ASSERT_EQ(prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &dieOnTheNetwork), 0);
+    };
+    Play([](Session& game) {
         Bot(game).Race();
         Bot(game).Home();
     });

@@ -56,6 +56,8 @@ void PlayTest::Play(const std::function<void(Session&)>& script) {
 std::string PlayTest::PlayAndReport(const std::function<std::string(Session&)>& script) {
     const Playtest::TemporaryFolder outbox;
     const std::filesystem::path report = outbox.Path() / "report";
+    // The game may be run as another user.
+    std::filesystem::permissions(outbox.Path(), std::filesystem::perms::all);
 
     std::fflush(nullptr);
     const pid_t child = fork();
@@ -71,6 +73,7 @@ void PlayTest::RunAsChild(const std::function<std::string(Session&)>& script, co
     const int errorsBefore = Log::ErrorCount();
     std::string errors;
     try {
+        if (beforeStart) beforeStart();
         Session game(options);
         // The game switches its own log off, so the test would otherwise learn only that something went wrong.
         Log::SetObserver([&](Log::Level level, std::string_view line) {

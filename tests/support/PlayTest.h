@@ -43,6 +43,8 @@ protected:
 
     Playtest::Options options;
     int expectedErrors = 0;
+    /// Runs in the game's process just before the game starts, while it is the process's only thread.
+    std::function<void()> beforeStart;
 
 private:
     [[noreturn]] void RunAsChild(const std::function<std::string(Session&)>& script,

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
@@ -29,6 +30,7 @@ constexpr double SecondsBetweenTaps = 0.3;
 constexpr double SecondsToTakeInShape = 0.6;
 
 constexpr std::string_view StartButton = "start";
+constexpr std::string_view StayButton = "stay";
 /// The buttons that lead on without a video or a purchase, in the order they are looked for.
 constexpr std::array WaysOn{"stay",          "accept", "no thanks", "decline",  "later",          "close",
                             "claim",         "next",   "retry",     "continue", "treasure chest", "unlock the chest",
@@ -130,6 +132,11 @@ RaceResult Bot::Race(const Shape* onlyStroke) {
         const bool free = !player->rigidBody->IsKinematic();
         if (std::exchange(wasFree, free) && !free && !player->isArmCreated) ++result.respawns;
 
+        // The quit prompt, which stops time, can open as a level loads: too late for the start to see it and close it.
+        if (const auto stay = Time::Scale() == 0 ? session.FindButton(StayButton) : std::nullopt) {
+            session.Tap(stay->point);
+            continue;
+        }
         if (ReadDrawingPanel() && CopyDoorShape(session)) {
             ++result.strokes;
             // The shape has become its arms.

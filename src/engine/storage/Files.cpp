@@ -7,7 +7,10 @@
 #include <system_error>
 
 #include <fmt/core.h>
+#include <signal.h>
 #include <unistd.h>
+
+#include "engine/storage/Strings.h"
 
 namespace Files {
 namespace {
@@ -35,6 +38,27 @@ bool WriteThrough(const Path& path, std::string_view bytes) {
     return std::fflush(file.get()) == 0;
 }
 
+/// The process id in a copy written beside its file, or none if `path` isn't one.
+std::optional<pid_t> WriterOf(const Path& path) {
+    if (path.extension() != ".tmp") return std::nullopt;
+    const std::string id = path.stem().extension().string();
+    return id.empty() ? std::nullopt : ParseNumber<pid_t>(std::string_view(id).substr(1));
+}
+
+/// A process that ends in mid-write leaves its copy beside the file, and a player whose game is killed often would see
+/// them pile up. Another copy of the game may still be writing its own, so only those of ended processes go.
+void SweepCopiesOfEndedWriters(const Path& folder) {
+    std::error_code error;
+    for (auto entry = std::filesystem::recursive_directory_iterator(folder, error);
+         !error && entry != std::filesystem::recursive_directory_iterator(); entry.increment(error)) {
+        const std::optional<pid_t> writer = WriterOf(entry->path());
+        if (writer && *writer > 0 && kill(*writer, 0) != 0 && errno == ESRCH) {
+            std::error_code ignored;
+            std::filesystem::remove(entry->path(), ignored);
+        }
+    }
+}
+
 }  // namespace
 
 const Path& DataFolder() { return ChosenDataFolder(); }
@@ -46,8 +70,10 @@ bool UseDataFolder(const Path& folder) {
     canSave = !error && access(DataFolder().c_str(), W_OK | X_OK) == 0;
     if (!canSave) {
         fmt::print(stderr, "The data folder {} cannot be written: progress will not be kept.\n", DataFolder().string());
+        return false;
     }
-    return canSave;
+    SweepCopiesOfEndedWriters(DataFolder());
+    return true;
 }
 
 bool CanSave() { return canSave; }

@@ -14,7 +14,8 @@ using Path = std::filesystem::path;
 const Path& DataFolder();
 
 /// Chooses and creates the data folder; an empty path means the usual one. If it cannot be written, says so on stderr
-/// and returns false: the game still runs, but keeps nothing.
+/// and returns false: the game still runs, but keeps nothing. Otherwise removes the copies that `Write` left where its
+/// process ended in mid-write.
 bool UseDataFolder(const Path& folder);
 
 /// False once `UseDataFolder` has said that it cannot be written: there is no point in complaining at every save.

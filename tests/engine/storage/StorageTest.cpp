@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include <sys/wait.h>
+
 #include "engine/storage/Crypto.h"
 #include "engine/storage/Encoding.h"
 #include "engine/storage/Files.h"
@@ -43,6 +45,22 @@ TEST_F(StorageTest, AnUnwritableDataFolderIsNamedOnceAndTheGameGoesOn) {
     EXPECT_THAT(said, HasSubstr("file/below"));
     EXPECT_EQ(std::ranges::count(said, '\n'), 1);
     EXPECT_EQ(Preferences::GetInt("coins"), 3);
+}
+
+TEST_F(StorageTest, WhatAnEndedProcessLeftInMidWriteIsSweptAwayButNotWhatALiveOneIsWriting) {
+    const pid_t ended = fork();
+    if (ended == 0) std::_Exit(0);
+    waitpid(ended, nullptr, 0);
+    const Files::Path left[] = {dataFolder.path / fmt::format("1.morveksave.{}.tmp", ended),
+                                dataFolder.path / fmt::format("Promotion/Game.xml.{}.tmp", ended)};
+    const Files::Path kept[] = {dataFolder.path / fmt::format("2.morveksave.{}.tmp", getpid()),
+                                dataFolder.path / "notes.tmp", dataFolder.path / "1.morveksave"};
+    for (const auto& file : left) Files::Write(file, "half");
+    for (const auto& file : kept) Files::Write(file, "whole");
+
+    EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
+    for (const auto& file : left) EXPECT_FALSE(std::filesystem::exists(file)) << file;
+    for (const auto& file : kept) EXPECT_EQ(Files::Read(file), "whole") << file;
 }
 
 TEST_F(StorageTest, PreferencesKeepTheirTypesOnceSavedByLeaving) {
