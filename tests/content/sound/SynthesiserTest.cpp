@@ -169,10 +169,11 @@ TEST_F(SynthesiserTest, TheMusicPlaysUnderTheEffectsForHalfAMinuteAndLoopsWithou
     const std::vector<double> onsets = meter.Onsets();
     ASSERT_GT(onsets.size(), 30u);
     const double acrossTheSeam = onsets.front() + meter.Seconds() - onsets.back();
-    EXPECT_TRUE(
-        std::ranges::any_of(std::views::iota(std::size_t{1}, onsets.size()),
-                            [&](std::size_t i) { return std::abs(onsets[i] - onsets[i - 1] - acrossTheSeam) < 0.015; }))
-        << acrossTheSeam << " s across the seam";
+    bool beatFits = false;
+    for (std::size_t i = 1; i < onsets.size(); ++i) {
+        beatFits = beatFits || std::abs(onsets[i] - onsets[i - 1] - acrossTheSeam) < 0.015;
+    }
+    EXPECT_TRUE(beatFits) << acrossTheSeam << " s across the seam";
 
     // No stretch of it comes back before the end.
     const std::size_t frames = samples.size() / 2;

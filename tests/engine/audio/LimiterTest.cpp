@@ -1,5 +1,4 @@
 #include <cmath>
-#include <ranges>
 
 #include <gmock/gmock.h>
 
@@ -49,7 +48,9 @@ TEST(LimiterTest, ALoudBurstIsHeldUnderTheCeilingWithNoStepInTheOtherEarAndTheMi
     const float toneStep = LargestStep(mix, 1, 0, Rate / 2);
     Limiter().Apply(mix);
 
-    EXPECT_LE(std::ranges::max(mix | std::views::transform([](float s) { return std::abs(s); })), Limiter::Ceiling);
+    float loudest = 0;
+    for (const float sample : mix) loudest = std::max(loudest, std::abs(sample));
+    EXPECT_LE(loudest, Limiter::Ceiling);
     // A gain that fell at once would drop the right ear by a third of its level from one sample to the next.
     EXPECT_LE(LargestStep(mix, 1, 0, Rate), 2 * toneStep) << "the quiet ear jumps as the gain falls";
     const float after = LargestStep(mix, 1, Rate - Rate / 10, Rate);
