@@ -356,10 +356,15 @@ void SetWritable(const fs::path& folder, bool writable) {
         fs::permissions(entry.path(), entry.is_directory() ? below : file);
 }
 
-/// True if a process can become a user who cannot write to `folder`.
+/// True if a process can become a user who cannot write to `folder`, yet can read the game's assets: a checkout
+/// under a private home would stop the game before it reached the folder.
 bool AnOrdinaryUserIsKeptOutOf(const fs::path& folder) {
     const pid_t child = fork();
-    if (child == 0) std::_Exit(BecomeAnOrdinaryUser() && access(folder.c_str(), W_OK) != 0 ? 0 : 1);
+    if (child == 0) {
+        const bool barred = BecomeAnOrdinaryUser() && access(folder.c_str(), W_OK) != 0;
+        const fs::path tables = Files::AssetsFolder() / "data";
+        std::_Exit(barred && access(tables.c_str(), R_OK | X_OK) == 0 ? 0 : 1);
+    }
     int status = -1;
     waitpid(child, &status, 0);
     return status == 0;
@@ -371,8 +376,9 @@ TEST_P(Hardship, FromAReadOnlyFolderTheGameStartsWithItsProgressAndChangesNothin
     SetWritable(options.dataFolder, false);
     if (!AnOrdinaryUserIsKeptOutOf(options.dataFolder)) {
         SetWritable(options.dataFolder, true);
-        GTEST_SKIP()
-            << "Permissions bind nobody here: run the test as an ordinary user, or as root that may change user";
+        GTEST_SKIP() << "Permissions bind nobody here, or bar an ordinary user from the assets: run the test as an "
+                        "ordinary user, "
+                        "or as root that may change user, from a checkout that others may read";
     }
 
     beforeStart = [] { ASSERT_TRUE(BecomeAnOrdinaryUser()); };
