@@ -19,8 +19,7 @@ void SmoothTransformConstraint::OnLate() {
 void SmoothTransformConstraint::Snap() {
     if (!target) return;
     // The jump is no motion to lead.
-    lastSeen.reset();
-    velocity = Vec3(0);
+    ForgetMotion();
     const Vec3 gap = target->Position() + offset - Owner().Position();
     Owner().SetPosition(Owner().Position() + gap * axes);
 }
@@ -29,8 +28,7 @@ Vec3 SmoothTransformConstraint::TargetVelocity() {
     const Vec3 seen = target->Position();
     if (tracked != target) {
         tracked = target;
-        lastSeen.reset();
-        velocity = Vec3(0);
+        ForgetMotion();
     }
     // Averaged over about this many seconds, or every bounce of the target would shake the view.
     constexpr float SecondsToAverage = 0.3f;
@@ -41,6 +39,11 @@ Vec3 SmoothTransformConstraint::TargetVelocity() {
     }
     lastSeen = seen;
     return velocity;
+}
+
+void SmoothTransformConstraint::ForgetMotion() {
+    lastSeen.reset();
+    velocity = Vec3(0);
 }
 
 void SmoothLookAtConstraint::OnLate() {

@@ -22,6 +22,7 @@ private:
     void OnLate() override;
     /// Units a second, of scaled time.
     Vec3 TargetVelocity();
+    void ForgetMotion();
 
     Ref<Object> tracked;
     std::optional<Vec3> lastSeen;

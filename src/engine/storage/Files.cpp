@@ -38,9 +38,15 @@ bool WriteThrough(const Path& path, std::string_view bytes) {
     return std::fflush(file.get()) == 0;
 }
 
-/// The process id in a copy written beside its file, or none if `path` isn't one.
+constexpr std::string_view CopyExtension = ".tmp";
+
+/// Where a process writes a file before it renames it into place. The process id keeps two copies of the game out of
+/// each other's half-written files.
+Path CopyBeside(const Path& file, pid_t writer) { return fmt::format("{}.{}{}", file.string(), writer, CopyExtension); }
+
+/// The process id in a copy that `CopyBeside` named, or none if `path` isn't one.
 std::optional<pid_t> WriterOf(const Path& path) {
-    if (path.extension() != ".tmp") return std::nullopt;
+    if (path.extension() != CopyExtension) return std::nullopt;
     const std::string id = path.stem().extension().string();
     return id.empty() ? std::nullopt : ParseNumber<pid_t>(std::string_view(id).substr(1));
 }
@@ -99,8 +105,7 @@ std::optional<std::string> Read(const Path& path) {
 void Write(const Path& file, std::string_view bytes) {
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
 
-    // The process id keeps two copies of the game out of each other's half-written files.
-    const Path beside = fmt::format("{}.{}.tmp", file.string(), getpid());
+    const Path beside = CopyBeside(file, getpid());
     if (WriteThrough(beside, bytes) && std::rename(beside.c_str(), file.c_str()) == 0) return;
 
     const int reason = errno;
