@@ -6,9 +6,9 @@
 #include "content/screens/MenuParts.h"
 #include "content/screens/MenuScreens.h"
 #include "engine/render/Camera.h"
-#include "framework/components/MenuManager.h"
 #include "framework/components/SceneHelpers.h"
 #include "framework/util/Layers.h"
+#include "interface/menu/MenuManager.h"
 #include "interface/results/ScoreTexts.h"
 #include "services/popups/TipsEff.h"
 

@@ -2,9 +2,9 @@
 
 #include "course/level/Level.h"
 #include "engine/physics/Collider.h"
+#include "framework/feedback/HapticHelper.h"
+#include "framework/feedback/SoundManager.h"
 #include "framework/util/Layers.h"
-#include "interface/feedback/HapticHelper.h"
-#include "interface/feedback/SoundManager.h"
 #include "interface/menu/IMenuManager.h"
 #include "interface/widgets/Flag.h"
 #include "race/extras/QvLocalizationManager.h"

@@ -4,9 +4,9 @@
 
 #include "course/level/CheckPoint.h"
 #include "course/level/FinishingLine.h"
+#include "course/level/PanneauInGame.h"
 #include "engine/core/Random.h"
 #include "engine/render/Renderer.h"
-#include "framework/components/PanneauInGame.h"
 #include "framework/levels/CurrentLevel.h"
 #include "framework/levels/LevelDatasSOBase.h"
 #include "interface/rewards/Coin3DSpawnablManager.h"

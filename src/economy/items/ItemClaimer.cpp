@@ -4,9 +4,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/feedback/HapticHelper.h"
 #include "framework/toolkit/Buttons.h"
 #include "framework/toolkit/EasedAnimation.h"
-#include "interface/feedback/HapticHelper.h"
 #include "services/ads/YuansRect.h"
 
 namespace MorvekPackages::Tech::Items {

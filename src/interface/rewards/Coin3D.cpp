@@ -1,10 +1,10 @@
 #include "interface/rewards/Coin3D.h"
 
 #include "engine/physics/Collider.h"
+#include "framework/feedback/HapticHelper.h"
+#include "framework/feedback/SoundManager.h"
 #include "framework/util/Layers.h"
 #include "framework/util/SUtil.h"
-#include "interface/feedback/HapticHelper.h"
-#include "interface/feedback/SoundManager.h"
 #include "interface/rewards/Coin3DSpawnablManager.h"
 #include "meta/TimedEvents/TemporaryEventsManager.h"
 #include "race/effects/QvPoolManager.h"

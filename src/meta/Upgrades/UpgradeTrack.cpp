@@ -2,7 +2,7 @@
 
 #include "economy/items/CurrencyManager.h"
 #include "engine/tween/Tween.h"
-#include "interface/feedback/HapticHelper.h"
+#include "framework/feedback/HapticHelper.h"
 #include "interface/menu/IMenuManager.h"
 #include "interface/results/PerfectMessages.h"
 #include "services/abtest/ABTestHandler.h"

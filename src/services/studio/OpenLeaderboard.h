@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interface/menu/GridTopLeftElement.h"
+#include "framework/components/GridTopLeftElement.h"
 #include "services/studio/LeaderboardManager.h"
 
 /// The leaderboard's button, which removes itself because there is no leaderboard.

@@ -10,8 +10,8 @@
 #include "course/treadmill/TreadmillPart.h"
 #include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
+#include "framework/feedback/SoundManager.h"
 #include "geometry/path/BezierCurve.h"
-#include "interface/feedback/SoundManager.h"
 #include "race/racer/PlayerBase.h"
 
 using namespace Toy;

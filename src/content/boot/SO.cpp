@@ -1,4 +1,4 @@
-#include "framework/boot/SO.h"
+#include "content/boot/SO.h"
 
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scenes.h"
