@@ -5,12 +5,12 @@
 #include "engine/physics/Physics.h"
 #include "engine/storage/Preferences.h"
 #include "engine/tween/Tween.h"
+#include "framework/components/MenuManagerBase.h"
 #include "framework/feedback/HapticHelper.h"
 #include "framework/flow/FadeManager.h"
 #include "framework/flow/QvSceneManager.h"
 #include "framework/levels/CurrentLevel.h"
 #include "framework/settings/IColorManager.h"
-#include "interface/menu/IMenuManager.h"
 #include "platform/Analytics.h"
 #include "services/studio/QvDremble.h"
 
@@ -198,7 +198,7 @@ void IGameManager::GameEndedLogic() {
     _async = LoadFollowingScene();
     _async.Hold(true);
     set_gameHasStarted(false);
-    IMenuManager::AnimOutTextComboCount(0.1f, 0);
+    MenuManagerBase::AnimOutTextComboCount(0.1f, 0);
 }
 
 void IGameManager::AddToBalance(int amount) {

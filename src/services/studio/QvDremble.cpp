@@ -5,9 +5,9 @@
 #include "engine/render/Screen.h"
 #include "engine/storage/Preferences.h"
 #include "engine/tween/Tween.h"
+#include "framework/components/MenuManagerBase.h"
 #include "framework/flow/QvSceneManager.h"
 #include "framework/levels/CurrentLevel.h"
-#include "interface/menu/IMenuManager.h"
 #include "interface/rewards/UICollectRewardContainer.h"
 #include "platform/Analytics.h"
 #include "services/studio/AdsManager.h"
@@ -140,7 +140,7 @@ void QvDremble::ShowRewardedVideo(const Answer& OnSuccess, const std::string& ad
 void QvDremble::ShowPopupContinue(const Answer& onRewardedVideoSuccess) {
     if (adsManager()->IsReadyRewardedVideo("")) {
         Log::Info("QVDREMBLE ShowPopupContinue ---> SHOW POPUP CONTINUE!!");
-        IMenuManager::ShowPopupContinue(onRewardedVideoSuccess);
+        MenuManagerBase::ShowPopupContinue(onRewardedVideoSuccess);
     } else if (onRewardedVideoSuccess) {
         onRewardedVideoSuccess(false);
     }
