@@ -5,9 +5,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/feedback/HapticHelper.h"
-#include "framework/toolkit/Buttons.h"
 #include "framework/toolkit/EasedAnimation.h"
 #include "services/ads/YuansRect.h"
+#include "services/publisher/Buttons.h"
 
 namespace MorvekPackages::Tech::Items {
 

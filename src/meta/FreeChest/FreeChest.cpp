@@ -2,7 +2,7 @@
 
 #include "engine/scene/Animator.h"
 #include "framework/feedback/HapticHelper.h"
-#include "framework/toolkit/Buttons.h"
+#include "services/publisher/Buttons.h"
 
 namespace MorvekPackages::Tech::FreeChest {
 

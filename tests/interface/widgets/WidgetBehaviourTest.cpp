@@ -2,7 +2,6 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
-#include "framework/toolkit/Buttons.h"
 #include "interface/menu/MenuWidgets.h"
 #include "interface/results/PerfectMessages.h"
 #include "interface/widgets/ButtonAnimations.h"
@@ -11,6 +10,7 @@
 #include "platform/Journal.h"
 #include "platform/Settings.h"
 #include "services/popups/UIManager.h"
+#include "services/publisher/Buttons.h"
 #include "support/EngineTest.h"
 
 namespace Buttons = MorvekPackages::Tech::Buttons;

@@ -9,7 +9,6 @@
 #include "content/ui/Theme.h"
 #include "course/endings/EndGameChest.h"
 #include "course/endings/EndGamePodium.h"
-#include "course/endings/UIPAnelSuccessABTestHelper.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Shapes.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "framework/util/Layers.h"
 #include "interface/results/LevelEndPanels.h"
+#include "interface/results/UIPAnelSuccessABTestHelper.h"
 #include "interface/rewards/UICollectRewardContainer.h"
 
 namespace Endings {

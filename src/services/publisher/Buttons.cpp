@@ -1,4 +1,4 @@
-#include "framework/toolkit/Buttons.h"
+#include "services/publisher/Buttons.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
