@@ -10,6 +10,7 @@
 #include "interface/rewards/RewardManager.h"
 #include "interface/rewards/UICollectRewardContainer.h"
 #include "meta/TimedEvents/TemporaryEventsManager.h"
+#include "services/studio/QvDremble.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -128,7 +129,7 @@ TEST_P(ClaimCutShort, StillPaysInFull) {
         const int before = Offer(game, closing.coins);
         game.Tap(closing.video ? Video : Decline);
         if (closing.video) {
-            EXPECT_TRUE(game.WaitFor(5, [] { return UICollectRewardContainer::isPlayClaimX5Ad; }));
+            EXPECT_TRUE(game.WaitFor(5, [] { return QvDremble::isPlayClaimX5Ad; }));
         }
         game.Wait(closing.after);
         return before;

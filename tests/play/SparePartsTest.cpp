@@ -298,7 +298,7 @@ TEST_F(SpareParts, LabelsTakeTheirWordingAsTheyStart) {
         });
         EXPECT_TRUE(game.Sees("A Fine Day"));
         EXPECT_TRUE(game.Sees("Open Leaderboard"));
-        EXPECT_THAT(Object::FindFirst<QuenlithTools::TestLocationService>()->console->text, HasSubstr("Unable to"));
+        EXPECT_THAT(Object::FindFirst<ScrollingTextArea>()->text, HasSubstr("Unable to"));
 
         const auto power = Object::FindFirst<Items::GameplaySkinsBanner>(Search::All);
         power->Owner().SetParent(IMenuManager::instance->Owner(), Keep::Local);

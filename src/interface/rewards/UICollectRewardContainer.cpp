@@ -142,7 +142,7 @@ void UICollectRewardContainer::OnClickedClaimX5() {
 
 void UICollectRewardContainer::OnRvSuccess(bool success) {
     if (!success || !Claim(VideoMultiplier)) return;
-    isPlayClaimX5Ad = true;
+    QvDremble::isPlayClaimX5Ad = true;
     MorvekDremble::TrackCustomEvent("RV_Watched", {{"source", "Level_End"}});
     stepsLeft = Math::SaturateToInt(1.0 * CoinsEarned() * VideoMultiplier) - CoinsEarned();
     countingUp = true;

@@ -2,7 +2,6 @@
 
 #include "course/endings/EndGameStadiumManager.h"
 #include "course/level/LevelManager.h"
-#include "devtools/CreativeTest.h"
 #include "economy/Shop/Shop.h"
 #include "engine/core/Heap.h"
 #include "engine/physics/Physics.h"
@@ -76,7 +75,8 @@ void GameManager::OnWake() {
 
     CHRONO->value = 0;
     levelCreationDone->value = false;
-    if (_creativeTest) _creativeTest->Owner().SetActive(false);
+    // The hidden tools rank above the race, which only puts their panel away.
+    if (const auto panel = _creativeTest.As<Component>()) panel->Owner().SetActive(false);
     smoothLookAt->SetEnabled(false);
     Show(uiProgressionBarRoundLeftGO, true);
     Show(uiProgressionBarRoundRightGO, !InChronoMode());
@@ -84,6 +84,7 @@ void GameManager::OnWake() {
     isBonusLevel = !InChronoMode() && LevelManager::instance()->GetLevel(currentLevel, levelListName())->isBonusLevel;
     isFirstLevel = currentLevel < 2;
     instance = this;
+    running = this;
 }
 
 void GameManager::OnStart() {

@@ -11,3 +11,13 @@ public:
 private:
     void OnWake() override { Destroy(Owner()); }
 };
+
+/// Sits on a button that reports `score` to the leaderboard.
+class PostScore : public Component {
+public:
+    int score = 10;
+
+private:
+    void OnWake() override;
+    void OnClicked();
+};

@@ -8,7 +8,6 @@
 #include "framework/components/MenuManagerBase.h"
 #include "framework/flow/QvSceneManager.h"
 #include "framework/levels/CurrentLevel.h"
-#include "interface/rewards/UICollectRewardContainer.h"
 #include "platform/Analytics.h"
 #include "services/studio/AdsManager.h"
 #include "services/studio/InternetReachabilityVerifier.h"
@@ -121,7 +120,7 @@ void QvDremble::HideCrossPromo() { MorvekDremble::HideCrossPromo(); }
 
 void QvDremble::ShowInterstitial(const std::function<void()>& onComplete, bool ignoreConditions,
                                  const std::string& tag) {
-    if (tag == "level_win" && std::exchange(UICollectRewardContainer::isPlayClaimX5Ad, false)) return;
+    if (tag == "level_win" && std::exchange(isPlayClaimX5Ad, false)) return;
     if (MorvekDremble::IsInterstitialAvailable()) {
         Log::Info("QvDremble showInterstitial");
         ++instance->FS_INTERSTITIAL_COUNT->value;
