@@ -2,11 +2,11 @@
 
 #include "course/level/Level.h"
 #include "engine/physics/Collider.h"
+#include "framework/components/Flag.h"
 #include "framework/components/MenuManagerBase.h"
 #include "framework/feedback/HapticHelper.h"
 #include "framework/feedback/SoundManager.h"
 #include "framework/util/Layers.h"
-#include "interface/widgets/Flag.h"
 #include "race/extras/QvLocalizationManager.h"
 #include "race/racer/PlayerBase.h"
 

@@ -7,7 +7,7 @@
 #include "engine/ui/Tweens.h"
 #include "framework/util/QvRandom.h"
 #include "framework/util/SUtil.h"
-#include "interface/results/PerfectMessages.h"
+#include "race/extras/PerfectMessages.h"
 #include "race/extras/QvLocalizationManager.h"
 
 std::deque<std::string> PerfectMessages::perfectMessages{"great",     "wonderful",   "awesome",   "perfect",

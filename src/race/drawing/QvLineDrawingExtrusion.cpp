@@ -6,9 +6,9 @@
 #include "engine/render/Screen.h"
 #include "engine/tween/Tween.h"
 #include "framework/components/MenuManagerBase.h"
-#include "interface/results/PerfectMessages.h"
 #include "meta/Upgrades/UpgradePacks.h"
 #include "race/door/PlayerSplineAnalyser.h"
+#include "race/extras/PerfectMessages.h"
 #include "services/abtest/ABTestHandler.h"
 #include "services/publisher/MorvekDremble.h"
 
