@@ -7,18 +7,6 @@
 #include "engine/ui/Tweens.h"
 #include "framework/util/QvRandom.h"
 #include "framework/util/SUtil.h"
-#include "race/extras/PerfectMessages.h"
-#include "race/extras/QvLocalizationManager.h"
-
-std::deque<std::string> PerfectMessages::perfectMessages{"great",     "wonderful",   "awesome",   "perfect",
-                                                         "gorgeous",  "terrific",    "marvelous", "fabulous",
-                                                         "fantastic", "spectacular", "splendid"};
-
-std::string PerfectMessages::GetPerfectMessage() {
-    perfectMessages.push_back(perfectMessages.front());
-    perfectMessages.pop_front();
-    return Localization::QvLocalizationManager::Translate(perfectMessages.back());
-}
 
 Ref<ITextScoreInGame> ITextScoreInGame::INIT(const std::string& s, Vec3 position) {
     const float scatter = static_cast<float>(QvRandom::GetRandom100("TextScoreInGameUI") - 50) * 0.003f;

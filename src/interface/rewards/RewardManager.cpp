@@ -7,10 +7,10 @@
 #include "engine/storage/Preferences.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
+#include "framework/events/Channels.h"
 #include "framework/settings/MenuSettings.h"
 #include "interface/rewards/CoinUI.h"
 #include "interface/rewards/CoinUiParent.h"
-#include "meta/TimedEvents/TemporaryEventsManager.h"
 
 using MorvekPackages::Tech::Items::ItemManager;
 using Quorvane::Internal::Settings::UI::RewardManagerSettings;
