@@ -14,6 +14,7 @@
 #include "interface/feedback/SoundButtons.h"
 #include "interface/menu/MenuWidgets.h"
 #include "interface/menu/Tutorials.h"
+#include "meta/Upgrades/UpgradeHandTuto.h"
 #include "meta/Upgrades/UpgradeManager.h"
 #include "meta/Upgrades/UpgradePacks.h"
 
