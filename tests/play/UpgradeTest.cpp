@@ -1,7 +1,7 @@
 #include "content/race/Arms.h"
 #include "meta/Upgrades/IncrementalPanelView.h"
-#include "meta/Upgrades/UpgradePacks.h"
 #include "playtest/Strokes.h"
+#include "race/arms/UpgradePacks.h"
 #include "support/HomeTest.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "framework/levels/LevelManagerInterface.h"
 #include "framework/save/PlayerLocalData.h"
 #include "framework/settings/QvDrembleSettings.h"
-#include "meta/Upgrades/UpgradePacks.h"
+#include "race/arms/UpgradePacks.h"
 #include "race/extras/QvLocalizationManager.h"
 #include "services/abtest/ABTestHandler.h"
 #include "services/abtest/QvABTests.h"

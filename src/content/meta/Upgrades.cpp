@@ -16,7 +16,7 @@
 #include "interface/menu/Tutorials.h"
 #include "meta/Upgrades/UpgradeHandTuto.h"
 #include "meta/Upgrades/UpgradeManager.h"
-#include "meta/Upgrades/UpgradePacks.h"
+#include "race/arms/UpgradePacks.h"
 
 using namespace Widgets;
 using namespace Quorvane::Tarnhollow;

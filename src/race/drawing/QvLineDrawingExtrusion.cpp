@@ -6,7 +6,7 @@
 #include "engine/render/Screen.h"
 #include "engine/tween/Tween.h"
 #include "framework/components/MenuManagerBase.h"
-#include "meta/Upgrades/UpgradePacks.h"
+#include "race/arms/UpgradePacks.h"
 #include "race/door/PlayerSplineAnalyser.h"
 #include "race/extras/PerfectMessages.h"
 #include "services/abtest/ABTestHandler.h"
