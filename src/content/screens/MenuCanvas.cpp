@@ -9,7 +9,7 @@
 #include "framework/components/SceneHelpers.h"
 #include "framework/util/Layers.h"
 #include "interface/menu/MenuManager.h"
-#include "interface/results/ScoreTexts.h"
+#include "race/effects/TextScoreInGame.h"
 #include "services/popups/TipsEff.h"
 
 using namespace Widgets;

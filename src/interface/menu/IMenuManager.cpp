@@ -14,8 +14,8 @@
 #include "interface/hud/Progression.h"
 #include "interface/results/Confetti.h"
 #include "interface/results/LevelEndPanels.h"
-#include "interface/results/ScoreTexts.h"
 #include "interface/rewards/PanelMunition.h"
+#include "race/effects/TextScoreInGame.h"
 #include "services/popups/TipsEff.h"
 
 void UIPanelContainer::Show() { UIPanelContainer::Show(1, true, true); }
