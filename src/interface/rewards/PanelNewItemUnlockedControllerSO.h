@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "course/level/PortionFeature.h"
+#include "race/flow/NewItemsPanel.h"
 
 class PanelNewItemUnlocked;
 namespace Ui {
@@ -13,10 +14,8 @@ class Text;
 }  // namespace Ui
 
 /// Picks the kind to introduce, at most one a level, and remembers it for good.
-class PanelNewItemUnlockedControllerSO : public QvMonoBehaviour {
+class PanelNewItemUnlockedControllerSO : public NewItemsPanel {
 public:
-    using Items = std::vector<Ref<Quorvane::Tarnhollow::Item>>;
-
     static inline Ref<PanelNewItemUnlockedControllerSO> instance;
 
     // The panel sets these two.
@@ -25,14 +24,17 @@ public:
     Ref<GlobalPlayerPrefsListString> _listItemsAlreadyUnlocked;
 
     void Set_listItemsAlreadyUnlocked(Ref<GlobalPlayerPrefsListString> list);
-    void DONewItemPanelLogic(const Items& allItems) { Show(allItems); }
+    void DONewItemPanelLogic(const Items& allItems) override { Show(allItems); }
     void Show(const Items& items);
     void Show(Ref<Quorvane::Tarnhollow::Item> itemToShow);
     void ActiveContainer();
 
 private:
     int ExecutionOrder() const override { return -1; }
-    void OnWake() override { instance = this; }
+    void OnWake() override {
+        instance = this;
+        current = this;
+    }
 };
 
 /// Shows a model turning in front of rays, until it is closed.

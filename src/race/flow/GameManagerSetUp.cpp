@@ -10,11 +10,11 @@
 #include "framework/components/CanvasBackground.h"
 #include "framework/settings/IColorManager.h"
 #include "framework/util/QvRandom.h"
-#include "interface/rewards/PanelNewItemUnlockedControllerSO.h"
 #include "meta/ChestRoom/ChestRoomKeysManager.h"
 #include "race/drawing/DrawingManager.h"
 #include "race/extras/BoosterButton.h"
 #include "race/flow/GameManager.h"
+#include "race/flow/NewItemsPanel.h"
 #include "race/racer/Opponent.h"
 #include "race/racer/Player.h"
 #include "services/abtest/ABTestHandler.h"
@@ -126,7 +126,7 @@ void GameManager::BuildRace() {
     SetUpPlayer();
     if (!opponent) return;
 
-    if (const auto panel = PanelNewItemUnlockedControllerSO::instance) panel->DONewItemPanelLogic(level->allItems);
+    if (const auto panel = NewItemsPanel::current) panel->DONewItemPanelLogic(level->allItems);
     SetUpOpponent(doorIndex);
 }
 
