@@ -146,6 +146,8 @@ Ref<GlobalString> Level::GetPortionFeatureAt(Vec3 position) const {
     return levelPortionsInSceneList.at(0)->PORTION_FEATURE;
 }
 
+float Level::FinishLineX() const { return finishingLine->Owner().Position().x; }
+
 Vec3 Level::GetPositionAtStart() {
     const Vec3 marker = playerPositionAtStart->LocalPosition();
     playerPositionAtStart->SetLocalPosition({marker.x, StartHeight, marker.z});
