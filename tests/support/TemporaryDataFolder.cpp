@@ -2,10 +2,8 @@
 
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
-#include "framework/save/BinaryPrefs.h"
 
 TemporaryDataFolder::TemporaryDataFolder() : path(folder.Path()) {
     Files::UseDataFolder(path);
     Preferences::Unload();
-    MorvekPackages::Tech::BinaryPrefs::SetDataToSave(std::nullopt);
 }
