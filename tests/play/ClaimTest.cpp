@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Frame.h"
+#include "framework/flow/SceneNames.h"
 #include "interface/results/LevelEndPanels.h"
 #include "interface/rewards/CoinUI.h"
 #include "interface/rewards/RewardManager.h"
@@ -51,7 +52,7 @@ protected:
     int GainAfterClosing(const std::function<int(Session&)>& script) {
         const int before = std::stoi(PlayAndReport([&](Session& game) { return std::to_string(script(game)); }));
         return std::stoi(PlayAndReport([](Session& game) {
-                   EXPECT_TRUE(game.WaitFor(5, [] { return Scenes::ActiveIndex() == RaceSceneIndex; }));
+                   EXPECT_TRUE(game.WaitFor(5, [] { return Scenes::ActiveName() == SceneNames::Race; }));
                    return std::to_string(Coins(game));
                })) -
                before;

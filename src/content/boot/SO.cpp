@@ -2,6 +2,7 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scenes.h"
+#include "framework/flow/SceneNames.h"
 #include "framework/levels/CurrentLevel.h"
 #include "framework/levels/LevelManagerInterface.h"
 #include "framework/save/PlayerLocalData.h"
@@ -59,5 +60,5 @@ Routine SO::LeaveWhenReady() {
     co_await WaitFrames(2);
 
     ABTestHandler::instance->UpdateCohort();
-    Scenes::Load(1);
+    Scenes::Load(SceneNames::Advancer);
 }
