@@ -205,7 +205,7 @@ Ref<Object> AddChest(const Kit& kit, const Prop& line) {
     // Far enough along the run-off that the winner rolling in stays in view beside the chest.
     ending->MainCamPos = root.Child("Camera place", {PrizeX - 13, 5, -6});
     ending->onWinAnimationDone = kit.channels.onWinAnimationDone;
-    Listen(ending, kit.channels.frameTick, &EndGameChest::ONUpdate);
+    ListenTick(ending, kit.channels.frameTick, &EndGameChest::ONUpdate);
     Listen(ending, kit.channels.enteringFinishLine, &EndGameChest::OnPlayerReachEndLine);
     AddDais(root, materials);
 
