@@ -1,4 +1,5 @@
 #include "content/race/Arms.h"
+#include "engine/scene/Scenes.h"
 #include "meta/Upgrades/IncrementalPanelView.h"
 #include "meta/Upgrades/UpgradePacks.h"
 #include "playtest/Strokes.h"
@@ -149,6 +150,27 @@ TEST_F(Upgrading, TheHandHoldsTheStartBackForAMomentAndLeavesOnceItIsObeyed) {
         game.Tap(Speed);
         AwaitZoom(game, Speed);
         EXPECT_FALSE(HandPoints());
+    });
+}
+
+TEST_F(Upgrading, WithoutTheHandTheSecondLevelHoldsTheStartBackForThreeAndAHalfSeconds) {
+    Play([](Session& game) {
+        Bot bot(game);
+        bot.Home();
+        ASSERT_TRUE(bot.Race().won);
+
+        double loaded = -1, reachable = -1;
+        const Subscription watch = Scenes::sceneLoaded.Subscribe([&] {
+            if (loaded < 0) loaded = game.Seconds();
+        });
+        game.afterFrame = [&] {
+            if (loaded >= 0 && reachable < 0 && game.FindButton("Start")) reachable = game.Seconds();
+        };
+        bot.Home();
+        EXPECT_TRUE(game.WaitFor(10, [&] { return reachable >= 0; }));
+        Scenes::sceneLoaded.Unsubscribe(watch);
+        EXPECT_FALSE(HandPoints());
+        EXPECT_NEAR(reachable - loaded, 3.55, 0.1);
     });
 }
 
