@@ -161,6 +161,43 @@ TEST_F(Claim, TheVideoPaysFiveTimesOnlyWhenItIsWatchedToTheEnd) {
     });
 }
 
+TEST_F(Claim, FromTheTapOnTheVideoUntilItPaysNothingElseCanBeTapped) {
+    Play([](Session& game) {
+        for (const bool linkShown : {true, false}) {
+            Bot(game).Home();
+            RewardManager::ForceCoinsEarned(12);
+            Object::FindFirst<UIPanelSuccess>()->ShowSuccessPanel();
+            Await(game, linkShown ? Decline : Video, 40);
+            game.Wait(1);
+            const int before = Coins(game);
+
+            game.Tap(Video);
+            int framesWithAControl = 0;
+            game.afterFrame = [&] {
+                if (game.FindButton(Decline) || game.FindButton(Video)) ++framesWithAControl;
+            };
+            EXPECT_TRUE(game.WaitFor(10, [&] { return game.FindButton(Decline) || Sprites() > 0; }));
+            if (game.FindButton(Decline)) game.Tap(Decline);
+            AwaitNextLevel(game);
+            game.afterFrame = {};
+            EXPECT_EQ(framesWithAControl, 0) << linkShown;
+            EXPECT_EQ(Coins(game), before + 60) << linkShown;
+        }
+    });
+}
+
+TEST_F(Claim, AVideoThatFailsToShowGivesTheControlsBack) {
+    Play([](Session& game) {
+        const int before = Offer(game, 12);
+        game.SetAds(LocalPhone::AdSupply::FailToShow);
+        game.Tap(Video);
+        Await(game, Video, 2);
+        game.Tap(Decline);
+        AwaitNextLevel(game);
+        EXPECT_EQ(Coins(game), before + 12);
+    });
+}
+
 TEST_F(Claim, TheBackKeyRestsOnlyWhileAVideoPlays) {
     Play([](Session& game) {
         const int before = Offer(game, 12);

@@ -59,10 +59,11 @@ void UICollectRewardContainer::Show() {
     TurnEndlessly(imageRadialRayon->Owner(), Math::Forward, 5).Unscaled();
 
     GlobalTaskQueue::RemoveTask(noThanksTask);
+    noThanksDue = watching = false;
     if (MorvekDremble::IsRewardedVideoAvailable(Placement)) {
         OfferVideo();
         noThanksTask = GlobalTaskQueue::AddTask(
-            this, [this] { SUtil::EnableCG(noThanksBtn); }, NoThanksAfter);
+            this, [this] { ShowNoThanks(); }, NoThanksAfter);
     } else {
         SUtil::EnableCG(claimBtn->canvasGroup);
         SUtil::DisableCG(claimRvBtn->canvasGroup);
@@ -85,8 +86,23 @@ void UICollectRewardContainer::OfferVideo() {
     SUtil::EnableCG(noThanksBtn, 0, false, false);
 }
 
+void UICollectRewardContainer::ShowNoThanks() {
+    noThanksDue = true;
+    if (!watching) SUtil::EnableCG(noThanksBtn);
+}
+
+void UICollectRewardContainer::HoldControls(bool held) {
+    watching = held;
+    claimRvBtn->canvasGroup->interactable = claimRvBtn->canvasGroup->blocksRaycasts = !held;
+    if (held || noThanksDue) noThanksBtn->interactable = noThanksBtn->blocksRaycasts = !held;
+}
+
+void UICollectRewardContainer::GiveControlsBack() {
+    if (watching) HoldControls(false);
+}
+
 void UICollectRewardContainer::ONRvAvailable(bool available) {
-    if (!available || claimed || !IsRunning()) return;
+    if (!available || claimed || watching || !IsRunning()) return;
     OfferVideo();
     if (noThanksFadeDuration->value <= 0 && noThanksFadeDelay->value <= 0) {
         SUtil::EnableCG(noThanksBtn);
@@ -123,7 +139,7 @@ bool UICollectRewardContainer::Claim(int multiplier) {
 }
 
 void UICollectRewardContainer::OnClickedClaim() {
-    if (Claim(1)) FlyCoins();
+    if (!watching && Claim(1)) FlyCoins();
 }
 
 void UICollectRewardContainer::OnClickedNoThanks() {
@@ -131,17 +147,24 @@ void UICollectRewardContainer::OnClickedNoThanks() {
 }
 
 void UICollectRewardContainer::OnClickedClaimX5() {
-    if (claimed) return;
+    if (claimed || watching) return;
     const auto onClosed = [this](bool earned) {
-        if (earned) QvDremble::ShowRewardedVideo([this](bool success) { OnRvSuccess(success); }, Placement);
+        if (!earned) return GiveControlsBack();
+        QvDremble::ShowRewardedVideo([this](bool success) { OnRvSuccess(success); }, Placement);
     };
     if (!QuenlithTools::WatchRewardedVideo(this, "video_get_succeed_ClaimX5", onClosed)) {
         TipsEff::Instance()->ShowTipsPanel(QuenlithTools::VideoLoadingTip);
+        return;
     }
+    // The answer comes some frames after the video has gone, and a tap in between would pay the plain amount in its
+    // place.
+    HoldControls(true);
 }
 
 void UICollectRewardContainer::OnRvSuccess(bool success) {
-    if (!success || !Claim(VideoMultiplier)) return;
+    if (!success) return GiveControlsBack();
+    watching = false;
+    if (!Claim(VideoMultiplier)) return;
     isPlayClaimX5Ad = true;
     MorvekDremble::TrackCustomEvent("RV_Watched", {{"source", "Level_End"}});
     stepsLeft = Math::SaturateToInt(1.0 * CoinsEarned() * VideoMultiplier) - CoinsEarned();

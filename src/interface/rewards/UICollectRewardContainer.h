@@ -58,6 +58,11 @@ private:
     void OnQuit() override { FinishCountUp(); }
 
     void OfferVideo();
+    void ShowNoThanks();
+    /// Keeps the video's claim and the link from being pressed while a video is out.
+    void HoldControls(bool held);
+    /// A video that paid nothing leaves the panel as it was.
+    void GiveControlsBack();
     /// False when this showing has been claimed already.
     bool Claim(int multiplier);
     Routine CountUp();
@@ -66,6 +71,8 @@ private:
     void FlyCoins();
 
     bool claimed = false;
+    bool watching = false;     ///< a video is out, and its answer has not come back
+    bool noThanksDue = false;  ///< the link's wait is over
     bool countingUp = false;
     int stepsLeft = 0;
     GlobalTaskQueue::TaskId noThanksTask = 0;
