@@ -83,6 +83,28 @@ TEST_F(Daily, ItComesOnceForEachDayPlayedAndNeverAfterALevel) {
     EXPECT_EQ(SavedBalance(), balance + 3 * 60) << "days away don't count";
 }
 
+TEST_F(Daily, ItAndTheNewObstacleOfTheLevelOpenOneAtATime) {
+    options.flags["DRAWING_DOOR_2"] = true;
+    Play([](Session& game) { ASSERT_TRUE(Bot(game).Race().won); });
+
+    options.now += Day;
+    Play([](Session& game) {
+        int together = 0;
+        game.afterFrame = [&] {
+            if (game.Sees(Title) && game.Sees("UNLOCKED!")) ++together;
+        };
+        Arrive(game);
+        EXPECT_TRUE(game.Sees(Title));
+        game.Tap(Claim);
+        game.Until(5, "DOOR UNLOCKED!");
+        EXPECT_EQ(together, 0);
+        game.Tap("Close new item");
+        game.Wait(1);
+        game.afterFrame = {};
+        EXPECT_TRUE(game.FindButton("Start"));
+    });
+}
+
 TEST_F(Daily, ItPaysOnceWhateverIsPressedAndWheneverTheGameCloses) {
     const std::function<void(Session&)> endings[] = {
         [](Session&) {},

@@ -8,6 +8,7 @@
 #include "framework/util/Layers.h"
 #include "interface/feedback/SoundManager.h"
 #include "interface/widgets/EndlessTurn.h"
+#include "meta/DailyReward/CyclePopup.h"
 #include "race/extras/QvLocalizationManager.h"
 #include "services/ads/YuansRect.h"
 #include "services/promotion/ResizeCrossPromo.h"
@@ -54,6 +55,30 @@ void PanelNewItemUnlockedControllerSO::Show(const Items& items) {
 }
 
 void PanelNewItemUnlockedControllerSO::Show(Ref<Quorvane::Tarnhollow::Item> itemToShow) {
+    // A level that has loaded since keeps only its own element waiting.
+    StopAllRoutines();
+    if (DailyRewardIsUp()) {
+        StartRoutine(ShowInTurn(itemToShow));
+    } else {
+        Open(itemToShow);
+    }
+}
+
+bool PanelNewItemUnlockedControllerSO::IsOpen() {
+    return instance && instance->myGameObject && instance->myGameObject->IsActiveSelf();
+}
+
+bool PanelNewItemUnlockedControllerSO::DailyRewardIsUp() {
+    const auto daily = MorvekPackages::Tool::DailyReward::CyclePopup::Instance();
+    return daily && (daily->IsVisible() || daily->m_Group->alpha > 0);
+}
+
+Routine PanelNewItemUnlockedControllerSO::ShowInTurn(Ref<Quorvane::Tarnhollow::Item> itemToShow) {
+    while (DailyRewardIsUp()) co_await NextFrame();
+    Open(itemToShow);
+}
+
+void PanelNewItemUnlockedControllerSO::Open(Ref<Quorvane::Tarnhollow::Item> itemToShow) {
     if (!itemToShow || !_listItemsAlreadyUnlocked || !itemToShow->gameObjectToShowInUI) return;
     const Ref<Object> copy = Instantiate(itemToShow->gameObjectToShowInUI);
 

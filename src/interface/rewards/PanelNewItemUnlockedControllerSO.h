@@ -27,12 +27,18 @@ public:
     void Set_listItemsAlreadyUnlocked(Ref<GlobalPlayerPrefsListString> list);
     void DONewItemPanelLogic(const Items& allItems) { Show(allItems); }
     void Show(const Items& items);
+    /// Waits while the daily reward is up: one popup at a time.
     void Show(Ref<Quorvane::Tarnhollow::Item> itemToShow);
     void ActiveContainer();
+    /// The panel is up.
+    static bool IsOpen();
 
 private:
     int ExecutionOrder() const override { return -1; }
     void OnWake() override { instance = this; }
+    static bool DailyRewardIsUp();
+    Routine ShowInTurn(Ref<Quorvane::Tarnhollow::Item> itemToShow);
+    void Open(Ref<Quorvane::Tarnhollow::Item> itemToShow);
 };
 
 /// Shows a model turning in front of rays, until it is closed.

@@ -2,6 +2,7 @@
 
 #include "economy/items/Skin.h"
 #include "framework/time/TimeManager.h"
+#include "interface/rewards/PanelNewItemUnlockedControllerSO.h"
 #include "meta/DailyReward/CyclePopup.h"
 #include "services/remote/RemoteConfigManager.h"
 
@@ -24,6 +25,11 @@ void CycleController::Initialize(const std::string&) {
     const DailyReward* today = cycleData->GetDailyReward();
     const bool isDue = today && !today->hasBeenCollected;
     if (!isDue || !displayAtStart) return HidePopup();
+    StartRoutine(DisplayInTurn());
+}
+
+Routine CycleController::DisplayInTurn() {
+    while (PanelNewItemUnlockedControllerSO::IsOpen()) co_await NextFrame();
     DisplayPopup();
 }
 

@@ -31,6 +31,8 @@ public:
 
 private:
     void OnStart() override;
+    /// After the panel of a new obstacle, when that is up: one popup at a time.
+    Routine DisplayInTurn();
 };
 
 }  // namespace MorvekPackages::Tool::DailyReward
