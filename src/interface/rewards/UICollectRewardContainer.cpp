@@ -13,7 +13,6 @@
 #include "services/ads/YuansRect.h"
 #include "services/popups/TipsEff.h"
 #include "services/publisher/MorvekDremble.h"
-#include "services/studio/QvDremble.h"
 
 using MorvekPackages::Tech::ChestRoom::ChestRoomKeysManager;
 
@@ -59,7 +58,7 @@ void UICollectRewardContainer::Show() {
     TurnEndlessly(imageRadialRayon->Owner(), Math::Forward, 5).Unscaled();
 
     GlobalTaskQueue::RemoveTask(noThanksTask);
-    noThanksDue = watching = false;
+    noThanksDue = false;
     if (MorvekDremble::IsRewardedVideoAvailable(Placement)) {
         OfferVideo();
         noThanksTask = GlobalTaskQueue::AddTask(
@@ -88,21 +87,11 @@ void UICollectRewardContainer::OfferVideo() {
 
 void UICollectRewardContainer::ShowNoThanks() {
     noThanksDue = true;
-    if (!watching) SUtil::EnableCG(noThanksBtn);
-}
-
-void UICollectRewardContainer::HoldControls(bool held) {
-    watching = held;
-    claimRvBtn->canvasGroup->interactable = claimRvBtn->canvasGroup->blocksRaycasts = !held;
-    if (held || noThanksDue) noThanksBtn->interactable = noThanksBtn->blocksRaycasts = !held;
-}
-
-void UICollectRewardContainer::GiveControlsBack() {
-    if (watching) HoldControls(false);
+    if (!video.IsOut()) SUtil::EnableCG(noThanksBtn);
 }
 
 void UICollectRewardContainer::ONRvAvailable(bool available) {
-    if (!available || claimed || watching || !IsRunning()) return;
+    if (!available || claimed || video.IsOut() || !IsRunning()) return;
     OfferVideo();
     if (noThanksFadeDuration->value <= 0 && noThanksFadeDelay->value <= 0) {
         SUtil::EnableCG(noThanksBtn);
@@ -139,7 +128,7 @@ bool UICollectRewardContainer::Claim(int multiplier) {
 }
 
 void UICollectRewardContainer::OnClickedClaim() {
-    if (!watching && Claim(1)) FlyCoins();
+    if (!video.IsOut() && Claim(1)) FlyCoins();
 }
 
 void UICollectRewardContainer::OnClickedNoThanks() {
@@ -147,24 +136,18 @@ void UICollectRewardContainer::OnClickedNoThanks() {
 }
 
 void UICollectRewardContainer::OnClickedClaimX5() {
-    if (claimed || watching) return;
-    const auto onClosed = [this](bool earned) {
-        if (!earned) return GiveControlsBack();
-        QvDremble::ShowRewardedVideo([this](bool success) { OnRvSuccess(success); }, Placement);
+    if (claimed || video.IsOut()) return;
+    const auto answer = [this](bool paid) {
+        if (paid) return OnRvSuccess(true);
+        if (noThanksDue) ShowNoThanks();
     };
-    if (!QuenlithTools::WatchRewardedVideo(this, "video_get_succeed_ClaimX5", onClosed)) {
+    if (!video.Watch(*this, "video_get_succeed_ClaimX5", Placement, answer)) {
         TipsEff::Instance()->ShowTipsPanel(QuenlithTools::VideoLoadingTip);
-        return;
     }
-    // The answer comes some frames after the video has gone, and a tap in between would pay the plain amount in its
-    // place.
-    HoldControls(true);
 }
 
 void UICollectRewardContainer::OnRvSuccess(bool success) {
-    if (!success) return GiveControlsBack();
-    watching = false;
-    if (!Claim(VideoMultiplier)) return;
+    if (!success || !Claim(VideoMultiplier)) return;
     isPlayClaimX5Ad = true;
     MorvekDremble::TrackCustomEvent("RV_Watched", {{"source", "Level_End"}});
     stepsLeft = Math::SaturateToInt(1.0 * CoinsEarned() * VideoMultiplier) - CoinsEarned();

@@ -2,6 +2,7 @@
 
 #include "framework/time/GlobalTaskQueue.h"
 #include "interface/menu/UIPanelContainer.h"
+#include "interface/rewards/ClaimVideo.h"
 
 namespace Ui {
 class Frame;
@@ -58,11 +59,8 @@ private:
     void OnQuit() override { FinishCountUp(); }
 
     void OfferVideo();
+    /// Not while a video is out: one that pays ends the showing, and the link would flash up before it.
     void ShowNoThanks();
-    /// Keeps the video's claim and the link from being pressed while a video is out.
-    void HoldControls(bool held);
-    /// A video that paid nothing leaves the panel as it was.
-    void GiveControlsBack();
     /// False when this showing has been claimed already.
     bool Claim(int multiplier);
     Routine CountUp();
@@ -71,8 +69,8 @@ private:
     void FlyCoins();
 
     bool claimed = false;
-    bool watching = false;     ///< a video is out, and its answer has not come back
     bool noThanksDue = false;  ///< the link's wait is over
+    ClaimVideo video;
     bool countingUp = false;
     int stepsLeft = 0;
     GlobalTaskQueue::TaskId noThanksTask = 0;

@@ -153,6 +153,7 @@ void AdmobManager::HandleFailedToLoad(Format format, const std::string& message)
 
 void AdmobManager::HandleFailedToShow() {
     videoOnScreen->reset();
+    ShowVideoRewardFun = {};
     if (const auto callback = std::exchange(showVideoFailedFun, {})) Log::Guard(callback);
 }
 
