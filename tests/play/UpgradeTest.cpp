@@ -288,6 +288,24 @@ TEST_F(Away, AClaimPaysOnceWhateverFollowsIt) {
     EXPECT_EQ(Return(2 * Hour, watchVideo), 80);
 }
 
+TEST_F(Away, AWatchedVideoPaysFiveTimesThoughTheClaimIsTappedBeforeItsAnswer) {
+    const auto watchThenClaim = [](Session& game) {
+        game.Tap("Offline video");
+        int framesWithAClaim = 0;
+        game.afterFrame = [&] {
+            if (game.FindButton(Claim) || game.FindButton("Offline video")) ++framesWithAClaim;
+        };
+        EXPECT_TRUE(game.WaitFor(1, [&] { return game.FindButton("Close ad").has_value(); }));
+        EXPECT_TRUE(game.WaitFor(5, [&] { return !game.FindButton("Close ad"); }));
+        // As soon as the video has gone, as an impatient player would.
+        if (game.FindButton(Claim)) game.Tap(Claim);
+        game.Wait(2);
+        game.afterFrame = {};
+        EXPECT_EQ(framesWithAClaim, 0);
+    };
+    EXPECT_EQ(Return(2 * Hour, watchThenClaim), 80);
+}
+
 TEST_F(Away, AnUnreadableTimePaysNothing) {
     for (const char* stored : {"soon", "4611686018427387903"}) {
         options.now += 3 * Hour;

@@ -127,7 +127,7 @@ void UICollectOfflineEarningsContainer::HideTips() { TipsEff::Hide(tips); }
 // Claiming
 
 void UICollectOfflineEarningsContainer::OnClickedClaim() {
-    if (claim != Claim::Open) return;
+    if (claim != Claim::Open || video.IsOut()) return;
     claim = Claim::Made;
     if (YuansRect::Instance) YuansRect::Instance->CloseYansAd();
     SUtil::DisableCG(claimBtn->canvasGroup);
@@ -156,11 +156,8 @@ void UICollectOfflineEarningsContainer::FlyCoins() {
 }
 
 void UICollectOfflineEarningsContainer::OnClickedClaimX5() {
-    if (claim != Claim::Open) return;
-    const auto onClosed = [this](bool earned) {
-        if (earned) QvDremble::ShowRewardedVideo([this](bool success) { OnRvSuccess(success); }, Placement);
-    };
-    if (!QuenlithTools::WatchRewardedVideo(this, "video_get_offline_getCoinX5", onClosed)) {
+    if (claim != Claim::Open || video.IsOut()) return;
+    if (!video.Watch(*this, "video_get_offline_getCoinX5", Placement, [this](bool paid) { OnRvSuccess(paid); })) {
         TipsEff::Show(tips, QuenlithTools::VideoLoadingTip);
     }
 }
