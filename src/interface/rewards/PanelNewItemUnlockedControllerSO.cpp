@@ -5,10 +5,10 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/flow/PopupTurn.h"
 #include "framework/util/Layers.h"
 #include "interface/feedback/SoundManager.h"
 #include "interface/widgets/EndlessTurn.h"
-#include "meta/DailyReward/CyclePopup.h"
 #include "race/extras/QvLocalizationManager.h"
 #include "services/ads/YuansRect.h"
 #include "services/promotion/ResizeCrossPromo.h"
@@ -55,31 +55,18 @@ void PanelNewItemUnlockedControllerSO::Show(const Items& items) {
 }
 
 void PanelNewItemUnlockedControllerSO::Show(Ref<Quorvane::Tarnhollow::Item> itemToShow) {
+    if (!itemToShow || !_listItemsAlreadyUnlocked || !itemToShow->gameObjectToShowInUI) return;
     // A level that has loaded since keeps only its own element waiting.
     StopAllRoutines();
-    if (DailyRewardIsUp()) {
-        StartRoutine(ShowInTurn(itemToShow));
-    } else {
-        Open(itemToShow);
-    }
+    StartRoutine(OpenInTurn(itemToShow));
 }
 
-bool PanelNewItemUnlockedControllerSO::IsOpen() {
-    return instance && instance->myGameObject && instance->myGameObject->IsActiveSelf();
-}
-
-bool PanelNewItemUnlockedControllerSO::DailyRewardIsUp() {
-    const auto daily = MorvekPackages::Tool::DailyReward::CyclePopup::Instance();
-    return daily && (daily->IsVisible() || daily->m_Group->alpha > 0);
-}
-
-Routine PanelNewItemUnlockedControllerSO::ShowInTurn(Ref<Quorvane::Tarnhollow::Item> itemToShow) {
-    while (DailyRewardIsUp()) co_await NextFrame();
+Routine PanelNewItemUnlockedControllerSO::OpenInTurn(Ref<Quorvane::Tarnhollow::Item> itemToShow) {
+    co_await PopupTurn::Take(this);
     Open(itemToShow);
 }
 
 void PanelNewItemUnlockedControllerSO::Open(Ref<Quorvane::Tarnhollow::Item> itemToShow) {
-    if (!itemToShow || !_listItemsAlreadyUnlocked || !itemToShow->gameObjectToShowInUI) return;
     const Ref<Object> copy = Instantiate(itemToShow->gameObjectToShowInUI);
 
     std::vector<std::string> seen = _listItemsAlreadyUnlocked->Value();
@@ -128,4 +115,5 @@ void PanelNewItemUnlocked::Close() {
     containerGO->SetActive(false);
     OnCloseUnlockPopup->Raise();
     ResizeCrossPromo::PushItemEvent.Raise(true);
+    PopupTurn::GiveBack(controller);
 }

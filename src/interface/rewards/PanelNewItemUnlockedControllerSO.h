@@ -27,17 +27,14 @@ public:
     void Set_listItemsAlreadyUnlocked(Ref<GlobalPlayerPrefsListString> list);
     void DONewItemPanelLogic(const Items& allItems) { Show(allItems); }
     void Show(const Items& items);
-    /// Waits while the daily reward is up: one popup at a time.
+    /// Waits for its turn while another popup is up.
     void Show(Ref<Quorvane::Tarnhollow::Item> itemToShow);
     void ActiveContainer();
-    /// The panel is up.
-    static bool IsOpen();
 
 private:
     int ExecutionOrder() const override { return -1; }
     void OnWake() override { instance = this; }
-    static bool DailyRewardIsUp();
-    Routine ShowInTurn(Ref<Quorvane::Tarnhollow::Item> itemToShow);
+    Routine OpenInTurn(Ref<Quorvane::Tarnhollow::Item> itemToShow);
     void Open(Ref<Quorvane::Tarnhollow::Item> itemToShow);
 };
 

@@ -42,6 +42,8 @@ private:
     void OnStart() override;
     void OnQuit() override { FlyCoins(); }
 
+    /// Once no other popup is up. The claim gives the turn back.
+    Routine OpenInTurn();
     void Open();
     void HideContent();
     void StampTime();

@@ -1,8 +1,8 @@
 #include "meta/DailyReward/CycleController.h"
 
 #include "economy/items/Skin.h"
+#include "framework/flow/PopupTurn.h"
 #include "framework/time/TimeManager.h"
-#include "interface/rewards/PanelNewItemUnlockedControllerSO.h"
 #include "meta/DailyReward/CyclePopup.h"
 #include "services/remote/RemoteConfigManager.h"
 
@@ -29,7 +29,7 @@ void CycleController::Initialize(const std::string&) {
 }
 
 Routine CycleController::DisplayInTurn() {
-    while (PanelNewItemUnlockedControllerSO::IsOpen()) co_await NextFrame();
+    co_await PopupTurn::Take(cyclePopup);
     DisplayPopup();
 }
 

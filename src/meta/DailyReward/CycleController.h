@@ -31,7 +31,7 @@ public:
 
 private:
     void OnStart() override;
-    /// After the panel of a new obstacle, when that is up: one popup at a time.
+    /// Once no other popup is up. The popup gives the turn back when it has faded away.
     Routine DisplayInTurn();
 };
 
