@@ -195,8 +195,9 @@ TEST_F(Claim, AVideoThatPaysNothingGivesThePanelBackAsItWas) {
              game.Tap("Close ad");
          }}};
     for (const bool linkShown : {true, false}) {
-        for (const auto& [how, leave] : unpaid) {
-            SCOPED_TRACE(std::string(how) + (linkShown ? ", the link shown" : ", before the link"));
+        for (const auto& ending : unpaid) {
+            SCOPED_TRACE(std::string(ending.first) + (linkShown ? ", the link shown" : ", before the link"));
+            const std::function<void(Session&)>& leave = ending.second;
             Play([&](Session& game) {
                 const int before = Offer(game, 12, linkShown ? Decline : Video);
                 if (!linkShown) {
