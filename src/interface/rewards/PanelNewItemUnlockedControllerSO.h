@@ -27,12 +27,15 @@ public:
     void Set_listItemsAlreadyUnlocked(Ref<GlobalPlayerPrefsListString> list);
     void DONewItemPanelLogic(const Items& allItems) { Show(allItems); }
     void Show(const Items& items);
+    /// Waits for its turn while another popup is up.
     void Show(Ref<Quorvane::Tarnhollow::Item> itemToShow);
     void ActiveContainer();
 
 private:
     int ExecutionOrder() const override { return -1; }
     void OnWake() override { instance = this; }
+    Routine OpenInTurn(Ref<Quorvane::Tarnhollow::Item> itemToShow);
+    void Open(Ref<Quorvane::Tarnhollow::Item> itemToShow);
 };
 
 /// Shows a model turning in front of rays, until it is closed.
