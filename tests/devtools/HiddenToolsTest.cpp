@@ -200,7 +200,9 @@ TEST_F(HiddenToolsTest, EachAddedHourIsPaidAtTheNextLaunch) {
     });
     Play([](Session& game) {
         Arrive(game);
-        EXPECT_TRUE(game.Sees("WELCOME BACK!"));
+        // The first daily reward is due in the second run, and has its turn first.
+        game.Tap("Claim daily reward");
+        game.Until(5, "WELCOME BACK!");
         const int hourly = static_cast<int>(game.Content().values.offlineValue->value);
         EXPECT_THAT(game.State().texts, testing::Contains(std::to_string(2 * hourly)));
     });

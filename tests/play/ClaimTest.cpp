@@ -26,12 +26,12 @@ protected:
     static auto Currency(Session& game) { return game.Content().Get<Economy>().coins; }
     static int Coins(Session& game) { return static_cast<int>(Currency(game)->currentAmount); }
     static int Sprites() { return static_cast<int>(Object::FindAll<CoinUI>().size()); }
-    /// Opens the panel as a win worth `coins` would, and returns the balance.
-    static int Offer(Session& game, int coins) {
+    /// Opens the panel as a win worth `coins` would, waits until `control` can be tapped, and returns the balance.
+    static int Offer(Session& game, int coins, const char* control = Decline) {
         Bot(game).Home();
         RewardManager::ForceCoinsEarned(coins);
         Object::FindFirst<UIPanelSuccess>()->ShowSuccessPanel();
-        Await(game, Decline, 40);
+        Await(game, control, 40);
         return Coins(game);
     }
 
@@ -161,6 +161,62 @@ TEST_F(Claim, TheVideoPaysFiveTimesOnlyWhenItIsWatchedToTheEnd) {
         AwaitNextLevel(game);
         EXPECT_EQ(Coins(game), before + 60);
     });
+}
+
+TEST_F(Claim, FromTheTapOnTheVideoUntilItPaysNothingElseCanBeTapped) {
+    Play([](Session& game) {
+        for (const bool linkShown : {true, false}) {
+            const int before = Offer(game, 12, linkShown ? Decline : Video);
+            game.Wait(1);
+
+            game.Tap(Video);
+            int framesWithAControl = 0;
+            game.afterFrame = [&] {
+                if (game.FindButton(Decline) || game.FindButton(Video)) ++framesWithAControl;
+            };
+            EXPECT_TRUE(game.WaitFor(10, [&] { return game.FindButton(Decline) || Sprites() > 0; }));
+            if (game.FindButton(Decline)) game.Tap(Decline);
+            AwaitNextLevel(game);
+            game.afterFrame = {};
+            EXPECT_EQ(framesWithAControl, 0) << linkShown;
+            EXPECT_EQ(Coins(game), before + 60) << linkShown;
+        }
+    });
+}
+
+TEST_F(Claim, AVideoThatPaysNothingGivesThePanelBackAsItWas) {
+    const std::pair<const char*, std::function<void(Session&)>> unpaid[] = {
+        {"fails to show",
+         [](Session& game) {
+             game.SetAds(LocalPhone::AdSupply::FailToShow);
+             game.Tap(Video);
+         }},
+        {"is left", [](Session& game) {
+             game.Tap(Video);
+             game.Wait(2.5);
+             game.Tap("Close ad");
+         }}};
+    for (const bool linkShown : {true, false}) {
+        for (const auto& ending : unpaid) {
+            SCOPED_TRACE(std::string(ending.first) + (linkShown ? ", the link shown" : ", before the link"));
+            const std::function<void(Session&)>& leave = ending.second;
+            Play([&](Session& game) {
+                const int before = Offer(game, 12, linkShown ? Decline : Video);
+                if (!linkShown) {
+                    // The link's wait runs out while the video is out.
+                    game.Wait(1.5);
+                    EXPECT_FALSE(game.Sees(Decline));
+                }
+                leave(game);
+                Await(game, Video, 2);
+                // Seen, and not only reachable.
+                game.Until(4, Decline);
+                game.Tap(Decline);
+                AwaitNextLevel(game);
+                EXPECT_EQ(Coins(game), before + 12);
+            });
+        }
+    }
 }
 
 TEST_F(Claim, TheBackKeyRestsOnlyWhileAVideoPlays) {

@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <chrono>
+#include <optional>
+#include <thread>
 
 #include "content/meta/DailyRewards.h"
 #include "content/shop/Catalogue.h"
@@ -81,6 +84,65 @@ TEST_F(Daily, ItComesOnceForEachDayPlayedAndNeverAfterALevel) {
         game.Wait(5);
     });
     EXPECT_EQ(SavedBalance(), balance + 3 * 60) << "days away don't count";
+}
+
+/// The popups that open by themselves when the game comes back, by their titles, and the button that closes each.
+constexpr std::array<std::pair<const char*, const char*>, 3> Popups{{{"DAILY REWARD", "Claim daily reward"},
+                                                                     {"DOOR UNLOCKED!", "Close new item"},
+                                                                     {"WELCOME BACK!", "Claim offline coins"}}};
+
+class Relaunch : public Daily {
+protected:
+    /// Wins the first level, which brings a door in the second, and comes back a day later to a daily reward and the
+    /// coins earned meanwhile. Closes each popup as it comes, and returns the title of the first. Slow remote settings
+    /// hold the daily reward back until the level is up.
+    std::string FirstOfThePopupsInTurn(bool slowSettings) {
+        options.flags["DRAWING_DOOR_2"] = true;
+        Play([](Session& game) {
+            SaveLevel("OfflineLevel", 4);
+            ASSERT_TRUE(Bot(game).Race().won);
+        });
+        options.now += Day;
+        return PlayAndReport([&](Session& game) {
+            std::optional<LocalServer> server;
+            if (slowSettings) {
+                server.emplace([](const LocalServer::Request&) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+                    return LocalServer::Answer{"{}"};
+                });
+                ::Settings::Set("remoteSettingsUrl", server->Url("/api/settings?"));
+            }
+            std::string seen;
+            int stacked = 0;
+            game.afterFrame = [&] {
+                const auto up =
+                    std::ranges::count_if(Popups, [&](const auto& popup) { return game.Sees(popup.first); });
+                if (up > 1) ++stacked;
+            };
+            AwaitHome(game);
+            EXPECT_TRUE(game.WaitFor(20, [&] {
+                for (const auto& [title, close] : Popups) {
+                    if (seen.find(title) != std::string::npos || !game.Sees(title) || !game.FindButton(close)) continue;
+                    seen += std::string(seen.empty() ? "" : "|") + title;
+                    // Long enough for slow settings to arrive while it is up.
+                    game.Wait(3);
+                    game.Tap(close);
+                }
+                return std::ranges::count(seen, '|') == 2 && game.FindButton("Start");
+            }));
+            game.afterFrame = {};
+            EXPECT_EQ(stacked, 0);
+            return seen.substr(0, seen.find('|'));
+        });
+    }
+};
+
+TEST_F(Relaunch, TheDailyRewardComesFirstAndTheOthersOneAtATimeAfterIt) {
+    EXPECT_EQ(FirstOfThePopupsInTurn(false), Title);
+}
+
+TEST_F(Relaunch, ADailyRewardHeldBackBySlowRemoteSettingsWaitsForTheNewObstacle) {
+    EXPECT_EQ(FirstOfThePopupsInTurn(true), "DOOR UNLOCKED!");
 }
 
 TEST_F(Daily, ItPaysOnceWhateverIsPressedAndWheneverTheGameCloses) {

@@ -1,5 +1,7 @@
 #include "content/Kit.h"
 #include "engine/ui/Canvas.h"
+#include "framework/feedback/HapticHelper.h"
+#include "interface/feedback/ButtonVibrate.h"
 #include "interface/menu/IMenuManager.h"
 #include "platform/Settings.h"
 #include "services/popups/TipsEff.h"
@@ -196,6 +198,27 @@ TEST_F(Menus, TheGearFoldsOutSwitchesThatWork) {
             game.Wait(2);
             EXPECT_EQ(game.Content().values.isOldDevice->value, lighter);
         }
+    });
+}
+
+TEST_F(Menus, TheVibrationSwitchShowsWhatIsInForceAfterTheLighterModeTurnsItOff) {
+    const auto expectShown = [](Session& game, bool on) {
+        EXPECT_EQ(game.Content().values.vibrationEnabled->value(), on);
+        EXPECT_EQ(HapticHelper::vibrationEnabled, on);
+        EXPECT_EQ(Object::FindFirst<ButtonVibrate>()->vibrateLeft->IsActiveSelf(), on);
+    };
+    Play([&](Session& game) {
+        Bot(game).Home();
+        game.Tap("Settings");
+        game.Wait(0.5);
+        game.Tap("Quality");
+        game.Wait(3);
+        EXPECT_TRUE(game.Content().values.isOldDevice->value);
+        expectShown(game, true);
+    });
+    Play([&](Session& game) {
+        Bot(game).Home();
+        expectShown(game, false);
     });
 }
 

@@ -1,4 +1,5 @@
 #include "content/race/Arms.h"
+#include "engine/scene/Scenes.h"
 #include "meta/Upgrades/IncrementalPanelView.h"
 #include "playtest/Strokes.h"
 #include "race/arms/UpgradePacks.h"
@@ -152,6 +153,27 @@ TEST_F(Upgrading, TheHandHoldsTheStartBackForAMomentAndLeavesOnceItIsObeyed) {
     });
 }
 
+TEST_F(Upgrading, WithoutTheHandTheSecondLevelHoldsTheStartBackForThreeAndAHalfSeconds) {
+    Play([](Session& game) {
+        Bot bot(game);
+        bot.Home();
+        ASSERT_TRUE(bot.Race().won);
+
+        double loaded = -1, reachable = -1;
+        const Subscription watch = Scenes::sceneLoaded.Subscribe([&] {
+            if (loaded < 0) loaded = game.Seconds();
+        });
+        game.afterFrame = [&] {
+            if (loaded >= 0 && reachable < 0 && game.FindButton("Start")) reachable = game.Seconds();
+        };
+        bot.Home();
+        EXPECT_TRUE(game.WaitFor(10, [&] { return reachable >= 0; }));
+        Scenes::sceneLoaded.Unsubscribe(watch);
+        EXPECT_FALSE(HandPoints());
+        EXPECT_NEAR(reachable - loaded, 3.55, 0.1);
+    });
+}
+
 TEST_F(Upgrading, TheTabbedPanelSellsTheSameTracksAndAppliesThemAllFromTheStart) {
     options.flags["NEW_UI_UPGRADE"] = true;
     Play([](Session& game) {
@@ -264,6 +286,24 @@ TEST_F(Away, AClaimPaysOnceWhateverFollowsIt) {
         game.Wait(1);
     };
     EXPECT_EQ(Return(2 * Hour, watchVideo), 80);
+}
+
+TEST_F(Away, AWatchedVideoPaysFiveTimesThoughTheClaimIsTappedBeforeItsAnswer) {
+    const auto watchThenClaim = [](Session& game) {
+        game.Tap("Offline video");
+        int framesWithAClaim = 0;
+        game.afterFrame = [&] {
+            if (game.FindButton(Claim) || game.FindButton("Offline video")) ++framesWithAClaim;
+        };
+        EXPECT_TRUE(game.WaitFor(1, [&] { return game.FindButton("Close ad").has_value(); }));
+        EXPECT_TRUE(game.WaitFor(5, [&] { return !game.FindButton("Close ad"); }));
+        // As soon as the video has gone, as an impatient player would.
+        if (game.FindButton(Claim)) game.Tap(Claim);
+        game.Wait(2);
+        game.afterFrame = {};
+        EXPECT_EQ(framesWithAClaim, 0);
+    };
+    EXPECT_EQ(Return(2 * Hour, watchThenClaim), 80);
 }
 
 TEST_F(Away, AnUnreadableTimePaysNothing) {

@@ -14,11 +14,16 @@ void ButtonVibrate::OnStart() {
 
 void ButtonVibrate::OnClicked() {
     vibrationEnabled->set_value(!vibrationEnabled->value());
-    Refresh();
     HapticHelper::vibrationEnabled = vibrationEnabled->value();
+    Refresh();
+}
+
+void ButtonVibrate::OnLate() {
+    // The lighter mode of an old device switches vibration off some frames after this has started.
+    if (vibrateLeft->IsActiveSelf() != HapticHelper::vibrationEnabled) Refresh();
 }
 
 void ButtonVibrate::Refresh() {
-    vibrateLeft->SetActive(vibrationEnabled->value());
-    vibrateRight->SetActive(vibrationEnabled->value());
+    vibrateLeft->SetActive(HapticHelper::vibrationEnabled);
+    vibrateRight->SetActive(HapticHelper::vibrationEnabled);
 }

@@ -19,5 +19,7 @@ public:
 private:
     void OnWake() override;
     void OnStart() override;
+    void OnLate() override;
+    /// Shows the choice in force, which is the stored one once this has woken.
     void Refresh();
 };

@@ -13,6 +13,7 @@
 
 void UIButtonStart::OnWake() {
     if (!Quorvane::Internal::UI::ButtonStartSettings::instance()->largeButtonStart) Destroy(buttonStartLarge);
+    SetShown(true);
     Publish();
     Scenes::activeSceneChanged.Subscribe(this, &UIButtonStart::OnGameManagerStarted);
 }
@@ -27,7 +28,6 @@ void UIButtonStart::Setup() {
 }
 
 void UIButtonStart::Publish() {
-    SetShown(true);
     if (buttonStartSOGO) buttonStartSOGO->value = container;
 }
 
@@ -36,9 +36,11 @@ void UIButtonStart::SetShown(bool shown) {
 }
 
 void UIButtonStart::OnGameManagerStarted() {
+    // Away until the level's manager shows what was published, which on level 2 is after a wait. That is the container,
+    // because the upgrade hand hides the container: showing only the button inside it would leave START hidden.
+    SetShown(false);
     if (useButtonToStart && useButtonToStart->value) return Publish();
     Log::Info("====================  3333   ");
-    SetShown(false);
 }
 
 void UIButtonStart::OnGameHasStarted(bool _isStarted) {

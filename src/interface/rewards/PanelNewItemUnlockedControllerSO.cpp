@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/feedback/SoundManager.h"
+#include "framework/flow/PopupTurn.h"
 #include "framework/util/Layers.h"
 #include "interface/widgets/EndlessTurn.h"
 #include "race/extras/QvLocalizationManager.h"
@@ -55,6 +56,17 @@ void PanelNewItemUnlockedControllerSO::Show(const Items& items) {
 
 void PanelNewItemUnlockedControllerSO::Show(Ref<Quorvane::Tarnhollow::Item> itemToShow) {
     if (!itemToShow || !_listItemsAlreadyUnlocked || !itemToShow->gameObjectToShowInUI) return;
+    // A level that has loaded since keeps only its own element waiting.
+    StopAllRoutines();
+    StartRoutine(OpenInTurn(itemToShow));
+}
+
+Routine PanelNewItemUnlockedControllerSO::OpenInTurn(Ref<Quorvane::Tarnhollow::Item> itemToShow) {
+    co_await PopupTurn::Take(this);
+    Open(itemToShow);
+}
+
+void PanelNewItemUnlockedControllerSO::Open(Ref<Quorvane::Tarnhollow::Item> itemToShow) {
     const Ref<Object> copy = Instantiate(itemToShow->gameObjectToShowInUI);
 
     std::vector<std::string> seen = _listItemsAlreadyUnlocked->Value();
@@ -103,4 +115,5 @@ void PanelNewItemUnlocked::Close() {
     containerGO->SetActive(false);
     OnCloseUnlockPopup->Raise();
     ResizeCrossPromo::PushItemEvent.Raise(true);
+    PopupTurn::GiveBack(controller);
 }

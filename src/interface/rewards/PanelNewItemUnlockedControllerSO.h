@@ -26,6 +26,7 @@ public:
     void Set_listItemsAlreadyUnlocked(Ref<GlobalPlayerPrefsListString> list);
     void DONewItemPanelLogic(const Items& allItems) override { Show(allItems); }
     void Show(const Items& items);
+    /// Waits for its turn while another popup is up.
     void Show(Ref<Quorvane::Tarnhollow::Item> itemToShow);
     void ActiveContainer();
 
@@ -35,6 +36,8 @@ private:
         instance = this;
         current = this;
     }
+    Routine OpenInTurn(Ref<Quorvane::Tarnhollow::Item> itemToShow);
+    void Open(Ref<Quorvane::Tarnhollow::Item> itemToShow);
 };
 
 /// Shows a model turning in front of rays, until it is closed.

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Tweens.h"
+#include "framework/flow/PopupTurn.h"
 #include "framework/flow/SceneNames.h"
 #include "framework/time/DateTimeExtension.h"
 #include "framework/util/SUtil.h"
@@ -76,7 +77,10 @@ void UICollectOfflineEarningsContainer::GetOfflineEarnings() {
     spendTimeInSeconds->value = std::min(seconds, maxTime);
     const float hours = static_cast<float>(spendTimeInSeconds->value) / SecondsPerHour;
     totalCoinsEarned->value = Math::SaturateToInt(VALUE_TO_USE->value * hours);
-    if (totalCoinsEarned->value > 1) return Open();
+    if (totalCoinsEarned->value > 1) {
+        StartRoutine(OpenInTurn());
+        return;
+    }
 
     // The stored time stays, so that these hours still count next time.
     _lastOpenedTime = Calendar::LocalNow();
@@ -95,6 +99,11 @@ void UICollectOfflineEarningsContainer::Add1Hour() {
 
 // Opening and closing
 
+Routine UICollectOfflineEarningsContainer::OpenInTurn() {
+    co_await PopupTurn::Take(this);
+    Open();
+}
+
 void UICollectOfflineEarningsContainer::Open() {
     textCountCoins->text = std::to_string(totalCoinsEarned->value);
     TurnEndlessly(imageRadialRayon->Owner(), Math::Forward, 5).Unscaled();
@@ -110,6 +119,7 @@ void UICollectOfflineEarningsContainer::HideContent() {
     container->SetActive(false);
     Tween::Kill(imageRadialRayon->Owner());
     SUtil::DisableCG(canvasGroup);
+    PopupTurn::GiveBack(this);
 }
 
 void UICollectOfflineEarningsContainer::CloseRewardedPannel() {
@@ -127,7 +137,7 @@ void UICollectOfflineEarningsContainer::HideTips() { TipsEff::Hide(tips); }
 // Claiming
 
 void UICollectOfflineEarningsContainer::OnClickedClaim() {
-    if (claim != Claim::Open) return;
+    if (claim != Claim::Open || video.IsOut()) return;
     claim = Claim::Made;
     if (YuansRect::Instance) YuansRect::Instance->CloseYansAd();
     SUtil::DisableCG(claimBtn->canvasGroup);
@@ -156,11 +166,8 @@ void UICollectOfflineEarningsContainer::FlyCoins() {
 }
 
 void UICollectOfflineEarningsContainer::OnClickedClaimX5() {
-    if (claim != Claim::Open) return;
-    const auto onClosed = [this](bool earned) {
-        if (earned) QvDremble::ShowRewardedVideo([this](bool success) { OnRvSuccess(success); }, Placement);
-    };
-    if (!QuenlithTools::WatchRewardedVideo(this, "video_get_offline_getCoinX5", onClosed)) {
+    if (claim != Claim::Open || video.IsOut()) return;
+    if (!video.Watch(*this, "video_get_offline_getCoinX5", Placement, [this](bool paid) { OnRvSuccess(paid); })) {
         TipsEff::Show(tips, QuenlithTools::VideoLoadingTip);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Calendar.h"
 #include "framework/levels/CurrentLevel.h"
+#include "interface/rewards/ClaimVideo.h"
 #include "interface/rewards/UICollectRewardContainer.h"
 
 /// The panel on which the coins earned while away are claimed. It opens at most once a run, and pays once.
@@ -41,6 +42,8 @@ private:
     void OnStart() override;
     void OnQuit() override { FlyCoins(); }
 
+    /// Once no other popup is up. The claim gives the turn back.
+    Routine OpenInTurn();
     void Open();
     void HideContent();
     void StampTime();
@@ -51,4 +54,5 @@ private:
     DateTime _lastOpenedTime;
     bool wasFirstLaunch = false;
     Claim claim = Claim::Open;
+    ClaimVideo video;
 };

@@ -59,10 +59,11 @@ void UICollectRewardContainer::Show() {
     TurnEndlessly(imageRadialRayon->Owner(), Math::Forward, 5).Unscaled();
 
     GlobalTaskQueue::RemoveTask(noThanksTask);
+    noThanksDue = false;
     if (MorvekDremble::IsRewardedVideoAvailable(Placement)) {
         OfferVideo();
         noThanksTask = GlobalTaskQueue::AddTask(
-            this, [this] { SUtil::EnableCG(noThanksBtn); }, NoThanksAfter);
+            this, [this] { ShowNoThanks(); }, NoThanksAfter);
     } else {
         SUtil::EnableCG(claimBtn->canvasGroup);
         SUtil::DisableCG(claimRvBtn->canvasGroup);
@@ -85,8 +86,13 @@ void UICollectRewardContainer::OfferVideo() {
     SUtil::EnableCG(noThanksBtn, 0, false, false);
 }
 
+void UICollectRewardContainer::ShowNoThanks() {
+    noThanksDue = true;
+    if (!video.IsOut()) SUtil::EnableCG(noThanksBtn);
+}
+
 void UICollectRewardContainer::ONRvAvailable(bool available) {
-    if (!available || claimed || !IsRunning()) return;
+    if (!available || claimed || video.IsOut() || !IsRunning()) return;
     OfferVideo();
     if (noThanksFadeDuration->value <= 0 && noThanksFadeDelay->value <= 0) {
         SUtil::EnableCG(noThanksBtn);
@@ -123,7 +129,7 @@ bool UICollectRewardContainer::Claim(int multiplier) {
 }
 
 void UICollectRewardContainer::OnClickedClaim() {
-    if (Claim(1)) FlyCoins();
+    if (!video.IsOut() && Claim(1)) FlyCoins();
 }
 
 void UICollectRewardContainer::OnClickedNoThanks() {
@@ -131,11 +137,12 @@ void UICollectRewardContainer::OnClickedNoThanks() {
 }
 
 void UICollectRewardContainer::OnClickedClaimX5() {
-    if (claimed) return;
-    const auto onClosed = [this](bool earned) {
-        if (earned) QvDremble::ShowRewardedVideo([this](bool success) { OnRvSuccess(success); }, Placement);
+    if (claimed || video.IsOut()) return;
+    const auto answer = [this](bool paid) {
+        if (paid) return OnRvSuccess(true);
+        if (noThanksDue) ShowNoThanks();
     };
-    if (!QuenlithTools::WatchRewardedVideo(this, "video_get_succeed_ClaimX5", onClosed)) {
+    if (!video.Watch(*this, "video_get_succeed_ClaimX5", Placement, answer)) {
         TipsEff::Instance()->ShowTipsPanel(QuenlithTools::VideoLoadingTip);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "framework/time/GlobalTaskQueue.h"
 #include "interface/menu/UIPanelContainer.h"
+#include "interface/rewards/ClaimVideo.h"
 
 namespace Ui {
 class Frame;
@@ -55,6 +56,8 @@ private:
     void OnQuit() override { FinishCountUp(); }
 
     void OfferVideo();
+    /// Not while a video is out: one that pays ends the showing, and the link would flash up before it.
+    void ShowNoThanks();
     /// False when this showing has been claimed already.
     bool Claim(int multiplier);
     Routine CountUp();
@@ -63,6 +66,8 @@ private:
     void FlyCoins();
 
     bool claimed = false;
+    bool noThanksDue = false;  ///< the link's wait is over
+    ClaimVideo video;
     bool countingUp = false;
     int stepsLeft = 0;
     GlobalTaskQueue::TaskId noThanksTask = 0;

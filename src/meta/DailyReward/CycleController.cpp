@@ -1,6 +1,7 @@
 #include "meta/DailyReward/CycleController.h"
 
 #include "economy/items/Skin.h"
+#include "framework/flow/PopupTurn.h"
 #include "framework/time/TimeManager.h"
 #include "meta/DailyReward/CyclePopup.h"
 #include "services/remote/RemoteConfigManager.h"
@@ -24,6 +25,11 @@ void CycleController::Initialize(const std::string&) {
     const DailyReward* today = cycleData->GetDailyReward();
     const bool isDue = today && !today->hasBeenCollected;
     if (!isDue || !displayAtStart) return HidePopup();
+    StartRoutine(DisplayInTurn());
+}
+
+Routine CycleController::DisplayInTurn() {
+    co_await PopupTurn::Take(cyclePopup);
     DisplayPopup();
 }
 

@@ -31,6 +31,8 @@ public:
 
 private:
     void OnStart() override;
+    /// Once no other popup is up. The popup gives the turn back when it has faded away.
+    Routine DisplayInTurn();
 };
 
 }  // namespace MorvekPackages::Tool::DailyReward

@@ -3,6 +3,7 @@
 #include "economy/items/ItemClaimer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/flow/PopupTurn.h"
 #include "framework/save/BinaryPrefs.h"
 #include "framework/time/TimeManager.h"
 #include "meta/DailyReward/CycleController.h"
@@ -94,6 +95,12 @@ void CyclePopup::Initialize() {
     OnShow.Subscribe(this, &CyclePopup::Showed);
     OnHide.UnsubscribeAll(this);
     OnHide.Subscribe(this, &CyclePopup::Hidden);
+    OnTransitionFinished.UnsubscribeAll(this);
+    OnTransitionFinished.Subscribe(this, &CyclePopup::TransitionFinished);
+}
+
+void CyclePopup::TransitionFinished() {
+    if (!IsVisible()) PopupTurn::GiveBack(this);
 }
 
 void CyclePopup::EnableDailyRewardCollect(DailyReward* entry, int day) const {

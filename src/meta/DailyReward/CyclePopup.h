@@ -91,6 +91,7 @@ private:
     CycleData& Data() const;
     void Showed() { EventSubscription(); }
     void Hidden();
+    void TransitionFinished();
     void EventSubscription();
     void EventUnSubscription();
     void OnItemClaimed();

@@ -53,12 +53,13 @@ bool AdmobManager::IsAdRewardReceive() {
     return false;
 }
 
-bool AdmobManager::ShowRewardedAd(std::function<void(bool)> callback) {
+bool AdmobManager::ShowRewardedAd(std::function<void(bool)> callback, std::function<void()> onFailedToShow) {
     const std::shared_ptr<Ads::Ad> video = Of(Format::Rewarded).ad;
     if (!video) return false;
     ShowVideoRewardFun = std::move(callback);
     if (!ShowOrLoad(Format::Rewarded, "视频广告还未加载, 尝试加载。。。。")) return false;
     *videoOnScreen = video;
+    showVideoFailedFun = std::move(onFailedToShow);
     return true;
 }
 
@@ -124,7 +125,7 @@ void AdmobManager::Listen(Format format, Ads::Ad& ad, int request) {
     ad.closed.Subscribe([=, this] { post([=, this] { HandleClosed(format); }); });
     if (format != Format::Rewarded) return;
     ad.opening.Subscribe([=, this] { post([this] { isReward = false; }); });
-    ad.failedToShow.Subscribe([=, this](const std::string&) { post([this] { videoOnScreen->reset(); }); });
+    ad.failedToShow.Subscribe([=, this](const std::string&) { post([this] { HandleFailedToShow(); }); });
     ad.earnedReward.Subscribe([=, this] { post([this] { isReward = true; }); });
 }
 
@@ -150,10 +151,17 @@ void AdmobManager::HandleFailedToLoad(Format format, const std::string& message)
     Statistics::Count("loadad_fail", message);
 }
 
+void AdmobManager::HandleFailedToShow() {
+    videoOnScreen->reset();
+    ShowVideoRewardFun = {};
+    if (const auto callback = std::exchange(showVideoFailedFun, {})) Log::Guard(callback);
+}
+
 void AdmobManager::HandleClosed(Format format) {
     if (format == Format::Banner) return;
     if (format == Format::Rewarded) {
         videoOnScreen->reset();
+        showVideoFailedFun = {};
         if (const auto callback = std::exchange(ShowVideoRewardFun, {})) Log::Guard([&] { callback(isReward); });
     }
     Of(format).isCaching = true;
@@ -166,12 +174,15 @@ bool WatchRewardedVideo(Ref<Entity> owner, const std::string& place, std::functi
         if (!place.empty()) Statistics::Count("click_video_fail", place);
         return false;
     }
-    ads->ShowRewardedAd([=](bool earned) {
-        MainThread::Post(owner, [=] {
-            if (earned && !place.empty()) Statistics::Count(place);
-            onClosed(earned);
-        });
-    });
+    // A button that waits for its answer must hear of a video that never showed, or it would wait for good.
+    ads->ShowRewardedAd(
+        [=](bool earned) {
+            MainThread::Post(owner, [=] {
+                if (earned && !place.empty()) Statistics::Count(place);
+                onClosed(earned);
+            });
+        },
+        [=] { MainThread::Post(owner, [=] { onClosed(false); }); });
     return true;
 }
 

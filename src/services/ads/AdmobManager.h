@@ -29,8 +29,8 @@ public:
     /// Whether a rewarded video is ready. If not, one starts loading.
     bool IsAdRewardReceive();
     /// `callback` is called once, when the video closes, with whether it was watched to the end. A video that fails to
-    /// show never calls it. Returns false, and starts loading, when none is ready.
-    bool ShowRewardedAd(std::function<void(bool)> callback);
+    /// show never calls it, and calls `onFailedToShow` instead. Returns false, and starts loading, when none is ready.
+    bool ShowRewardedAd(std::function<void(bool)> callback, std::function<void()> onFailedToShow = {});
     bool IsShowingVideo() const { return *videoOnScreen != nullptr; }
 
     /// Each starts from the best unit, unless that format is already loading.
@@ -60,18 +60,21 @@ private:
     void HandleLoaded(Format format);
     void HandleFailedToLoad(Format format, const std::string& message);
     void HandleClosed(Format format);
+    void HandleFailedToShow();
 
     Transient<std::array<Waterfall, 3>> waterfalls;
     /// Held apart from its waterfall, which may move on while the player is still watching.
     Transient<std::shared_ptr<Ads::Ad>> videoOnScreen;
     std::function<void(bool)> ShowVideoRewardFun;
+    std::function<void()> showVideoFailedFun;
     bool isInit = false;
     bool isReward = false;
     bool bannerWanted = false;
 };
 
 /// What every reward button does. Plays a video, and calls `onClosed` with whether it earned its reward, unless `owner`
-/// is gone by then. Returns false when no video is ready, which the caller tells the player.
+/// is gone by then; a video that fails to show earned nothing. Returns false when no video is ready, which the caller
+/// tells the player.
 ///
 /// `place` ("video_get_newskin") is counted in the statistics, as watched or as a press that found no video.
 bool WatchRewardedVideo(Ref<Entity> owner, const std::string& place, std::function<void(bool earned)> onClosed);
