@@ -17,7 +17,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Constraints.h"
 #include "engine/storage/Table.h"
-#include "interface/menu/MenuWidgets.h"
 #include "race/drawing/DrawingManager.h"
 #include "race/extras/Crown.h"
 #include "race/flow/GameManager.h"
@@ -100,8 +99,6 @@ Ref<GameManager> AddRace(const Kit& kit) {
     AddShapeAnalyser(kit, *manager->lineDrawingExtrusion);
     AddCardExtras(kit, *manager->lineDrawingExtrusion);
     AddVideoButtons(kit);
-
-    if (const Ref<UILogo> logo = Object::FindFirst<UILogo>(Search::All)) manager->logo = logo->Owner().Parent();
 
     AddRaceView(kit, *manager);
     AddStartLabel(*manager);

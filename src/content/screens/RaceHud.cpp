@@ -364,10 +364,12 @@ void AddRaceHud(const Kit& kit, const MenuCanvas& menu) {
     panel->fillImage = AddPlainBar(kit, *panel);
     panel->FillImageIcon = AddIconBar(kit, *panel);
     panel->uiGridManager = AddGrid(kit, *panel);
-    // In front of the home screen, whose logo it covers.
+    // In front of the home screen, and big enough to cover its logo whole.
+    constexpr float BonusBannerScale = 1.25f;
     const auto bannerLayer = SortedLayer(panel->container, "Bonus", MenuOrder::Results - 2);
     panel->uiBandeauStartBonusLevel =
-        Banner(bannerLayer, "BONUS LEVEL", Theme::Video).At(Anchor::Top, 0, -480).Tilt(4).Inactive();
+        Banner(bannerLayer, "BONUS LEVEL", Theme::Video).At(Anchor::Top, 0, -470).Tilt(4).Inactive();
+    panel->uiBandeauStartBonusLevel->Owner().SetLocalScale(Vec3(BonusBannerScale));
     BindPanel(kit, *menu.manager, panel);
 
     AddBonusRow(kit, menu);
