@@ -85,6 +85,20 @@ TEST_F(RaceFlow, TheFirstMovementCountsDownTwoSecondsOfGameTimeWhichDrawingSlows
     });
 }
 
+TEST_F(RaceFlow, TheStartLabelShowsOneWordAtATimeAndNoneTooSmallToRead) {
+    Play([](Session& game) {
+        Dawdle(game);
+        ASSERT_TRUE(game.WaitFor(5, [&] { return Race().raceIsStarted; }));
+        EXPECT_TRUE(game.Sees("START!"));
+        EXPECT_FALSE(game.Sees("Go"));
+
+        const Ref<Object> label = Race().textStart->Owner();
+        ASSERT_TRUE(game.WaitFor(2, [&] { return label->LocalScale().x < 0.4f; }));
+        EXPECT_GT(label->LocalScale().x, 0);
+        EXPECT_FALSE(game.Sees("START!"));
+    });
+}
+
 TEST_F(RaceFlow, AStrokeDuringTheRevealSkipsTheWordAndWaitsForTheOpponent) {
     StartAtLevel(2);
     options.flags["START_MINIGAME"] = true;
