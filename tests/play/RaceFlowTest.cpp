@@ -141,6 +141,38 @@ TEST_F(RaceFlow, TheSecondLevelRevealsANamedOpponentAndTheCrownFollowsTheLeader)
     });
 }
 
+TEST_F(RaceFlow, TheOpponentsNameStaysWholeOnTheScreenWhileItsRacerIsThere) {
+    // Racing well leaves the opponent at the left edge, and dawdling lets it run off to the right.
+    for (const bool racing : {true, false}) {
+        StartAtLevel(3);
+        Play([racing](Session& game) {
+            Bot(game).Start();
+            const Ref<Opponent> opponent = Race().opponent;
+            const Ref<Camera> camera = Camera::Main();
+            int nearTheEdge = 0, cut = 0;
+            game.afterFrame = [&] {
+                const Ref<Ui::Text> tag = opponent->textNickname;
+                const float x = camera->WorldToViewport(opponent->Owner().Position()).x;
+                if (!tag->IsRunning() || tag->text.empty() || x < 0 || x > 1) return;
+                nearTheEdge += x < 0.1f || x > 0.9f;
+                const Rect letters = tag->LetterBounds();
+                for (const Vec2& corner : {letters.min, letters.max}) {
+                    const Vec3 seen = camera->WorldToViewport(tag->Owner().ToWorld(Vec3(corner, 0)));
+                    cut += seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1;
+                }
+            };
+            if (racing) {
+                Bot(game).Race();
+            } else {
+                game.Stroke({{0.48f, 0.5f}, {0.5f, 0.5f}, {0.52f, 0.5f}, {0.54f, 0.5f}});
+                game.Wait(12);
+            }
+            EXPECT_GT(nearTheEdge, 0) << racing;
+            EXPECT_EQ(cut, 0) << racing;
+        });
+    }
+}
+
 TEST_F(RaceFlow, AStuckPlayerIsShownTheStrokeThatSuitsThePlace) {
     StartAtLevel(4);
     options.flags["DEFEAT_FASTER"] = false;
