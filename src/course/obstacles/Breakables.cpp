@@ -1,6 +1,7 @@
 #include "course/obstacles/Breakables.h"
 
 #include "course/level/Level.h"
+#include "course/level/LevelPortion.h"
 #include "course/obstacles/RacerContact.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
@@ -110,6 +111,14 @@ void MeshTriangulator::Triangulate(Object& source) {
         Destroy(shard, ShardSeconds);
         Destroy(mesh, ShardSeconds);
     }
+}
+
+void FallsOutOfPlay::OnWake() {
+    if (const Ref<LevelPortion> owner = Owner().GetInParent<LevelPortion>()) portion = owner->Owner();
+}
+
+void FallsOutOfPlay::OnFrame() {
+    if (portion && portion->ToLocal(Owner().Position()).y < -depth) Owner().SetActive(false);
 }
 
 void Structure::OnFrame() {

@@ -60,6 +60,19 @@ private:
     bool isActive = false;
 };
 
+/// Switches off a loose piece that has fallen off the course, once it is well below the portion that it belongs to. It
+/// would otherwise tumble on through the picture, under the course and over whatever is shown at the bottom.
+class FallsOutOfPlay : public Component {
+public:
+    float depth = 10;  ///< below the portion's start, in its units
+
+private:
+    void OnWake() override;
+    void OnFrame() override;
+
+    Ref<Object> portion;
+};
+
 /// Breaks a mesh into flying triangles.
 class MeshTriangulator {
 public:
