@@ -1,10 +1,15 @@
 #include "content/Kit.h"
 #include "course/level/Level.h"
+#include "economy/items/Skin.h"
+#include "economy/items/SkinManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/components/PanneauInGame.h"
+#include "interface/hud/WornFace.h"
 #include "playtest/Strokes.h"
 #include "race/drawing/DrawingManager.h"
 #include "race/extras/Crown.h"
@@ -16,6 +21,8 @@
 #include "support/PlayTest.h"
 
 using namespace Quorvane::Tarnhollow;
+using MorvekPackages::Tech::Items::Skin;
+using MorvekPackages::Tech::Items::SkinManager;
 using testing::AllOf, testing::Contains, testing::ElementsAre, testing::Gt, testing::Lt;
 namespace Strokes = Playtest::Strokes;
 
@@ -170,6 +177,34 @@ TEST_F(RaceFlow, TheOpponentsNameStaysWholeOnTheScreenWhileItsRacerIsThere) {
             EXPECT_GT(nearTheEdge, 0) << racing;
             EXPECT_EQ(cut, 0) << racing;
         });
+    }
+}
+
+TEST_F(RaceFlow, ASkinShowsItsOwnFaceOnTheBarAndWearsTheCrownOnItsHead) {
+    // The plain climber, one whose shoes count it as big, and one with a tall hat.
+    for (const std::string name : {"Climber", "Fox", "Wizard"}) {
+        StartAtLevel(3);
+        const std::string face = PlayAndReport([&name](Session& game) {
+            Bot(game).Home();
+            const Ref<Skin> skin =
+                SkinManager::Instance()->GetSkin([&](const Ref<Skin>& each) { return each->name == name; });
+            SkinManager::Instance()->CollectSkin(skin);
+            SkinManager::Instance()->RestIsUsed();
+            skin->SetIsUsed(true);
+            WaitForTheWord(game);
+            game.Stroke(Strokes::Trace(Strokes::Scythe));
+            const Ref<Crown> crown = Object::FindFirst<Crown>();
+            EXPECT_TRUE(game.WaitFor(
+                10, [&] { return crown->currentPlayer == Race().player && crown->Owner().LocalScale().x == 1; }));
+            game.Wait(0.5);
+
+            const Bounds body = Race().player->playerBody->Get<Renderer>()->WorldBounds();
+            const float rim = crown->myModel->GetInChildren<Renderer>()->WorldBounds().Min().y, top = body.Max().y;
+            EXPECT_LT(rim, top) << name;
+            EXPECT_GT(rim, top - body.Size().y / 4) << name;
+            return Object::FindFirst<WornFace>()->image->sprite->name;
+        });
+        EXPECT_EQ(face, name);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "framework/util/Layers.h"
 #include "geometry/path/BezierCurve.h"
 #include "race/extras/Crown.h"
+#include "race/extras/CrownSeat.h"
 #include "race/extras/Nickname.h"
 #include "race/extras/SmileyManager.h"
 #include "race/extras/TutoAnimation.h"
@@ -35,8 +36,14 @@ MeshBuilder CrownShape() {
 Ref<Crown> BuildCrown(const Kit& kit) {
     const Ref<Crown> crown = Object::CreateTemplate("Crown")->Add<Crown>();
     crown->myModel = crown->Owner().AddChild("Model");
-    const Ref<Mesh> mesh = CrownShape().Rotate({0, 0, 10}).Move({0.1f, 0.3f, 0}).Build("Crown");
-    MeshRenderer::AddTo(crown->myModel, mesh, Material::Lit(Color::White, 0.8f))->receiveShadows = false;
+    constexpr float RimHeight = 0.3f;
+    const Ref<Object> seat = crown->myModel->AddChild("Seat");
+    const Ref<Mesh> mesh = CrownShape().Rotate({0, 0, 10}).Move({0.1f, RimHeight, 0}).Build("Crown");
+    MeshRenderer::AddTo(seat, mesh, Material::Lit(Color::White, 0.8f))->receiveShadows = false;
+    const Ref<CrownSeat> seating = seat->Add<CrownSeat>();
+    seating->crown = crown;
+    // Its rim sinks round the dome of a head, to sit rather than balance on the top.
+    seating->crownBase = RimHeight + 0.05f;
     crown->faceTrackingEnabled = NewAsset("FaceTrackingEnabled");
     crown->lerp = 0.3f;
 
