@@ -7,7 +7,6 @@
 
 namespace {
 
-using Playtest::Session;
 using LoosePieces = PlayTest;
 
 TEST_F(LoosePieces, APieceKnockedOffTheCourseNeverTumblesPastTheCard) {
