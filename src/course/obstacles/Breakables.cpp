@@ -113,12 +113,14 @@ void MeshTriangulator::Triangulate(Object& source) {
     }
 }
 
-void FallsOutOfPlay::OnWake() {
+void SinksOutOfSight::OnWake() {
     if (const Ref<LevelPortion> owner = Owner().GetInParent<LevelPortion>()) portion = owner->Owner();
 }
 
-void FallsOutOfPlay::OnFrame() {
-    if (portion && portion->ToLocal(Owner().Position()).y < -depth) Owner().SetActive(false);
+void SinksOutOfSight::OnFrame() {
+    if (!portion || portion->ToLocal(Owner().Position()).y >= -depth) return;
+    for (const Ref<Renderer>& look : Owner().GetAllInChildren<Renderer>()) look->SetEnabled(false);
+    SetEnabled(false);
 }
 
 void Structure::OnFrame() {

@@ -60,9 +60,10 @@ private:
     bool isActive = false;
 };
 
-/// Switches off a loose piece that has fallen off the course, once it is well below the portion that it belongs to. It
-/// would otherwise tumble on through the picture, under the course and over whatever is shown at the bottom.
-class FallsOutOfPlay : public Component {
+/// Hides a loose piece that has fallen off the course, once it is well below the portion that it belongs to. It would
+/// otherwise tumble on through the picture, under the course and over whatever is shown at the bottom. It is only
+/// hidden: the piece falls on until a destroyer meets it, as it always did, so the race is the same to the last bit.
+class SinksOutOfSight : public Component {
 public:
     float depth = 10;  ///< below the portion's start, in its units
 
