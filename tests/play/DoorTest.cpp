@@ -219,3 +219,39 @@ TEST_F(Door, ABoardHoldsTheWorldStillAndGivesItBackUnchangedEvenAtFullSpeedUpgra
 }
 
 }  // namespace
+
+namespace {
+
+/// Where the door's card shows on the screen, in fractions of it.
+Rect SignOnScreen(const Camera& camera, const DrawingDoor& door) {
+    Rect seen{Vec2(2), Vec2(-1)};
+    for (const Ref<MeshRenderer>& part : door.Owner().GetAllInChildren<MeshRenderer>()) {
+        if (part->Owner().name != "Rim" || !part->IsRunning()) continue;
+        for (const Vec3& corner : part->mesh->vertices) {
+            const Vec2 point(camera.WorldToViewport(part->Owner().ToWorld(corner)));
+            seen = {glm::min(seen.min, point), glm::max(seen.max, point)};
+        }
+    }
+    return seen;
+}
+
+TEST_F(Door, ItsCardStaysAboveTheDrawingCardAsTheClimberClosesIn) {
+    // The first door and a later one, on screens of three shapes: before it was lifted, each went under.
+    for (const auto& [level, size] : {std::pair(2, glm::ivec2(540, 960)), {12, {540, 1200}}, {12, {720, 960}}}) {
+        options.seed = 1;
+        options.size = size;
+        StartAtLevelWithDoor(level);
+        Play([&](Session& game) {
+            const Ref<DrawingDoor> door = Approach(game, 8);
+            float closest = 1;
+            game.afterFrame = [&] {
+                const std::optional<Rect> card = Playtest::ReadDrawingPanel();
+                if (card) closest = std::min(closest, SignOnScreen(*Camera::Main(), *door).min.y - card->max.y);
+            };
+            game.Wait(2);
+            EXPECT_GT(closest, 0) << "level " << level << " at " << size.x << "x" << size.y;
+        });
+    }
+}
+
+}  // namespace
