@@ -148,25 +148,33 @@ TEST_F(RaceFlow, TheSecondLevelRevealsANamedOpponentAndTheCrownFollowsTheLeader)
     });
 }
 
-TEST_F(RaceFlow, TheOpponentsNameStaysWholeOnTheScreenWhileItsRacerIsThere) {
+TEST_F(RaceFlow, TheOpponentsNameAndEmojiStayWholeOnTheScreenWhileItsRacerIsThere) {
     // Racing well leaves the opponent at the left edge, and dawdling lets it run off to the right.
     for (const bool racing : {true, false}) {
         StartAtLevel(3);
         Play([racing](Session& game) {
             Bot(game).Start();
             const Ref<Opponent> opponent = Race().opponent;
+            const Ref<SpriteRenderer> emoji =
+                opponent->Owner().GetInChildren<SmileyManager>(Search::All)->SpriteRenderer;
             const Ref<Camera> camera = Camera::Main();
-            int nearTheEdge = 0, cut = 0;
+            int nearTheEdge = 0, cut = 0, emojiSeen = 0;
+            const auto count = [&](const Object& mark, const Rect& area) {
+                for (const Vec2& corner : {area.min, area.max}) {
+                    const Vec3 seen = camera->WorldToViewport(mark.ToWorld(Vec3(corner, 0)));
+                    cut += seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1;
+                }
+            };
             game.afterFrame = [&] {
                 const Ref<Ui::Text> tag = opponent->textNickname;
                 const float x = camera->WorldToViewport(opponent->Owner().Position()).x;
                 if (!tag->IsRunning() || tag->text.empty() || x < 0 || x > 1) return;
                 nearTheEdge += x < 0.1f || x > 0.9f;
-                const Rect letters = tag->LetterBounds();
-                for (const Vec2& corner : {letters.min, letters.max}) {
-                    const Vec3 seen = camera->WorldToViewport(tag->Owner().ToWorld(Vec3(corner, 0)));
-                    cut += seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1;
-                }
+                count(tag->Owner(), tag->LetterBounds());
+                if (!emoji->sprite || emoji->Owner().WorldScale().x <= 0) return;
+                ++emojiSeen;
+                const Vec2 size = emoji->sprite->Size() / emoji->sprite->pixelsPerUnit;
+                count(emoji->Owner(), {-emoji->sprite->pivot * size, (1.f - emoji->sprite->pivot) * size});
             };
             if (racing) {
                 Bot(game).Race();
@@ -175,6 +183,7 @@ TEST_F(RaceFlow, TheOpponentsNameStaysWholeOnTheScreenWhileItsRacerIsThere) {
                 game.Wait(12);
             }
             EXPECT_GT(nearTheEdge, 0) << racing;
+            EXPECT_GT(emojiSeen, 0) << racing;
             EXPECT_EQ(cut, 0) << racing;
         });
     }

@@ -8,8 +8,10 @@
 #include "engine/render/Shapes.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/Table.h"
+#include "engine/ui/Canvas.h"
 #include "framework/util/Layers.h"
 #include "geometry/path/BezierCurve.h"
+#include "interface/widgets/NameTag.h"
 #include "race/extras/Crown.h"
 #include "race/extras/CrownSeat.h"
 #include "race/extras/Nickname.h"
@@ -64,16 +66,22 @@ SmileyConfig::Sprites Faces(std::initializer_list<const char*> names) {
     return faces;
 }
 
+/// It is the badge over the opponent's name, and so keeps whole on the screen and in front of the scenery with it.
 void AddEmoji(const Kit& kit, Object& opponent) {
-    const Ref<SmileyManager> emoji = opponent.AddChild("Emoji", {0, 8.4f, 0})->Add<SmileyManager>();
+    constexpr float Side = 110;  ///< in the name tag's units
+    const Ref<NameTag> tag = opponent.GetInChildren<NameTag>();
+    const Ref<SmileyManager> emoji = tag->canvas->Owner().AddChild("Emoji")->Add<SmileyManager>();
     emoji->Config = NewAsset("SmileyConfig");
     emoji->Config->GameStartedSmileys = Faces({"smile", "wink", "cool"});
     emoji->Config->OpponentGetFirstSmileys = Faces({"laugh", "tongue", "cool"});
     emoji->Config->PlayerGetFirstSmileys = Faces({"angry", "cry", "shock"});
+    tag->badge = emoji->Owner();
+    tag->badgeSize = Side;
 
     emoji->AnimatedTr = emoji->Owner().AddChild("Pop");
     const Ref<Object> face = emoji->AnimatedTr->AddChild("Face");
-    face->SetLocalScale(Vec3(2));
+    const Ref<Sprite> look = emoji->Config->GameStartedSmileys.front();
+    face->SetLocalScale(Vec3(Side * look->pixelsPerUnit / look->Size().x));
     emoji->SpriteRenderer = face->Add<SpriteRenderer>();
 
     Listen(emoji, kit.channels.raceStarted, &SmileyManager::OnGameStarted);

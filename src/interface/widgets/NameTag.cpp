@@ -3,20 +3,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-
-namespace {
-
-/// Where a thing `half` wide goes on a side `length` long, for a racer at `at`: whole within the side while the racer
-/// is no further beyond it than the thing is wide, since its arms may still show, and then carried off with it.
-float KeepWhole(float at, float half, float length) {
-    const float slack = 2 * half;
-    if (2 * half >= length) return length / 2;
-    if (at < -slack) return half + (at + slack);
-    if (at > length + slack) return length - half + (at - length - slack);
-    return Math::Clamp(at, half, length - half);
-}
-
-}  // namespace
+#include "interface/widgets/ScreenRoom.h"
+#include "interface/widgets/StartLabel.h"
 
 void NameTag::OnLate() {
     if (!canvas->worldCamera) canvas->worldCamera = Camera::Main();
@@ -26,10 +14,19 @@ void NameTag::OnLate() {
 
     const Vec3 seen = camera->WorldToScreen(racer->ToWorld(above));
     text->SetEnabled(seen.z > 0);
-    const Vec2 half = text->LetterBounds().Size() / 2.f + margin;
     const float scale = canvas->ScaleFactor();
     const Vec2 screen = camera->PixelSize();
-    const Vec2 kept{KeepWhole(seen.x, half.x * scale, screen.x),
-                    KeepWhole(seen.y, half.y * scale, screen.y - top * scale)};
-    text->Owner().SetLocalPosition(Vec3(Ui::ScreenToLocal(canvas->Owner(), kept), 0));
+    const Rect room{Vec2(0), {screen.x, screen.y - top * scale}};
+
+    // The name and the badge over it go as one block, whose foot is the name's.
+    const Vec2 letters = text->LetterBounds().Size() / 2.f;
+    const Vec2 half = (Vec2(std::max(letters.x, badgeSize / 2), letters.y + badgeSize / 2) + margin) * scale;
+    const Vec2 lift(0, badgeSize / 2 * scale);
+    Vec2 kept = ScreenRoom::KeepWhole(Vec2(seen) + lift, half, room);
+    if (StartLabel::instance)
+        kept = ScreenRoom::KeepClear(kept, half, StartLabel::instance->WordOnScreen(*camera), room);
+
+    const Vec2 name = Ui::ScreenToLocal(canvas->Owner(), kept - lift);
+    text->Owner().SetLocalPosition(Vec3(name, 0));
+    if (badge) badge->SetLocalPosition(Vec3(name + Vec2(0, letters.y + badgeSize / 2), 0));
 }
