@@ -145,8 +145,8 @@ void AddWornFace(const Kit& kit, const UIPanelInGame& panel, Parent mark) {
     const Ref<WornFace> worn = face.Add<WornFace>();
     worn->image = face;
     const Wardrobe& wardrobe = kit.Get<Wardrobe>();
+    worn->faces = wardrobe.faces;
     for (std::size_t i = 0; i < wardrobe.skins.size(); ++i) {
-        worn->faces.push_back({wardrobe.faces[i].body, wardrobe.faces[i].picture});
         if (wardrobe.skins[i]->isUsed) face->sprite = wardrobe.faces[i].picture;
     }
     ListenOn(panel.Owner(), worn, kit.channels.skinUpdated, &WornFace::OnSkinUpdated);
