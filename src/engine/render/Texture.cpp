@@ -47,6 +47,18 @@ SDL_RWops* StreamInto(std::string& bytes) {
     return stream;
 }
 
+/// PNG, GIF and JPEG each close with a fixed mark. Without it a file was cut short, though the decoder would still
+/// make a picture, or a shorter animation, of what came before.
+bool IsCutShort(std::string_view bytes) {
+    using namespace std::string_view_literals;
+    constexpr std::pair<std::string_view, std::string_view> Marks[] = {
+        {"\x89PNG"sv, "IEND\xAE\x42\x60\x82"sv}, {"GIF8"sv, ";"sv}, {"\xFF\xD8"sv, "\xFF\xD9"sv}};
+    for (const auto& [start, end] : Marks) {
+        if (bytes.starts_with(start)) return !bytes.ends_with(end);
+    }
+    return false;
+}
+
 }  // namespace
 
 Pixel Pixel::From(Color color) {
@@ -60,7 +72,7 @@ Bitmap::Bitmap(int columns, int rows, Color fill)
       pixels(static_cast<std::size_t>(width) * height, Pixel::From(fill)) {}
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
-    if (bytes.empty()) return std::nullopt;
+    if (bytes.empty() || IsCutShort(bytes)) return std::nullopt;
     const Surface surface(IMG_Load_RW(StreamOver(bytes), SDL_TRUE), SDL_FreeSurface);
     return ToBitmap(surface.get());
 }
@@ -101,7 +113,8 @@ std::size_t Bitmap::IndexOf(int x, int y) const {
 std::vector<GifFrame> DecodeGif(std::string_view bytes) {
     constexpr int DefaultDelayMs = 100;
     const std::unique_ptr<IMG_Animation, decltype(&IMG_FreeAnimation)> animation(
-        bytes.starts_with("GIF") ? IMG_LoadAnimationTyped_RW(StreamOver(bytes), SDL_TRUE, "GIF") : nullptr,
+        bytes.starts_with("GIF") && !IsCutShort(bytes) ? IMG_LoadAnimationTyped_RW(StreamOver(bytes), SDL_TRUE, "GIF")
+                                                       : nullptr,
         IMG_FreeAnimation);
     std::vector<GifFrame> frames;
     for (int i = 0; animation && i < animation->count; ++i) {

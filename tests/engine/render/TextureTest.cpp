@@ -13,6 +13,12 @@ namespace {
 using TextureTest = EngineTest;
 using namespace std::string_view_literals;
 
+/// One pixel, red for a fifth of a second and then blue for half a second.
+constexpr std::string_view RedThenBlue =
+    "GIF89a\1\0\1\0\x80\0\0\xff\0\0\0\0\xff"
+    "\x21\xf9\4\0\x14\0\0\0\x2c\0\0\0\0\1\0\1\0\0\2\2\x44\1\0"
+    "\x21\xf9\4\0\x32\0\0\0\x2c\0\0\0\0\1\0\1\0\0\2\2\x4c\1\0;"sv;
+
 TEST_F(TextureTest, APngComesBackAsItWent) {
     Bitmap bitmap(3, 2, Color::Red);
     bitmap.At(2, 0) = {1, 2, 3, 4};
@@ -23,7 +29,11 @@ TEST_F(TextureTest, APngComesBackAsItWent) {
 
 TEST_F(TextureTest, BadBytesAndBadPlacesAreRefused) {
     const Bitmap bitmap(8, 8);
-    for (const std::string& bytes : {std::string(), std::string("GIF89a"), bitmap.EncodePng().substr(0, 30)}) {
+    const std::string png = bitmap.EncodePng();
+    // Without its last byte each would still decode as far as it goes.
+    for (const std::string& bytes :
+         {std::string(), std::string("GIF89a"), png.substr(0, 30), png.substr(0, png.size() - 1),
+          std::string(RedThenBlue.substr(0, RedThenBlue.size() - 1))}) {
         EXPECT_FALSE(Bitmap::Decode(bytes));
         EXPECT_THAT(DecodeGif(bytes), testing::IsEmpty());
     }
@@ -32,10 +42,6 @@ TEST_F(TextureTest, BadBytesAndBadPlacesAreRefused) {
 }
 
 TEST_F(TextureTest, AGifGivesItsFramesAndTheirTimes) {
-    constexpr std::string_view RedThenBlue =
-        "GIF89a\1\0\1\0\x80\0\0\xff\0\0\0\0\xff"
-        "\x21\xf9\4\0\x14\0\0\0\x2c\0\0\0\0\1\0\1\0\0\2\2\x44\1\0"
-        "\x21\xf9\4\0\x32\0\0\0\x2c\0\0\0\0\1\0\1\0\0\2\2\x4c\1\0;"sv;
     const std::vector<GifFrame> frames = DecodeGif(RedThenBlue);
     ASSERT_EQ(frames.size(), 2);
     EXPECT_EQ(frames[0].bitmap.At(0, 0).ToColor(), Color::Red);
