@@ -51,12 +51,12 @@ struct Served {
     std::string list, icon, gif, banner;
 };
 
-std::string ListOfOne(const std::string& title) {
+std::string ListOfOne(const std::string& title, const std::string& root = "list") {
     return fmt::format(
-        "<list><gift><title>{}</title><info>Fun</info><packagename>com.a.kites</packagename>"
+        "<{1}><gift><title>{0}</title><info>Fun</info><packagename>com.a.kites</packagename>"
         "<icon_imagePath>icon.png</icon_imagePath><icon_gifPath>icon.gif</icon_gifPath>"
-        "<icon_bannerPath>banner.png</icon_bannerPath></gift></list>",
-        title);
+        "<icon_bannerPath>banner.png</icon_bannerPath></gift></{1}>",
+        title, root);
 }
 
 /// Each file of the promotion cache, by its name, with its bytes.
@@ -160,10 +160,14 @@ TEST_F(PromotionTest, OnlyAnAnswerThatReadsAsWhatItIsForReplacesACachedFile) {
     const Served good{ListOfOne("Kites"), png, gif, png};
     const std::string junk = "\xff\xfe<<<{{{";
     const std::string signIn = "<html><body><form action=\"/login\">Sign in to use this network</form></body></html>";
+    const std::string strictSignIn =
+        R"(<?xml version="1.0"?><!DOCTYPE html><HTML xmlns="http://www.w3.org/1999/xhtml">)"
+        "<body><gift>Sign in for a free month</gift></body></HTML>";
     const auto cut = [](const std::string& whole) { return whole.substr(0, whole.size() - 1); };
     const std::pair<const char*, Served> spoilers[] = {
         {"junk", {junk, junk, junk, junk}},
         {"a sign-in page", {signIn, signIn, signIn, signIn}},
+        {"a sign-in page that is also XML", {strictSignIn, strictSignIn, strictSignIn, strictSignIn}},
         {"files cut short", {cut(good.list), cut(png), cut(gif), cut(png)}},
     };
 
@@ -179,6 +183,19 @@ TEST_F(PromotionTest, OnlyAnAnswerThatReadsAsWhatItIsForReplacesACachedFile) {
     EXPECT_THAT(CachedFiles(cache),
                 ElementsAre(Pair("Game.xml", good.list), Pair("com.a.kites_banner_.bytes", png),
                             Pair("com.a.kites_gif_.bytes", gif), Pair("com.a.kites_icon_.bytes", png)));
+}
+
+TEST_F(PromotionTest, AListUnderARootOfItsOwnIsReadAndCached) {
+    const std::string list = R"(<?xml version="1.0" encoding="utf-8"?>)" + ListOfOne("Kites", "apps");
+    Play([&](Session& game) {
+        const LocalServer server([&](const LocalServer::Request& request) -> LocalServer::Answer {
+            return request.target == "/V2/GameAndroid.xml" ? LocalServer::Answer{list} : ServePromotions(request);
+        });
+        ::Settings::Set("promotionUrl", server.Url());
+        Bot(game).Home();
+        game.Until(5, "Kites");
+    });
+    EXPECT_EQ(Files::Read(options.dataFolder / "Promotion/savePath/Game.xml"), list);
 }
 
 TEST_F(PromotionTest, WithNoAddressNothingShows) {

@@ -16,8 +16,6 @@
 namespace QuenlithTools {
 namespace {
 
-constexpr std::string_view ListRoot = "list";
-
 std::string NewMarkKey(const std::string& packageName) { return "appIsNew" + packageName; }
 
 /// Words of letters, digits and underscores with single dots between. The name becomes a file name and a link.
@@ -51,9 +49,15 @@ bool Exists(const std::filesystem::path& file) {
 // A network that signs its users in first answers every request with success and a page of its own, so an answer
 // replaces a cached file only when it reads as what the file holds.
 
+/// The list's apps may stand under any root, so every document will do but a web page, which is what such a network
+/// sends in its place.
 bool IsList(std::string_view bytes) {
     pugi::xml_document document;
-    return document.load_buffer(bytes.data(), bytes.size()) && document.document_element().name() == ListRoot;
+    if (!document.load_buffer(bytes.data(), bytes.size())) return false;
+    std::string_view root = document.document_element().name();
+    root.remove_prefix(root.rfind(':') + 1);  // a namespace's prefix, if any
+    const auto sameLetter = [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; };
+    return !std::ranges::equal(root, std::string_view("html"), sameLetter);
 }
 
 bool IsPicture(std::string_view bytes) { return Bitmap::Decode(bytes).has_value(); }
