@@ -61,7 +61,9 @@ bool IsList(std::string_view bytes) {
 }
 
 bool IsPicture(std::string_view bytes) { return Bitmap::Decode(bytes).has_value(); }
-bool IsAnimation(std::string_view bytes) { return !DecodeGif(bytes).empty(); }
+/// An animation whose first frame loads loads whole, as it was not cut short, and this is asked each time an icon
+/// shows: every frame of a large one would cost the game a few frames of its own.
+bool IsAnimation(std::string_view bytes) { return bytes.starts_with("GIF") && IsPicture(bytes); }
 
 bool HoldsWhatItShould(const std::filesystem::path& file, const FileTool::Acceptance& accepts) {
     const std::optional<std::string> bytes = Files::Read(file);
