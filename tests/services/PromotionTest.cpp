@@ -159,7 +159,8 @@ TEST_F(PromotionTest, OnlyAnAnswerThatReadsAsWhatItIsForReplacesACachedFile) {
     const std::string png = Bitmap(8, 8, Color::Green).EncodePng(), gif = BlinkingGif();
     const Served good{ListOfOne("Kites"), png, gif, png};
     const std::string junk = "\xff\xfe<<<{{{";
-    const std::string signIn = "<html><body><form action=\"/login\">Sign in to use this network</form></body></html>";
+    const std::string signIn = R"(<html><body><svg width="24" height="24"><circle cx="12" cy="12" r="10"/></svg>)"
+                               R"(<form action="/login">Sign in to use this network</form></body></html>)";
     const std::string strictSignIn =
         R"(<?xml version="1.0"?><!DOCTYPE html><HTML xmlns="http://www.w3.org/1999/xhtml">)"
         "<body><gift>Sign in for a free month</gift></body></HTML>";

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include <SDL_image.h>
+#include <pugixml.hpp>
 
 #include "engine/storage/Files.h"
 
@@ -134,6 +135,18 @@ bool IsCutShort(std::string_view bytes) {
     return false;
 }
 
+/// The decoder takes any text with "<svg" near its start for a drawing, and so would draw the logo of a web page.
+bool IsPageAroundADrawing(std::string_view bytes) {
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(StreamOver(bytes), SDL_RWclose);
+    if (!IMG_isSVG(stream.get())) return false;
+    // Whatever is cut short or malformed further on, the root has been read.
+    pugi::xml_document document;
+    document.load_buffer(bytes.data(), bytes.size());
+    std::string_view root = document.document_element().name();
+    root.remove_prefix(root.rfind(':') + 1);  // a namespace's prefix, if any
+    return root != "svg";
+}
+
 }  // namespace
 
 Pixel Pixel::From(Color color) {
@@ -147,7 +160,7 @@ Bitmap::Bitmap(int columns, int rows, Color fill)
       pixels(static_cast<std::size_t>(width) * height, Pixel::From(fill)) {}
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
-    if (bytes.empty() || IsCutShort(bytes)) return std::nullopt;
+    if (bytes.empty() || IsCutShort(bytes) || IsPageAroundADrawing(bytes)) return std::nullopt;
     const Surface surface(IMG_Load_RW(StreamOver(bytes), SDL_TRUE), SDL_FreeSurface);
     return ToBitmap(surface.get());
 }

@@ -40,7 +40,11 @@ TEST_F(TextureTest, APngComesBackAsItWent) {
 
 TEST_F(TextureTest, BadBytesAndBadPlacesAreRefused) {
     const Bitmap bitmap(8, 8);
-    for (const std::string& bytes : {std::string(), std::string("GIF89a")}) {
+    // A page of a network that signs its users in, with its logo, not well formed as few pages are.
+    const std::string signIn =
+        R"(<!DOCTYPE html><html><head><meta charset="utf-8"><title>Sign in</title></head><body>)"
+        R"(<svg width="24" height="24"><circle cx="12" cy="12" r="10"/></svg><form action="/login">Sign in</form>)";
+    for (const std::string& bytes : {std::string(), std::string("GIF89a"), signIn}) {
         EXPECT_FALSE(Bitmap::Decode(bytes));
         EXPECT_THAT(DecodeGif(bytes), testing::IsEmpty());
     }
@@ -52,14 +56,15 @@ TEST_F(TextureTest, APictureCutShortAnywhereIsRefusedAndBytesAfterItsEndAreNot) 
     // Cut in its last part, each would still decode as far as it goes.
     const std::pair<const char*, std::string> pictures[] = {
         {"png", Bitmap(8, 8, Color::Green).EncodePng()}, {"jpeg", GreyJpeg()}, {"gif", std::string(RedThenBlue)}};
+    const std::string after("\0\0\r\n", 4);
     for (const auto& [format, whole] : pictures) {
         EXPECT_TRUE(Bitmap::Decode(whole)) << format;
-        EXPECT_TRUE(Bitmap::Decode(whole + std::string("\0\0\r\n", 4))) << format << " with bytes after its end";
+        EXPECT_TRUE(Bitmap::Decode(whole + after)) << format << " with bytes after its end";
         for (std::size_t length = 1; length < whole.size(); ++length) {
             EXPECT_FALSE(Bitmap::Decode(whole.substr(0, length))) << format << " cut to " << length << " bytes";
         }
     }
-    EXPECT_THAT(DecodeGif(std::string(RedThenBlue) + "\0\0"), testing::SizeIs(2));
+    EXPECT_THAT(DecodeGif(std::string(RedThenBlue) + after), testing::SizeIs(2));
     for (std::size_t length = 1; length < RedThenBlue.size(); ++length) {
         EXPECT_THAT(DecodeGif(RedThenBlue.substr(0, length)), testing::IsEmpty()) << "cut to " << length << " bytes";
     }
