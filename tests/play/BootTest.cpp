@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/scenes/GameScenes.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
@@ -15,9 +16,16 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
 constexpr const char* RecordKey = "Vintrope202109";
 constexpr const char* LevelKey = "GlobalPlayerPrefsInt_CurrentLevel";
+
+/// Fails as it starts, as a component with a fault would.
+class FaultyPart : public Component {
+    void OnStart() override { throw std::runtime_error("the faulty part broke"); }
+};
 
 class Boot : public PlayTest {
 protected:
@@ -106,6 +114,21 @@ TEST_F(Boot, DamagedSavesCostOnlyTheirOwnValues) {
     EXPECT_EQ(Counter("Session"), 3);
     EXPECT_EQ(SavedPreferences().at(LevelKey), 12);
     EXPECT_EQ(SavedRecord(), firstRunRecord);
+}
+
+TEST_F(Boot, WithTheLogSwitchedOffAnExceptionInAHookStillReachesStderr) {
+    expectedErrors = 1;
+    const std::string written = PlayAndReport([](Session& game) {
+        EXPECT_TRUE(game.WaitFor(3, InRace));
+        EXPECT_FALSE(Log::IsEnabled()) << "the shipped game starts with its log switched off";
+        testing::internal::CaptureStderr();
+        Object::Create("Faulty")->Add<FaultyPart>();
+        Log::Info("only chatter");
+        game.Wait(0.1);
+        return testing::internal::GetCapturedStderr();
+    });
+    EXPECT_THAT(written, HasSubstr("the faulty part broke"));
+    EXPECT_THAT(written, Not(HasSubstr("only chatter")));
 }
 
 TEST_F(Boot, ASavedLevelBelowOneBecomesOne) {

@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/ui/Text.h"
 #include "geometry/spline/Spline.h"
 #include "playtest/Strokes.h"
 #include "race/door/DrawingBoard.h"
@@ -215,6 +216,71 @@ TEST_F(Door, ABoardHoldsTheWorldStillAndGivesItBackUnchangedEvenAtFullSpeedUpgra
         game.Wait(1);
         EXPECT_EQ(game.State().timeScale, 1);
         EXPECT_LT(glm::distance(Camera::Main()->Owner().LocalPosition(), usualView), 0.01f);
+    });
+}
+
+}  // namespace
+
+namespace {
+
+/// Where the door's card shows on the screen, in fractions of it.
+Rect SignOnScreen(const Camera& camera, const DrawingDoor& door) {
+    Rect seen{Vec2(2), Vec2(-1)};
+    for (const Ref<MeshRenderer>& part : door.Owner().GetAllInChildren<MeshRenderer>()) {
+        if (part->Owner().name != "Rim" || !part->IsRunning()) continue;
+        for (const Vec3& corner : part->mesh->vertices) {
+            const Vec2 point(camera.WorldToViewport(part->Owner().ToWorld(corner)));
+            seen = {glm::min(seen.min, point), glm::max(seen.max, point)};
+        }
+    }
+    return seen;
+}
+
+/// Where a text shows on the screen, in fractions of it.
+Rect TextOnScreen(const Camera& camera, const Ui::Text& text) {
+    const Rect letters = text.LetterBounds();
+    const Vec2 a(camera.WorldToViewport(text.Owner().ToWorld(Vec3(letters.min, 0))));
+    const Vec2 b(camera.WorldToViewport(text.Owner().ToWorld(Vec3(letters.max, 0))));
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
+TEST_F(Door, ItsCardStaysAboveTheDrawingCardAsTheClimberClosesIn) {
+    // The first door and a later one, on screens of three shapes: before, the card went under at each.
+    for (const auto& [level, size] : {std::pair(2, glm::ivec2(540, 960)), {12, {540, 1200}}, {12, {720, 960}}}) {
+        options.seed = 1;
+        options.size = size;
+        StartAtLevelWithDoor(level);
+        Play([&](Session& game) {
+            const Ref<DrawingDoor> door = Approach(game, 8);
+            float closest = 1;
+            game.afterFrame = [&] {
+                const std::optional<Rect> card = Playtest::ReadDrawingPanel();
+                if (card) closest = std::min(closest, SignOnScreen(*Camera::Main(), *door).min.y - card->max.y);
+            };
+            game.Wait(2);
+            EXPECT_GT(closest, 0) << "level " << level << " at " << size.x << "x" << size.y;
+        });
+    }
+}
+
+TEST_F(Door, TheOpponentsNameKeepsFromUnderTheCallToDraw) {
+    // With this seed and one straight stroke, the opponent is just behind at the door, and its name was under "DRAW!".
+    StartAtLevelWithDoor(2);
+    Play([](Session& game) {
+        Bot(game).Start();
+        game.Stroke({{0.2f, 0.5f}, {0.4f, 0.5f}, {0.6f, 0.5f}, {0.8f, 0.5f}});
+        ASSERT_TRUE(game.WaitFor(30, [] { return bool(Awaited()); }));
+        const Camera& camera = *Camera::Main();
+        int bothShown = 0, overlaps = 0;
+        game.afterFrame = [&] {
+            const Ui::Text &call = *Race().textStart, &name = *Race().opponent->textNickname;
+            if (call.text != "DRAW!" || call.Owner().LocalScale().x < 1 || !name.IsRunning()) return;
+            ++bothShown;
+            overlaps += !TextOnScreen(camera, call).Intersection(TextOnScreen(camera, name)).IsEmpty();
+        };
+        game.Wait(3);
+        EXPECT_GT(bothShown, 0);
+        EXPECT_EQ(overlaps, 0);
     });
 }
 

@@ -135,6 +135,16 @@ TEST_F(Hud, WithNoDisplayStepsAndABonusBannerAreHarmless) {
     });
 }
 
+TEST_F(Hud, ABonusLevelsHomeScreenHasItsLogoOnceTheBannerHasGone) {
+    StartAtLevel(5);
+    Play([](Session& game) {
+        Bot(game).Home();
+        game.Wait(2);
+        EXPECT_FALSE(game.Sees("BONUS LEVEL"));
+        EXPECT_TRUE(game.Sees("TARN"));
+    });
+}
+
 TEST_F(Hud, StarsFillByHalvesAndAreLostByHalves) {
     Play([](Session& game) {
         Bot(game).Home();

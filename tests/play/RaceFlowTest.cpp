@@ -1,10 +1,15 @@
 #include "content/Kit.h"
 #include "course/level/Level.h"
 #include "course/level/PanneauInGame.h"
+#include "economy/items/Skin.h"
+#include "economy/items/SkinManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "interface/hud/WornFace.h"
 #include "playtest/Strokes.h"
 #include "race/drawing/DrawingManager.h"
 #include "race/extras/Crown.h"
@@ -16,6 +21,8 @@
 #include "support/PlayTest.h"
 
 using namespace Quorvane::Tarnhollow;
+using MorvekPackages::Tech::Items::Skin;
+using MorvekPackages::Tech::Items::SkinManager;
 using testing::AllOf, testing::Contains, testing::ElementsAre, testing::Gt, testing::Lt;
 namespace Strokes = Playtest::Strokes;
 
@@ -85,6 +92,20 @@ TEST_F(RaceFlow, TheFirstMovementCountsDownTwoSecondsOfGameTimeWhichDrawingSlows
     });
 }
 
+TEST_F(RaceFlow, TheStartLabelShowsOneWordAtATimeAndNoneTooSmallToRead) {
+    Play([](Session& game) {
+        Dawdle(game);
+        ASSERT_TRUE(game.WaitFor(5, [&] { return Race().raceIsStarted; }));
+        EXPECT_TRUE(game.Sees("START!"));
+        EXPECT_FALSE(game.Sees("Go"));
+
+        const Ref<Object> label = Race().textStart->Owner();
+        ASSERT_TRUE(game.WaitFor(2, [&] { return label->LocalScale().x < 0.4f; }));
+        EXPECT_GT(label->LocalScale().x, 0);
+        EXPECT_FALSE(game.Sees("START!"));
+    });
+}
+
 TEST_F(RaceFlow, AStrokeDuringTheRevealSkipsTheWordAndWaitsForTheOpponent) {
     StartAtLevel(2);
     options.flags["START_MINIGAME"] = true;
@@ -125,6 +146,75 @@ TEST_F(RaceFlow, TheSecondLevelRevealsANamedOpponentAndTheCrownFollowsTheLeader)
         game.Wait(0.5);
         EXPECT_THAT(emoji->Config->PlayerGetFirstSmileys, Contains(emoji->SpriteRenderer->sprite));
     });
+}
+
+TEST_F(RaceFlow, TheOpponentsNameAndEmojiStayWholeOnTheScreenWhileItsRacerIsThere) {
+    // Racing well leaves the opponent at the left edge, and dawdling lets it run off to the right.
+    for (const bool racing : {true, false}) {
+        StartAtLevel(3);
+        Play([racing](Session& game) {
+            Bot(game).Start();
+            const Ref<Opponent> opponent = Race().opponent;
+            const Ref<SpriteRenderer> emoji =
+                opponent->Owner().GetInChildren<SmileyManager>(Search::All)->SpriteRenderer;
+            const Ref<Camera> camera = Camera::Main();
+            int nearTheEdge = 0, cut = 0, emojiSeen = 0;
+            const auto count = [&](const Object& mark, const Rect& area) {
+                for (const Vec2& corner : {area.min, area.max}) {
+                    const Vec3 seen = camera->WorldToViewport(mark.ToWorld(Vec3(corner, 0)));
+                    cut += seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1;
+                }
+            };
+            game.afterFrame = [&] {
+                const Ref<Ui::Text> tag = opponent->textNickname;
+                const float x = camera->WorldToViewport(opponent->Owner().Position()).x;
+                if (!tag->IsRunning() || tag->text.empty() || x < 0 || x > 1) return;
+                nearTheEdge += x < 0.1f || x > 0.9f;
+                count(tag->Owner(), tag->LetterBounds());
+                if (!emoji->sprite || emoji->Owner().WorldScale().x <= 0) return;
+                ++emojiSeen;
+                const Vec2 size = emoji->sprite->Size() / emoji->sprite->pixelsPerUnit;
+                count(emoji->Owner(), {-emoji->sprite->pivot * size, (1.f - emoji->sprite->pivot) * size});
+            };
+            if (racing) {
+                Bot(game).Race();
+            } else {
+                game.Stroke({{0.48f, 0.5f}, {0.5f, 0.5f}, {0.52f, 0.5f}, {0.54f, 0.5f}});
+                game.Wait(12);
+            }
+            EXPECT_GT(nearTheEdge, 0) << racing;
+            EXPECT_GT(emojiSeen, 0) << racing;
+            EXPECT_EQ(cut, 0) << racing;
+        });
+    }
+}
+
+TEST_F(RaceFlow, ASkinShowsItsOwnFaceOnTheBarAndWearsTheCrownOnItsHead) {
+    // The plain climber, one whose shoes count it as big, and one with a tall hat.
+    for (const std::string name : {"Climber", "Fox", "Wizard"}) {
+        StartAtLevel(3);
+        const std::string face = PlayAndReport([&name](Session& game) {
+            Bot(game).Home();
+            const Ref<Skin> skin =
+                SkinManager::Instance()->GetSkin([&](const Ref<Skin>& each) { return each->name == name; });
+            SkinManager::Instance()->CollectSkin(skin);
+            SkinManager::Instance()->RestIsUsed();
+            skin->SetIsUsed(true);
+            WaitForTheWord(game);
+            game.Stroke(Strokes::Trace(Strokes::Scythe));
+            const Ref<Crown> crown = Object::FindFirst<Crown>();
+            EXPECT_TRUE(game.WaitFor(
+                10, [&] { return crown->currentPlayer == Race().player && crown->Owner().LocalScale().x == 1; }));
+            game.Wait(0.5);
+
+            const Bounds body = Race().player->playerBody->Get<Renderer>()->WorldBounds();
+            const float rim = crown->myModel->GetInChildren<Renderer>()->WorldBounds().Min().y, top = body.Max().y;
+            EXPECT_LT(rim, top) << name;
+            EXPECT_GT(rim, top - body.Size().y / 4) << name;
+            return Object::FindFirst<WornFace>()->image->sprite->name;
+        });
+        EXPECT_EQ(face, name);
+    }
 }
 
 TEST_F(RaceFlow, AStuckPlayerIsShownTheStrokeThatSuitsThePlace) {

@@ -18,6 +18,7 @@ using QuenlithTools::FileTool;
 using testing::ElementsAre;
 using testing::FloatEq;
 using testing::HasSubstr;
+using testing::Pair;
 using testing::UnorderedElementsAre;
 
 /// One pixel, red and then blue, a tenth of a second each.
@@ -44,6 +45,28 @@ LocalServer::Answer ServePromotions(const LocalServer::Request& request) {
 }
 
 using PromotionTest = PlayTest;
+
+/// What a promotion server sends for the list and for each picture of its one app.
+struct Served {
+    std::string list, icon, gif, banner;
+};
+
+std::string ListOfOne(const std::string& title, const std::string& root = "list") {
+    return fmt::format(
+        "<{1}><gift><title>{0}</title><info>Fun</info><packagename>com.a.kites</packagename>"
+        "<icon_imagePath>icon.png</icon_imagePath><icon_gifPath>icon.gif</icon_gifPath>"
+        "<icon_bannerPath>banner.png</icon_bannerPath></gift></{1}>",
+        title, root);
+}
+
+/// Each file of the promotion cache, by its name, with its bytes.
+std::map<std::string, std::string> CachedFiles(const Files::Path& cache) {
+    std::map<std::string, std::string> files;
+    for (const Files::Path& file : FileTool::GetAllFileNamesByPath(cache)) {
+        files[file.filename()] = Files::Read(file).value_or("unreadable");
+    }
+    return files;
+}
 
 TEST_F(PromotionTest, TwoOfFourAppsRotateAndOnlyTheirPicturesAreCached) {
     Play([](Session& game) {
@@ -113,6 +136,67 @@ TEST_F(PromotionTest, PicturesThatOutliveTheirIconAreCachedWithoutAnError) {
         Destroy(icon->Owner());
         EXPECT_TRUE(game.WaitFor(5, [&] { return std::filesystem::exists(picture); }));
     });
+}
+
+TEST_F(PromotionTest, OnlyAnAnswerThatReadsAsWhatItIsForReplacesACachedFile) {
+    const Files::Path cache = options.dataFolder / "Promotion/savePath";
+    const auto visit = [](const Served& served) {
+        return [&served](Session& game) {
+            const LocalServer server([&](const LocalServer::Request& request) -> LocalServer::Answer {
+                const std::map<std::string, const std::string*> files{{"/V2/GameAndroid.xml", &served.list},
+                                                                      {"/icon.png", &served.icon},
+                                                                      {"/icon.gif", &served.gif},
+                                                                      {"/banner.png", &served.banner}};
+                const auto file = files.find(request.target);
+                return file == files.end() ? LocalServer::Answer{"", 404} : LocalServer::Answer{*file->second};
+            });
+            ::Settings::Set("promotionUrl", server.Url());
+            EXPECT_TRUE(game.WaitFor(20, [&] { return server.Requests().size() == 4; }))
+                << "the list and three pictures";
+            game.Wait(1);
+        };
+    };
+    const std::string png = Bitmap(8, 8, Color::Green).EncodePng(), gif = BlinkingGif();
+    const Served good{ListOfOne("Kites"), png, gif, png};
+    const std::string junk = "\xff\xfe<<<{{{";
+    const std::string signIn = R"(<html><body><svg width="24" height="24"><circle cx="12" cy="12" r="10"/></svg>)"
+                               R"(<form action="/login">Sign in to use this network</form></body></html>)";
+    const std::string strictSignIn =
+        R"(<?xml version="1.0"?><!DOCTYPE html><HTML xmlns="http://www.w3.org/1999/xhtml">)"
+        "<body><gift>Sign in for a free month</gift></body></HTML>";
+    const auto cut = [](const std::string& whole) { return whole.substr(0, whole.size() - 1); };
+    const std::pair<const char*, Served> spoilers[] = {
+        {"junk", {junk, junk, junk, junk}},
+        {"a sign-in page", {signIn, signIn, signIn, signIn}},
+        {"a sign-in page that is also XML", {strictSignIn, strictSignIn, strictSignIn, strictSignIn}},
+        {"files cut short", {cut(good.list), cut(png), cut(gif), cut(png)}},
+    };
+
+    Files::Write(cache / "Game.xml", ListOfOne("Kites of old"));
+    Files::Write(cache / "com.a.kites_icon_.bytes", "a picture that no longer loads");
+    const std::map<std::string, std::string> before = CachedFiles(cache);
+    for (const auto& [spoiler, served] : spoilers) {
+        Play(visit(served));
+        EXPECT_EQ(CachedFiles(cache), before) << spoiler;
+    }
+
+    Play(visit(good));
+    EXPECT_THAT(CachedFiles(cache),
+                ElementsAre(Pair("Game.xml", good.list), Pair("com.a.kites_banner_.bytes", png),
+                            Pair("com.a.kites_gif_.bytes", gif), Pair("com.a.kites_icon_.bytes", png)));
+}
+
+TEST_F(PromotionTest, AListUnderARootOfItsOwnIsReadAndCached) {
+    const std::string list = R"(<?xml version="1.0" encoding="utf-8"?>)" + ListOfOne("Kites", "apps");
+    Play([&](Session& game) {
+        const LocalServer server([&](const LocalServer::Request& request) -> LocalServer::Answer {
+            return request.target == "/V2/GameAndroid.xml" ? LocalServer::Answer{list} : ServePromotions(request);
+        });
+        ::Settings::Set("promotionUrl", server.Url());
+        Bot(game).Home();
+        game.Until(5, "Kites");
+    });
+    EXPECT_EQ(Files::Read(options.dataFolder / "Promotion/savePath/Game.xml"), list);
 }
 
 TEST_F(PromotionTest, WithNoAddressNothingShows) {

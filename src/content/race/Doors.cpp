@@ -16,6 +16,7 @@
 #include "framework/util/Layers.h"
 #include "geometry/drawing/StrokeSpline.h"
 #include "geometry/spline/SplineSmoother.h"
+#include "race/door/DoorSign.h"
 #include "race/door/DrawingBoard.h"
 #include "race/door/PlayerSplineAnalyser.h"
 #include "race/door/SplineComparer.h"
@@ -35,9 +36,11 @@ constexpr float TracingWindow = 0.6f;
 constexpr float DoorHeight = 3.9f;  ///< clears the longest arms
 constexpr float PostZ = Ribbon::Width / 2 + 0.2f;
 constexpr float LeafWidth = Ribbon::Width - 0.05f;
-/// On the near side of the ribbon, where neither the arms nor the call to draw cover it.
+/// On the near side of the ribbon, where neither the arms nor the call to draw cover it. It is lifted where the drawing
+/// card would.
 constexpr Vec3 BesideDoor{-1.3f, 0.2f, -2.9f};
 constexpr Vec2 SignSize{2.05f, 1.9f};
+constexpr float RimMargin = 0.22f;
 constexpr Vec3 SignAim{18, 33, 0};  ///< squarely at the race's camera
 
 Ref<Spline> BuildShape(const std::string& name, const Table& entry, float length) {
@@ -87,11 +90,14 @@ struct Sign {
         display->Owner().SetLocalScale(Vec3(scale));
         card = display->LineRenderer->Owner();
         plate("Paper", 0, Color::White);
-        rim = plate("Rim", 0.22f, Theme::Gold)->Get<Renderer>();
+        rim = plate("Rim", RimMargin, Theme::Gold)->Get<Renderer>();
         alarm = plate("Alarm", 0.5f, Color::Hex(0xff2e43));
         for (const Ref<Renderer>& part : card->GetAllInChildren<Renderer>()) part->castShadows = false;
         alarm->SetActive(false);
         card->SetActive(false);
+        const Ref<DoorSign> lift = display->Owner().Add<DoorSign>();
+        lift->card = card;
+        lift->foot = -(SignSize.y + RimMargin) / 2;
     }
 };
 

@@ -8,9 +8,12 @@
 #include "engine/render/Shapes.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/Table.h"
+#include "engine/ui/Canvas.h"
 #include "framework/util/Layers.h"
 #include "geometry/path/BezierCurve.h"
+#include "interface/widgets/NameTag.h"
 #include "race/extras/Crown.h"
+#include "race/extras/CrownSeat.h"
 #include "race/extras/Nickname.h"
 #include "race/extras/SmileyManager.h"
 #include "race/extras/TutoAnimation.h"
@@ -35,8 +38,14 @@ MeshBuilder CrownShape() {
 Ref<Crown> BuildCrown(const Kit& kit) {
     const Ref<Crown> crown = Object::CreateTemplate("Crown")->Add<Crown>();
     crown->myModel = crown->Owner().AddChild("Model");
-    const Ref<Mesh> mesh = CrownShape().Rotate({0, 0, 10}).Move({0.1f, 0.3f, 0}).Build("Crown");
-    MeshRenderer::AddTo(crown->myModel, mesh, Material::Lit(Color::White, 0.8f))->receiveShadows = false;
+    constexpr float RimHeight = 0.3f;
+    const Ref<Object> seat = crown->myModel->AddChild("Seat");
+    const Ref<Mesh> mesh = CrownShape().Rotate({0, 0, 10}).Move({0.1f, RimHeight, 0}).Build("Crown");
+    MeshRenderer::AddTo(seat, mesh, Material::Lit(Color::White, 0.8f))->receiveShadows = false;
+    const Ref<CrownSeat> seating = seat->Add<CrownSeat>();
+    seating->crown = crown;
+    // Its rim sinks round the dome of a head, to sit rather than balance on the top.
+    seating->crownBase = RimHeight + 0.05f;
     crown->faceTrackingEnabled = NewAsset("FaceTrackingEnabled");
     crown->lerp = 0.3f;
 
@@ -57,16 +66,22 @@ SmileyConfig::Sprites Faces(std::initializer_list<const char*> names) {
     return faces;
 }
 
+/// It is the badge over the opponent's name, and so keeps whole on the screen and in front of the scenery with it.
 void AddEmoji(const Kit& kit, Object& opponent) {
-    const Ref<SmileyManager> emoji = opponent.AddChild("Emoji", {0, 8.4f, 0})->Add<SmileyManager>();
+    constexpr float Side = 110;  ///< in the name tag's units
+    const Ref<NameTag> tag = opponent.GetInChildren<NameTag>();
+    const Ref<SmileyManager> emoji = tag->canvas->Owner().AddChild("Emoji")->Add<SmileyManager>();
     emoji->Config = NewAsset("SmileyConfig");
     emoji->Config->GameStartedSmileys = Faces({"smile", "wink", "cool"});
     emoji->Config->OpponentGetFirstSmileys = Faces({"laugh", "tongue", "cool"});
     emoji->Config->PlayerGetFirstSmileys = Faces({"angry", "cry", "shock"});
+    tag->badge = emoji->Owner();
+    tag->badgeSize = Side;
 
     emoji->AnimatedTr = emoji->Owner().AddChild("Pop");
     const Ref<Object> face = emoji->AnimatedTr->AddChild("Face");
-    face->SetLocalScale(Vec3(2));
+    const Ref<Sprite> look = emoji->Config->GameStartedSmileys.front();
+    face->SetLocalScale(Vec3(Side * look->pixelsPerUnit / look->Size().x));
     emoji->SpriteRenderer = face->Add<SpriteRenderer>();
 
     Listen(emoji, kit.channels.raceStarted, &SmileyManager::OnGameStarted);

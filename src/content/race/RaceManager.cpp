@@ -17,7 +17,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Constraints.h"
 #include "engine/storage/Table.h"
-#include "interface/menu/MenuWidgets.h"
+#include "engine/ui/Canvas.h"
+#include "interface/widgets/StartLabel.h"
 #include "race/drawing/DrawingManager.h"
 #include "race/extras/Crown.h"
 #include "race/flow/GameManager.h"
@@ -35,13 +36,21 @@ struct RaceTuning {
     explicit RaceTuning(const Kit&) {}
 };
 
-/// It hangs in front of the race's camera, so that the menus cover it.
+/// It hangs in front of the race's camera, so that the menus cover it. It is measured from the top, as the praise for
+/// new arms is, so that the two stay apart on any screen. The countdown's words take the label's place.
 void AddStartLabel(GameManager& manager) {
     using namespace Widgets;
+    constexpr float Drop = 580;
     const auto canvas = Canvas(Object::Create("Start label"), 10, manager.smoothLookAt->Owner().Get<Camera>());
     canvas->planeDistance = 2;
-    manager.textStart = Label(canvas, "", Theme::Title.Colored(Theme::Gold)).At({0.5f, 0.73f}, 0, 0).Named("Start");
-    manager.textStart1 = Label(manager.textStart, "", Theme::Hero.Sized(135)).At(0, 105).Named("Countdown");
+    const auto label = Label(canvas, "", Theme::Title.Colored(Theme::Gold)).At(Anchor::Top, 0, -Drop).Named("Start");
+    manager.textStart = label;
+    manager.textStart1 = Label(label, "", Theme::Hero.Sized(135)).Named("Countdown");
+
+    const Ref<StartLabel> oneWord = label.Add<StartLabel>();
+    oneWord->label = manager.textStart;
+    oneWord->countdown = manager.textStart1;
+    oneWord->group = label.Add<Ui::Group>();
 }
 
 void ShareValues(const Kit& kit, GameManager& manager) {
@@ -100,8 +109,6 @@ Ref<GameManager> AddRace(const Kit& kit) {
     AddShapeAnalyser(kit, *manager->lineDrawingExtrusion);
     AddCardExtras(kit, *manager->lineDrawingExtrusion);
     AddVideoButtons(kit);
-
-    if (const Ref<UILogo> logo = Object::FindFirst<UILogo>(Search::All)) manager->logo = logo->Owner().Parent();
 
     AddRaceView(kit, *manager);
     AddStartLabel(*manager);

@@ -7,6 +7,7 @@
 #include "content/race/Arms.h"
 #include "content/race/Climber.h"
 #include "content/race/Perks.h"
+#include "content/ui/Widgets.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/util/Layers.h"
+#include "interface/widgets/NameTag.h"
 #include "race/arms/ArmParts.h"
 #include "race/racer/Opponent.h"
 #include "race/racer/Player.h"
@@ -194,12 +196,23 @@ Ref<Player> BuildPlayer(const Kit& kit, const Table& tuning) {
     return player;
 }
 
+/// Under the start label, which shares the race's camera, and below the progress bar.
 Ref<Ui::Text> AddNameTag(Ref<Object> racer) {
-    const Ref<Ui::WorldText> name = racer->AddChild("Nickname", {0, 6, 0})->Add<Ui::WorldText>();
-    name->fontSize = 1.35f;
-    name->richText = false;
-    name->outlineWidth = 0.16f;
-    name->outlineColor = Color::Hex(0x3b2a78);
+    using namespace Widgets;
+    constexpr int Order = 9;
+    constexpr float ProgressBarDepth = 280;  ///< from the top of the screen
+    const auto canvas = Canvas(racer->AddChild("Nickname"), Order);
+    canvas->mode = Ui::CanvasMode::Camera;
+    canvas->planeDistance = 2.5f;
+    const auto name = Label(canvas, "", Theme::Hud.Sized(50).Edged(Color::Hex(0x3b2a78)));
+    name->richText = name->shrinkToFit = false;
+
+    const Ref<NameTag> tag = canvas.Add<NameTag>();
+    tag->racer = racer;
+    tag->above = {0, 6, 0};
+    tag->canvas = canvas;
+    tag->text = name;
+    tag->top = ProgressBarDepth;
     return name;
 }
 

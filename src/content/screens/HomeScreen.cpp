@@ -69,8 +69,9 @@ void AddSlots(MenuCanvas& menu) {
 }
 
 void AddLogo(MenuCanvas& menu) {
-    // The in-game panel shows it at every level, at 0.65 of this size. A level that wants no logo hides the holder.
-    const auto logo = Box(Box(menu.home, "Logo holder").Stretch(), "Logo", {1100, 400}).At(Anchor::Top, 0, -470);
+    // The in-game panel shows it at every level, at 0.65 of this size. A bonus level's banner covers it only while it
+    // shows, so the race leaves it alone: without it the top of a bonus level's home screen is bare sky.
+    const auto logo = Box(menu.home, "Logo", {1100, 400}).At(Anchor::Top, 0, -470);
     logo.Root()->SetLocalScale(Vec3(0.65f));
     menu.logo = logo.Add<UILogo>();
     menu.logo->canvasGroup = logo.Add<Ui::Group>();

@@ -5,11 +5,13 @@
 #include "content/Listen.h"
 #include "content/screens/MenuCanvas.h"
 #include "content/screens/MenuParts.h"
+#include "content/shop/Wardrobe.h"
 #include "course/level/LevelManager.h"
 #include "interface/hud/Progression.h"
 #include "interface/hud/StarsPanel.h"
 #include "interface/hud/StepGrids.h"
 #include "interface/hud/UIPanelInGame.h"
+#include "interface/hud/WornFace.h"
 #include "interface/menu/IMenuManager.h"
 #include "interface/menu/MenuWidgets.h"
 #include "interface/menu/Tutorials.h"
@@ -130,6 +132,26 @@ Ref<Object> AddSlider(const Kit& kit, const UIPanelInGame& panel, Parent bar, Re
     return slider.Root();
 }
 
+/// The player's mark: the face of the skin that it wears, in a ring.
+void AddWornFace(const Kit& kit, const UIPanelInGame& panel, Parent mark) {
+    constexpr float Size = 92, Rim = 6;
+    AddShadow(mark, Vec2(Size));
+    const auto ring = Shape(mark, Vec2(Size), Color::White);
+    const auto window = Shape(ring, Vec2(Size - 2 * Rim), Theme::Red);
+    window.Add<Ui::Mask>()->cornerRadius = Ui::Image::Round;
+    const auto face = Shape(window, Vec2(Size * 1.1f), Color::White, 0).At(0, -8).Named("Face");
+    face->preserveAspect = true;
+
+    const Ref<WornFace> worn = face.Add<WornFace>();
+    worn->image = face;
+    const Wardrobe& wardrobe = kit.Get<Wardrobe>();
+    worn->faces = wardrobe.faces;
+    for (std::size_t i = 0; i < wardrobe.skins.size(); ++i) {
+        if (wardrobe.skins[i]->isUsed) face->sprite = wardrobe.faces[i].picture;
+    }
+    ListenOn(panel.Owner(), worn, kit.channels.skinUpdated, &WornFace::OnSkinUpdated);
+}
+
 Ref<FillImage> AddPlainBar(const Kit& kit, const UIPanelInGame& panel) {
     const Color reached = kit.Get<GameSettings>()._ProgressBarSettings->colorCircle;
     const auto display = AddDisplay<FillImage>(kit, panel, "Plain bar");
@@ -153,7 +175,7 @@ Ref<FillImage> AddPlainBar(const Kit& kit, const UIPanelInGame& panel) {
 
     // With no opponent the two move as one, and the player's covers the other.
     Icon(AddSlider(kit, panel, bar, kit.values.progressionChallenger, 0), "racer_opponent", 72);
-    Icon(AddSlider(kit, panel, bar, kit.values.progressionPlayer, 0), "racer_player", 92);
+    AddWornFace(kit, panel, AddSlider(kit, panel, bar, kit.values.progressionPlayer, 0));
     return display;
 }
 
@@ -364,10 +386,12 @@ void AddRaceHud(const Kit& kit, const MenuCanvas& menu) {
     panel->fillImage = AddPlainBar(kit, *panel);
     panel->FillImageIcon = AddIconBar(kit, *panel);
     panel->uiGridManager = AddGrid(kit, *panel);
-    // In front of the home screen, whose logo it covers.
+    // In front of the home screen, and big enough to cover its logo whole.
+    constexpr float BonusBannerScale = 1.25f;
     const auto bannerLayer = SortedLayer(panel->container, "Bonus", MenuOrder::Results - 2);
     panel->uiBandeauStartBonusLevel =
-        Banner(bannerLayer, "BONUS LEVEL", Theme::Video).At(Anchor::Top, 0, -480).Tilt(4).Inactive();
+        Banner(bannerLayer, "BONUS LEVEL", Theme::Video).At(Anchor::Top, 0, -470).Tilt(4).Inactive();
+    panel->uiBandeauStartBonusLevel->Owner().SetLocalScale(Vec3(BonusBannerScale));
     BindPanel(kit, *menu.manager, panel);
 
     AddBonusRow(kit, menu);

@@ -8,6 +8,7 @@
 #include "content/shop/Figure.h"
 #include "content/ui/Theme.h"
 #include "engine/render/Atlas.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Portrait.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
@@ -41,6 +42,28 @@ Ref<Sprite> IconOf(const Skin& skin) {
     });
 }
 
+/// The head and shoulders, seen from the front: every skin keeps its face above y = 0.6.
+Ref<Sprite> FaceOf(const Skin& skin) {
+    constexpr int Side = 128;
+    constexpr float Neck = 0.25f;
+    const Ref<Mesh> body = skin.previewTemplate->Get<MeshRenderer>()->mesh;
+    return Assets::Create<Sprite>("Sprites/faces/" + skin.name, Vec2(Side), [body] {
+        Mesh head;
+        head.vertices = body->vertices;
+        head.normals = body->normals;
+        head.colors = body->colors;
+        for (std::size_t i = 0; i + 2 < body->triangles.size(); i += 3) {
+            const auto above = [&](std::size_t corner) { return body->vertices[body->triangles[corner]].y > Neck; };
+            if (!above(i) || !above(i + 1) || !above(i + 2)) continue;
+            head.triangles.insert(head.triangles.end(), body->triangles.begin() + static_cast<std::ptrdiff_t>(i),
+                                  body->triangles.begin() + static_cast<std::ptrdiff_t>(i + 3));
+        }
+        head.Commit();
+        const float detail = Atlas::IsScreenSmall() ? 0.6f : 1;
+        return PaintPortrait(head, Math::RoundToInt(Side * detail), Theme::Ink, 4 * detail);
+    });
+}
+
 Ref<Skin> ReadSkin(const Climber& climber, const Table& entry, const Table& shoes) {
     const Ref<Skin> skin = Assets::Create<Skin>("Data/skins/" + entry.Text("name"));
     skin->id = entry.Int("id");
@@ -66,6 +89,7 @@ Wardrobe::Wardrobe(const Kit& kit) {
             entry["id"].Reject(fmt::format("an id of its own, from {} to {}", FirstSkinId, LastSkinId));
         }
         skins.push_back(ReadSkin(kit.Get<Climber>(), entry, table["shoes"]));
+        faces.push_back({skins.back()->previewTemplate->Get<MeshRenderer>()->mesh, FaceOf(*skins.back())});
     }
     if (std::ranges::count_if(skins, &Skin::isUsed) != 1) table["skins"].Reject("exactly one default skin");
 }

@@ -1,6 +1,7 @@
 #include "course/obstacles/Breakables.h"
 
 #include "course/level/Level.h"
+#include "course/level/LevelPortion.h"
 #include "course/obstacles/RacerContact.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
@@ -110,6 +111,16 @@ void MeshTriangulator::Triangulate(Object& source) {
         Destroy(shard, ShardSeconds);
         Destroy(mesh, ShardSeconds);
     }
+}
+
+void SinksOutOfSight::OnWake() {
+    if (const Ref<LevelPortion> owner = Owner().GetInParent<LevelPortion>()) portion = owner->Owner();
+}
+
+void SinksOutOfSight::OnFrame() {
+    if (!portion || portion->ToLocal(Owner().Position()).y >= -depth) return;
+    for (const Ref<Renderer>& look : Owner().GetAllInChildren<Renderer>()) look->SetEnabled(false);
+    SetEnabled(false);
 }
 
 void Structure::OnFrame() {

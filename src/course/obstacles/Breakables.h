@@ -60,6 +60,20 @@ private:
     bool isActive = false;
 };
 
+/// Hides a loose piece that has fallen off the course, once it is well below the portion that it belongs to. It would
+/// otherwise tumble on through the picture, under the course and over whatever is shown at the bottom. It is only
+/// hidden: the piece falls on until a destroyer meets it, as it always did, so the race is the same to the last bit.
+class SinksOutOfSight : public Component {
+public:
+    float depth = 10;  ///< below the portion's start, in its units
+
+private:
+    void OnWake() override;
+    void OnFrame() override;
+
+    Ref<Object> portion;
+};
+
 /// Breaks a mesh into flying triangles.
 class MeshTriangulator {
 public:

@@ -34,7 +34,9 @@ spdlog::level::level_enum Severity(Level level) {
 void Write(Level level, std::string_view text) {
     if (level == Level::Error) ++errorCount;
     const std::scoped_lock guard(lock);
-    if (enabled) Stderr().log(Severity(level), spdlog::string_view_t(text.data(), text.size()));
+    // The switch quiets the chatter of a shipped game, never a fault.
+    if (enabled || level == Level::Error)
+        Stderr().log(Severity(level), spdlog::string_view_t(text.data(), text.size()));
     if (observer) observer(level, text);
 }
 

@@ -27,7 +27,7 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
     Write(Level::Error, fmt::vformat(format, fmt::make_format_args(args...)));
 }
 
-/// Switched off, nothing reaches stderr; errors are still counted, and the observer still sees every line.
+/// Switched off, only errors reach stderr; the observer still sees every line.
 void SetEnabled(bool enabled);
 bool IsEnabled();
 void SetObserver(std::function<void(Level, std::string_view)> observer);

@@ -1,10 +1,12 @@
 #include "engine/render/Texture.h"
 
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <stdexcept>
 
 #include <SDL_image.h>
+#include <pugixml.hpp>
 
 #include "engine/storage/Files.h"
 
@@ -47,6 +49,104 @@ SDL_RWops* StreamInto(std::string& bytes) {
     return stream;
 }
 
+std::uint8_t ByteAt(std::string_view bytes, std::size_t at) { return static_cast<std::uint8_t>(bytes[at]); }
+
+std::size_t BigEndian(std::string_view bytes, std::size_t at, int size) {
+    std::size_t value = 0;
+    for (int i = 0; i < size; ++i) value = value << 8 | ByteAt(bytes, at + i);
+    return value;
+}
+
+// A file that ends before the mark that closes it was cut short, though the decoders would still make a picture, or a
+// shorter animation, of what came before. Each walk below steps over the file's parts by the lengths they give, since
+// the mark's bytes may also stand inside a part. What follows the mark is no fault: some programs leave bytes there,
+// and the decoders never read them.
+
+/// Chunks of a length, a name, the data and a checksum, up to the one named IEND.
+bool PngReachesItsEnd(std::string_view bytes) {
+    constexpr std::size_t Signature = 8, Frame = 12;
+    for (std::size_t at = Signature; at + Frame <= bytes.size();) {
+        const std::size_t length = BigEndian(bytes, at, 4);
+        if (length > bytes.size() - at - Frame) return false;
+        const bool last = bytes.substr(at + 4, 4) == "IEND";
+        at += Frame + length;
+        if (last) return true;
+    }
+    return false;
+}
+
+/// Extensions and frames, each ending in a run of counted blocks, up to a ';'.
+bool GifReachesItsEnd(std::string_view bytes) {
+    constexpr std::size_t HeaderAndScreen = 13, FrameHeader = 9;
+    if (bytes.size() < HeaderAndScreen) return false;
+    const auto colourTable = [&](std::size_t flagsAt) {
+        const std::uint8_t flags = ByteAt(bytes, flagsAt);
+        return flags & 0x80 ? std::size_t{3} << ((flags & 7) + 1) : 0;
+    };
+    std::size_t at = HeaderAndScreen + colourTable(HeaderAndScreen - 3);
+    const auto skipBlocks = [&] {
+        while (at < bytes.size()) {
+            const std::size_t length = ByteAt(bytes, at++);
+            if (length == 0) return true;
+            at += length;
+        }
+        return false;
+    };
+    while (at < bytes.size()) {
+        switch (bytes[at++]) {
+            case ';': return true;
+            case '!':
+                ++at;  // the extension's label
+                if (!skipBlocks()) return false;
+                break;
+            case ',':
+                at += FrameHeader;
+                if (at > bytes.size()) return false;
+                at += colourTable(at - 1) + 1;  // and the width of the first code
+                if (!skipBlocks()) return false;
+                break;
+            default: break;  // the decoder steps over a stray byte between parts, and so does this
+        }
+    }
+    return false;
+}
+
+/// Markers of 0xFF and a code, most opening a segment that gives its length, up to 0xFF 0xD9. The coded picture after
+/// a scan's header gives none; it runs to the next marker that is not a restart, and holds 0xFF only as 0xFF 0x00.
+bool JpegReachesItsEnd(std::string_view bytes) {
+    constexpr std::uint8_t End = 0xD9, FirstRestart = 0xD0;
+    for (std::size_t at = 2;;) {
+        at = bytes.find('\xFF', at);
+        while (at < bytes.size() && ByteAt(bytes, at) == 0xFF) ++at;
+        if (at >= bytes.size()) return false;
+        const std::uint8_t code = ByteAt(bytes, at++);
+        if (code == End) return true;
+        const bool alone = code <= 0x01 || (code >= FirstRestart && code < End);
+        if (alone) continue;
+        if (at + 2 > bytes.size()) return false;
+        at += BigEndian(bytes, at, 2);
+    }
+}
+
+bool IsCutShort(std::string_view bytes) {
+    if (bytes.starts_with("\x89PNG")) return !PngReachesItsEnd(bytes);
+    if (bytes.starts_with("GIF8")) return !GifReachesItsEnd(bytes);
+    if (bytes.starts_with("\xFF\xD8")) return !JpegReachesItsEnd(bytes);
+    return false;
+}
+
+/// The decoder takes any text with "<svg" near its start for a drawing, and so would draw the logo of a web page.
+bool IsPageAroundADrawing(std::string_view bytes) {
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(StreamOver(bytes), SDL_RWclose);
+    if (!IMG_isSVG(stream.get())) return false;
+    // Whatever is cut short or malformed further on, the root has been read.
+    pugi::xml_document document;
+    document.load_buffer(bytes.data(), bytes.size());
+    std::string_view root = document.document_element().name();
+    root.remove_prefix(root.rfind(':') + 1);  // a namespace's prefix, if any
+    return root != "svg";
+}
+
 }  // namespace
 
 Pixel Pixel::From(Color color) {
@@ -60,7 +160,7 @@ Bitmap::Bitmap(int columns, int rows, Color fill)
       pixels(static_cast<std::size_t>(width) * height, Pixel::From(fill)) {}
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
-    if (bytes.empty()) return std::nullopt;
+    if (bytes.empty() || IsCutShort(bytes) || IsPageAroundADrawing(bytes)) return std::nullopt;
     const Surface surface(IMG_Load_RW(StreamOver(bytes), SDL_TRUE), SDL_FreeSurface);
     return ToBitmap(surface.get());
 }
@@ -101,7 +201,8 @@ std::size_t Bitmap::IndexOf(int x, int y) const {
 std::vector<GifFrame> DecodeGif(std::string_view bytes) {
     constexpr int DefaultDelayMs = 100;
     const std::unique_ptr<IMG_Animation, decltype(&IMG_FreeAnimation)> animation(
-        bytes.starts_with("GIF") ? IMG_LoadAnimationTyped_RW(StreamOver(bytes), SDL_TRUE, "GIF") : nullptr,
+        bytes.starts_with("GIF") && !IsCutShort(bytes) ? IMG_LoadAnimationTyped_RW(StreamOver(bytes), SDL_TRUE, "GIF")
+                                                       : nullptr,
         IMG_FreeAnimation);
     std::vector<GifFrame> frames;
     for (int i = 0; animation && i < animation->count; ++i) {

@@ -28,7 +28,7 @@ struct Bitmap {
     Bitmap() = default;
     Bitmap(int columns, int rows, Color fill = Color::Clear);
 
-    /// PNG, JPEG, SVG, or the first frame of a GIF. None when the bytes are none of these.
+    /// PNG, JPEG, SVG, or the first frame of a GIF. None when the bytes are none of these, or a file cut short.
     static std::optional<Bitmap> Decode(std::string_view bytes);
     static std::optional<Bitmap> Load(const std::filesystem::path& file);
     std::string EncodePng() const;
@@ -48,7 +48,7 @@ struct GifFrame {
     Bitmap bitmap;
     float seconds = 0;
 };
-/// Empty when the bytes are no GIF.
+/// Empty when the bytes are no GIF, or one cut short.
 std::vector<GifFrame> DecodeGif(std::string_view bytes);
 
 /// A picture that can be drawn. It needs no graphics context: what has changed is sent when it is next drawn.

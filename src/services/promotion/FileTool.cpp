@@ -108,12 +108,13 @@ Ref<Sprite> MakePictureSprite(std::string_view encodedBytes) {
 }
 
 Routine FileTool::DownLoadFile(std::string url, Path savePath, std::function<void(bool)> OnDownloadCompleteEvent,
-                               std::function<void(float)> OnDownloadProgressEvent) {
+                               std::function<void(float)> OnDownloadProgressEvent, Acceptance accepts) {
     const HttpRequest request = Http::Get(url, 30);
     co_await request.Done();
     const HttpResponse& response = request.Response();
-    if (!response.Ok()) {
-        Log::Info("down fail:{}   {}", url, response.error);
+    const bool accepted = response.Ok() && (!accepts || accepts(response.body));
+    if (!accepted) {
+        Log::Info("down fail:{}   {}", url, response.Ok() ? "the answer is not what was asked for" : response.error);
         co_return OnDownloadCompleteEvent(false);
     }
 

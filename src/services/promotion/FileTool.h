@@ -25,9 +25,13 @@ public:
     using Extensions = std::optional<std::vector<std::string>>;
     enum class TextEncoding { Latin1, Utf8, Utf16BigEndian, Utf16LittleEndian };
 
-    /// Writes a chunk a frame beside `savePath`, then renames. After any failure the old file is as it was.
+    /// Tells an answer that is what was asked for from, say, a sign-in page that a network put in its place.
+    using Acceptance = std::function<bool(std::string_view body)>;
+
+    /// Writes a chunk a frame beside `savePath`, then renames. After any failure, an answer that `accepts` refuses
+    /// included, the old file is as it was.
     static Routine DownLoadFile(std::string url, Path savePath, std::function<void(bool)> OnDownloadCompleteEvent,
-                                std::function<void(float)> OnDownloadProgressEvent);
+                                std::function<void(float)> OnDownloadProgressEvent, Acceptance accepts = {});
     /// Reports (true, progress) every frame, then (true, 1) or (false, 0).
     static Routine DownLoadFile(std::string url, Path savePath, std::function<void(bool, float)> OnDownloadEvent);
 

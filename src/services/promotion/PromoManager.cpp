@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/render/Texture.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "platform/Settings.h"
@@ -45,6 +46,30 @@ bool Exists(const std::filesystem::path& file) {
     return std::filesystem::exists(file, ignored);
 }
 
+// A network that signs its users in first answers every request with success and a page of its own, so an answer
+// replaces a cached file only when it reads as what the file holds.
+
+/// The list's apps may stand under any root, so every document will do but a web page, which is what such a network
+/// sends in its place.
+bool IsList(std::string_view bytes) {
+    pugi::xml_document document;
+    if (!document.load_buffer(bytes.data(), bytes.size())) return false;
+    std::string_view root = document.document_element().name();
+    root.remove_prefix(root.rfind(':') + 1);  // a namespace's prefix, if any
+    const auto sameLetter = [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; };
+    return !std::ranges::equal(root, std::string_view("html"), sameLetter);
+}
+
+bool IsPicture(std::string_view bytes) { return Bitmap::Decode(bytes).has_value(); }
+/// An animation whose first frame loads loads whole, as it was not cut short, and this is asked each time an icon
+/// shows: every frame of a large one would cost the game a few frames of its own.
+bool IsAnimation(std::string_view bytes) { return bytes.starts_with("GIF") && IsPicture(bytes); }
+
+bool HoldsWhatItShould(const std::filesystem::path& file, const FileTool::Acceptance& accepts) {
+    const std::optional<std::string> bytes = Files::Read(file);
+    return bytes && accepts(*bytes);
+}
+
 }  // namespace
 
 void PromoManager::Init() {
@@ -58,20 +83,17 @@ void PromoManager::OnStart() {
     savePath = Files::DataFolder() / "Promotion/savePath";
     xmlPath = savePath / "Game.xml";
 
-    const bool cached = Exists(xmlPath);
+    // A damaged copy is as good as none, so that a fresh list is read as soon as it comes.
+    const bool cached = HoldsWhatItShould(xmlPath, &IsList);
     if (cached) ParsePathXml();
     DownloadXML(!cached);
 }
 
 void PromoManager::DownloadXML(bool parse) {
-    // A sign-in page answers every request with success, so only what reads as XML replaces the cached list.
-    const std::filesystem::path fresh = xmlPath.string() + ".new";
-    const auto whenDone = [this, parse, fresh](bool downloaded) {
-        if (downloaded && pugi::xml_document().load_file(fresh.c_str())) std::rename(fresh.c_str(), xmlPath.c_str());
-        std::remove(fresh.c_str());
+    const auto whenDone = [this, parse](bool) {
         if (parse) ParsePathXml();
     };
-    StartRoutine(FileTool::DownLoadFile(downUrl + "V2/GameAndroid.xml", fresh, whenDone, {}));
+    StartRoutine(FileTool::DownLoadFile(downUrl + "V2/GameAndroid.xml", xmlPath, whenDone, {}, &IsList));
 }
 
 void PromoManager::ParsePathXml() {
@@ -129,24 +151,25 @@ void PromoManager::DownloadAppData(int index, const PictureReady& action) {
 }
 
 void PromoManager::DownloadAppIcon(const AppData& app, const PictureReady& action) {
-    Cache(app.iconPath_down, app.iconPath, [action] { action(true, false, false); });
+    Cache(app.iconPath_down, app.iconPath, &IsPicture, [action] { action(true, false, false); });
 }
 
 void PromoManager::DownloadAppGIF(const AppData& app, const PictureReady& action) {
-    Cache(app.gifPath_down, app.gifPath, [action] { action(false, true, false); });
+    Cache(app.gifPath_down, app.gifPath, &IsAnimation, [action] { action(false, true, false); });
 }
 
 void PromoManager::DownloadAppBanner(const AppData& app, const PictureReady& action) {
-    Cache(app.bannerPath_down, app.bannerPath, [action] { action(false, false, true); });
+    Cache(app.bannerPath_down, app.bannerPath, &IsPicture, [action] { action(false, false, true); });
 }
 
-void PromoManager::Cache(const std::string& serverPath, const std::string& file,
+void PromoManager::Cache(const std::string& serverPath, const std::string& file, const FileTool::Acceptance& accepts,
                          const std::function<void()>& onCached) {
-    if (Exists(file)) return onCached();
+    // A picture that no longer loads is asked for again.
+    if (HoldsWhatItShould(file, accepts)) return onCached();
     const auto whenDone = [onCached](bool succeeded) {
         if (succeeded) onCached();
     };
-    StartRoutine(FileTool::DownLoadFile(downUrl + serverPath, file, whenDone, {}));
+    StartRoutine(FileTool::DownLoadFile(downUrl + serverPath, file, whenDone, {}, accepts));
 }
 
 bool PromoManager::IsNewApp(const std::string& packageName) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Event.h"
 #include "services/ads/SDKManager.h"
+#include "services/promotion/FileTool.h"
 
 namespace QuenlithTools {
 
@@ -46,7 +47,8 @@ private:
     void DownloadXML(bool parse);
     void ParsePathXml();
     void ParseXml(const std::filesystem::path& path);
-    void Cache(const std::string& serverPath, const std::string& file, const std::function<void()>& onCached);
+    void Cache(const std::string& serverPath, const std::string& file, const FileTool::Acceptance& accepts,
+               const std::function<void()>& onCached);
 
     std::vector<int> indexNums1;  ///< not yet handed out in this cycle
     std::vector<int> indexNums2;  ///< handed out

@@ -13,6 +13,23 @@ namespace {
 using TextureTest = EngineTest;
 using namespace std::string_view_literals;
 
+/// One pixel, red for a fifth of a second and then blue for half a second. The comment between them holds a ';', as
+/// the one that closes the file.
+constexpr std::string_view RedThenBlue =
+    "GIF89a\1\0\1\0\x80\0\0\xff\0\0\0\0\xff"
+    "\x21\xf9\4\0\x14\0\0\0\x2c\0\0\0\0\1\0\1\0\0\2\2\x44\1\0"
+    "\x21\xfe\3a;b\0"
+    "\x21\xf9\4\0\x32\0\0\0\x2c\0\0\0\0\1\0\1\0\0\2\2\x4c\1\0;"sv;
+
+/// Eight by eight pixels of mid grey, in the fewest parts a JPEG can have.
+std::string GreyJpeg() {
+    using namespace std::string_literals;
+    const std::string oneCode = "\1"s + std::string(15, '\0') + '\0';
+    return "\xFF\xD8\xFF\xDB\0\x43\0"s + std::string(64, '\1') + "\xFF\xC0\0\x0B\x08\0\x08\0\x08\x01\x01\x11\0"s +
+           "\xFF\xC4\0\x14\0"s + oneCode + "\xFF\xC4\0\x14\x10"s + oneCode +
+           "\xFF\xDA\0\x08\x01\x01\0\0\x3F\0\x3F\xFF\xD9"s;
+}
+
 TEST_F(TextureTest, APngComesBackAsItWent) {
     Bitmap bitmap(3, 2, Color::Red);
     bitmap.At(2, 0) = {1, 2, 3, 4};
@@ -23,7 +40,11 @@ TEST_F(TextureTest, APngComesBackAsItWent) {
 
 TEST_F(TextureTest, BadBytesAndBadPlacesAreRefused) {
     const Bitmap bitmap(8, 8);
-    for (const std::string& bytes : {std::string(), std::string("GIF89a"), bitmap.EncodePng().substr(0, 30)}) {
+    // A page of a network that signs its users in, with its logo, not well formed as few pages are.
+    const std::string signIn =
+        R"(<!DOCTYPE html><html><head><meta charset="utf-8"><title>Sign in</title></head><body>)"
+        R"(<svg width="24" height="24"><circle cx="12" cy="12" r="10"/></svg><form action="/login">Sign in</form>)";
+    for (const std::string& bytes : {std::string(), std::string("GIF89a"), signIn}) {
         EXPECT_FALSE(Bitmap::Decode(bytes));
         EXPECT_THAT(DecodeGif(bytes), testing::IsEmpty());
     }
@@ -31,11 +52,25 @@ TEST_F(TextureTest, BadBytesAndBadPlacesAreRefused) {
     EXPECT_THROW(bitmap.Crop(4, 0, 5, 1), std::out_of_range);
 }
 
+TEST_F(TextureTest, APictureCutShortAnywhereIsRefusedAndBytesAfterItsEndAreNot) {
+    // Cut in its last part, each would still decode as far as it goes.
+    const std::pair<const char*, std::string> pictures[] = {
+        {"png", Bitmap(8, 8, Color::Green).EncodePng()}, {"jpeg", GreyJpeg()}, {"gif", std::string(RedThenBlue)}};
+    const std::string after("\0\0\r\n", 4);
+    for (const auto& [format, whole] : pictures) {
+        EXPECT_TRUE(Bitmap::Decode(whole)) << format;
+        EXPECT_TRUE(Bitmap::Decode(whole + after)) << format << " with bytes after its end";
+        for (std::size_t length = 1; length < whole.size(); ++length) {
+            EXPECT_FALSE(Bitmap::Decode(whole.substr(0, length))) << format << " cut to " << length << " bytes";
+        }
+    }
+    EXPECT_THAT(DecodeGif(std::string(RedThenBlue) + after), testing::SizeIs(2));
+    for (std::size_t length = 1; length < RedThenBlue.size(); ++length) {
+        EXPECT_THAT(DecodeGif(RedThenBlue.substr(0, length)), testing::IsEmpty()) << "cut to " << length << " bytes";
+    }
+}
+
 TEST_F(TextureTest, AGifGivesItsFramesAndTheirTimes) {
-    constexpr std::string_view RedThenBlue =
-        "GIF89a\1\0\1\0\x80\0\0\xff\0\0\0\0\xff"
-        "\x21\xf9\4\0\x14\0\0\0\x2c\0\0\0\0\1\0\1\0\0\2\2\x44\1\0"
-        "\x21\xf9\4\0\x32\0\0\0\x2c\0\0\0\0\1\0\1\0\0\2\2\x4c\1\0;"sv;
     const std::vector<GifFrame> frames = DecodeGif(RedThenBlue);
     ASSERT_EQ(frames.size(), 2);
     EXPECT_EQ(frames[0].bitmap.At(0, 0).ToColor(), Color::Red);

@@ -33,6 +33,7 @@ void CoinsOver(ObstacleBuilder& portion, float length, float height) {
 Ref<Rigidbody> Loosen(const Prop& piece, float mass) {
     const Ref<Rigidbody> body = piece.Body(mass);
     body->SetConstraints(Freeze::None);
+    piece.Add<SinksOutOfSight>();
     body->SetDrag(0.3f, 1.5f);
     return body;
 }
@@ -64,6 +65,7 @@ Ref<LevelPortion> Balls(const Kit& kit, const PortionParams& params) {
         portion.Show(ball, BeachBall(radius, Rainbow(i))).Turn({40.f * i, 0, 25.f + 70 * i});
         ball.Add<SphereCollider>()->SetRadius(radius);
         ball.Body(0.6f)->SetConstraints(i % 4 < 2 ? Freeze::PositionZ : Freeze::None);
+        ball.Add<SinksOutOfSight>();
     }
     CoinsOver(portion, pitch * count, 2 * radius + 0.5f);
     portion.Flat(pitch * count + radius).Curve(3, 0.6f).Flat(3);

@@ -1,0 +1,32 @@
+#include "interface/widgets/NameTag.h"
+
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "interface/widgets/ScreenRoom.h"
+#include "interface/widgets/StartLabel.h"
+
+void NameTag::OnLate() {
+    if (!canvas->worldCamera) canvas->worldCamera = Camera::Main();
+    const Ref<Camera> camera = canvas->ViewCamera();
+    if (!camera) return;
+    canvas->FitToScreen();
+
+    const Vec3 seen = camera->WorldToScreen(racer->ToWorld(above));
+    text->SetEnabled(seen.z > 0);
+    const float scale = canvas->ScaleFactor();
+    const Vec2 screen = camera->PixelSize();
+    const Rect room{Vec2(0), {screen.x, screen.y - top * scale}};
+
+    // The name and the badge over it go as one block, whose foot is the name's.
+    const Vec2 letters = text->LetterBounds().Size() / 2.f;
+    const Vec2 half = (Vec2(std::max(letters.x, badgeSize / 2), letters.y + badgeSize / 2) + margin) * scale;
+    const Vec2 lift(0, badgeSize / 2 * scale);
+    Vec2 kept = ScreenRoom::KeepWhole(Vec2(seen) + lift, half, room);
+    if (StartLabel::instance)
+        kept = ScreenRoom::KeepClear(kept, half, StartLabel::instance->WordOnScreen(*camera), room);
+
+    const Vec2 name = Ui::ScreenToLocal(canvas->Owner(), kept - lift);
+    text->Owner().SetLocalPosition(Vec3(name, 0));
+    if (badge) badge->SetLocalPosition(Vec3(name + Vec2(0, letters.y + badgeSize / 2), 0));
+}
