@@ -24,6 +24,11 @@ struct Overlay : Drawable {
     void Draw(DrawList& list, const Camera*) override { paint(list); }
 };
 
+/// The same, in the world.
+struct Scenery : Overlay {
+    bool IsDrawnBy(const Camera* camera) const override { return camera; }
+};
+
 /// A black screen of 100 by 100, on which a world unit is 10 pixels and the origin is in the middle.
 class DrawingTest : public EngineTest {
 protected:
@@ -133,6 +138,24 @@ TEST_F(DrawingTest, ASlantedEdgeIsSmoothed) {
     AddCard({0, 0, 0}, Color::White, 6)->Owner().SetLocalEuler({0, 0, 10});
     Draw();
     EXPECT_GT(std::ranges::count_if(picture.pixels, [](Pixel pixel) { return pixel.r > 30 && pixel.r < 225; }), 100);
+}
+
+TEST_F(DrawingTest, SmoothingKeepsAPictureOverTheSceneAndASpeckAsTheyAre) {
+    AddCard({-2, 0, 0}, Color::White, 4)->Owner().SetLocalEuler({0, 0, 10});
+    AddCard({3.05f, 3.05f, 0}, Color::White, 0.1f);  // one pixel, a pixel off an edge
+    AddCard({2, 3, 0}, Color::Blue, 2);
+    Bitmap checks(8, 8);
+    for (int i = 0; i < 64; ++i) checks.pixels[i] = Pixel::From((i + i / 8) % 2 ? Color::White : Color::Blue);
+    const TextureRegion picture8 = Atlas::Add(checks);
+    Spawn<Scenery>()->paint = [&](DrawList& list) { list.Quad({{1, -3}, {1.8f, -2.2f}}, Color::White, picture8); };
+    Draw();
+
+    EXPECT_THAT(At(Vec3(3.05f, 3.05f, 0)), Shows(Color::White));
+    for (int y = 20; y < 28; ++y) {
+        for (int x = 60; x < 68; ++x) EXPECT_THAT(At(x, y), Shows((x + y) % 2 ? Color::White : Color::Blue));
+    }
+    const auto isBetween = [](Pixel pixel) { return pixel.r > 30 && pixel.r < 225; };
+    EXPECT_GT(std::ranges::count_if(picture.pixels, isBetween), 40);
 }
 
 TEST_F(DrawingTest, TheSunCastsShadowsAsTheFlagsAllow) {
