@@ -14,7 +14,7 @@ void Blit(GLuint from, glm::ivec2 fromSize, GLuint to, glm::ivec2 toSize) {
 Target::Target(glm::ivec2 pixels) : size(glm::max(pixels, 1)) {
     glBindTexture(GL_TEXTURE_2D, color);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
-    Gl::SetSampling(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
+    Gl::SetSampling(GL_NEAREST, GL_NEAREST, GL_CLAMP_TO_EDGE);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
 }
@@ -42,7 +42,7 @@ Bitmap Target::Read(glm::ivec2 pixels) const {
 SceneBuffer::SceneBuffer(glm::ivec2 pixels) : size(pixels) {
     glBindTexture(GL_TEXTURE_2D, color);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
-    Gl::SetSampling(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
+    Gl::SetSampling(GL_NEAREST, GL_NEAREST, GL_CLAMP_TO_EDGE);
     glBindRenderbuffer(GL_RENDERBUFFER, depth);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -66,7 +66,6 @@ void SceneBuffer::SmoothInto(const Target& target, bool keepingDetail) {
     glBindVertexArray(noVertices);
     program.Use();
     program.Set("picture", 0);
-    program.Set("texel", 1.f / Vec2(size));
     program.Set("last", Vec2(target.Size() - 1));
     program.Set("keepingDetail", keepingDetail ? 1.f : 0.f);
     glDrawArrays(GL_TRIANGLES, 0, 3);

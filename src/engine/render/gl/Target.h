@@ -3,7 +3,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/gl/Gl.h"
 
-/// A picture being drawn. What has smooth edges of its own goes straight into it; solids come by a `SampleBuffer`.
+/// A picture being drawn. What has smooth edges of its own goes straight into it; solids come by the `SceneBuffer`.
 class Target {
 public:
     explicit Target(glm::ivec2 pixels);
