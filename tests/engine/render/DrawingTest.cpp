@@ -132,6 +132,9 @@ TEST_F(DrawingTest, ACameraDrawsIntoATextureThatTheSameFrameShows) {
     Draw();
     EXPECT_THAT(At(75, 75), Shows(Color::Red));
     EXPECT_THAT(At(75, 25), Shows(Color::Blue));
+    // Shown at three times its size, it is filtered and not blown up into blocks.
+    const auto isBetween = [](Pixel pixel) { return pixel.r > 30 && pixel.r < 225 && pixel.b > 30 && pixel.b < 225; };
+    EXPECT_GT(std::ranges::count_if(picture.pixels, isBetween), 40);
 }
 
 TEST_F(DrawingTest, ASlantedEdgeIsSmoothed) {

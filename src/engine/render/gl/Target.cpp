@@ -14,7 +14,8 @@ void Blit(GLuint from, glm::ivec2 fromSize, GLuint to, glm::ivec2 toSize) {
 Target::Target(glm::ivec2 pixels) : size(glm::max(pixels, 1)) {
     glBindTexture(GL_TEXTURE_2D, color);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
-    Gl::SetSampling(GL_NEAREST, GL_NEAREST, GL_CLAMP_TO_EDGE);
+    // What a camera draws into a texture is shown at whatever size the interface gives it, often not its own.
+    Gl::SetSampling(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
 }
