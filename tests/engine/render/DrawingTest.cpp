@@ -161,9 +161,11 @@ TEST_F(DrawingTest, SmoothingKeepsAPictureOverTheSceneAndFineMarksAsTheyAre) {
         MeshRenderer::AddTo(object, Shapes::Quad(size).Build(), Material::Unlit(pupil));
     }
     AddCard({2, 3, 0}, Color::Blue, 2);
-    Bitmap checks(8, 8);
-    for (int i = 0; i < 64; ++i) checks.pixels[i] = Pixel::From((i + i / 8) % 2 ? Color::White : Color::Blue);
-    const TextureRegion picture8 = Atlas::Add(checks);
+    // Stairs, as a slanted letter has: a picture that the pass would smooth if it weren't kept.
+    const auto stairs = [](int x, int y) { return x > y / 2 ? Color::White : Color::Blue; };
+    Bitmap slant(8, 8);
+    for (int i = 0; i < 64; ++i) slant.pixels[i] = Pixel::From(stairs(i % 8, i / 8));
+    const TextureRegion picture8 = Atlas::Add(slant);
     Spawn<Scenery>()->paint = [&](DrawList& list) { list.Quad({{1, -3}, {1.8f, -2.2f}}, Color::White, picture8); };
     Draw();
 
@@ -178,7 +180,7 @@ TEST_F(DrawingTest, SmoothingKeepsAPictureOverTheSceneAndFineMarksAsTheyAre) {
         }
     }
     for (int y = 20; y < 28; ++y) {
-        for (int x = 60; x < 68; ++x) EXPECT_THAT(At(x, y), Shows((x + y) % 2 ? Color::White : Color::Blue));
+        for (int x = 60; x < 68; ++x) EXPECT_THAT(At(x, y), Shows(stairs(x - 60, y - 20))) << x << ", " << y;
     }
     const auto isBetween = [](Pixel pixel) { return pixel.r > 30 && pixel.r < 225; };
     EXPECT_GT(std::ranges::count_if(picture.pixels, isBetween), 40);
