@@ -136,8 +136,8 @@ void Figures::Campaign() {
 
     for (int level = CampaignLength + 1; level <= 2 * CampaignLength; ++level) PlayLevel(game, level + 1, again, again);
     const double firstMb = std::max(racing.anonMb, between.anonMb);
-    AtMost("anonymous memory when drawing, most in 100 levels", firstMb, 120, "MB");
-    AtMost("growth of that by level 200", 100 * (again.anonMb / firstMb - 1), 5, "%");
+    AtMost("anonymous memory when drawing, most in 100 levels", firstMb, 80, "MB");
+    AtMost("growth of that by level 200", 100 * (again.anonMb / firstMb - 1), 2, "%");
 }
 
 void Figures::Drawn() {
@@ -155,5 +155,5 @@ void Figures::Drawn() {
     Note("racing frame, longest", racing.longestWallMs, "ms");
     AtMost("most draw calls in a racing frame", racing.drawCalls, 100, "");
     AtMost("longest frame of a level change", between.longestWallMs, 50, "ms");
-    AtMost("anonymous memory", std::max(racing.anonMb, between.anonMb), 120, "MB");
+    AtMost("anonymous memory", std::max(racing.anonMb, between.anonMb), 80, "MB");
 }
