@@ -11,6 +11,7 @@
 #include "engine/scene/Routines.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Ticks.h"
@@ -91,4 +92,6 @@ void Engine::Leave() {
     // Even a window that had no focus loses it once more: the hooks above may have paid something.
     Application::focused = true;
     SetFocus(false);
+    // The process may end as soon as this returns.
+    Files::Settle();
 }

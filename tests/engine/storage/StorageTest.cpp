@@ -1,4 +1,6 @@
 #include <cmath>
+#include <csignal>
+#include <set>
 
 #include <sys/wait.h>
 
@@ -9,6 +11,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Table.h"
 #include "support/EngineTest.h"
+#include "support/StorageFaults.h"
 
 using namespace std::string_literals;
 using testing::ElementsAre;
@@ -47,20 +50,122 @@ TEST_F(StorageTest, AnUnwritableDataFolderIsNamedOnceAndTheGameGoesOn) {
     EXPECT_EQ(Preferences::GetInt("coins"), 3);
 }
 
-TEST_F(StorageTest, WhatAnEndedProcessLeftInMidWriteIsSweptAwayButNotWhatALiveOneIsWriting) {
+/// The id of a process that has ended.
+pid_t EndedProcess() {
     const pid_t ended = fork();
     if (ended == 0) std::_Exit(0);
     waitpid(ended, nullptr, 0);
-    const Files::Path left[] = {dataFolder.path / fmt::format("1.morveksave.{}.tmp", ended),
-                                dataFolder.path / fmt::format("Promotion/Game.xml.{}.tmp", ended)};
-    const Files::Path kept[] = {dataFolder.path / fmt::format("2.morveksave.{}.tmp", getpid()),
-                                dataFolder.path / "notes.tmp", dataFolder.path / "1.morveksave"};
+    return ended;
+}
+
+TEST_F(StorageTest, AStartSweepsOnlyTheCopiesOfItsOwnFilesThatEndedProcessesLeft) {
+    const pid_t ended = EndedProcess();
+    const Files::Path left[] = {dataFolder.path / fmt::format("preferences.json.{}.tmp", ended),
+                                dataFolder.path / fmt::format("saves.{0}.journal.{0}.tmp", ended)};
+    const Files::Path kept[] = {dataFolder.path / fmt::format("preferences.json.{}.tmp", getppid()),
+                                dataFolder.path / fmt::format("report.{}.tmp", ended),
+                                dataFolder.path / fmt::format("notes/deep/report.{}.tmp", ended),
+                                dataFolder.path / fmt::format("notes/preferences.json.{}.tmp", ended),
+                                dataFolder.path / "notes.tmp"};
     for (const auto& file : left) Files::Write(file, "half");
     for (const auto& file : kept) Files::Write(file, "whole");
 
     EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
+    Preferences::Unload();
+    EXPECT_FALSE(Preferences::HasKey("level"));
     for (const auto& file : left) EXPECT_FALSE(std::filesystem::exists(file)) << file;
     for (const auto& file : kept) EXPECT_EQ(Files::Read(file), "whole") << file;
+}
+
+/// Three files, each holding `content`.
+class Commits : public StorageTest {
+protected:
+    const std::vector<std::string> names{"coins", "skin", "price"};
+
+    void Fill(const std::string& content) {
+        for (const std::string& name : names) Files::Write(dataFolder.path / name, content);
+    }
+
+    /// Commits them in one batch in a process of its own, with the kill it was given, and tells whether it was
+    /// killed.
+    template <class Setup>
+    bool CommitInAChild(const std::string& content, Setup setup) {
+        const pid_t child = fork();
+        if (child == 0) {
+            setup();
+            Files::Batch batch(dataFolder.path);
+            for (const std::string& name : names) batch.Write(dataFolder.path / name, content);
+            Files::Commit(std::move(batch));
+            std::_Exit(Files::Settle() ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) || WEXITSTATUS(status) == 0);
+        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    }
+
+    /// What a start finds: the same in every file, and nothing else.
+    std::string Start() {
+        EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
+        // As each store does with the copies of its own files.
+        Files::SweepCopies(dataFolder.path, [&](std::string_view name) { return std::ranges::count(names, name); });
+        std::set<std::optional<std::string>> contents;
+        for (const std::string& name : names) contents.insert(Files::Read(dataFolder.path / name));
+        EXPECT_EQ(contents.size(), 1u);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataFolder.path), {}), std::ssize(names))
+            << "something was left behind";
+        return contents.begin()->value_or("none");
+    }
+};
+
+TEST_F(Commits, ABatchSyncsEachCopyAndItsJournalBeforeTheyTakeTheirPlace) {
+    Fill("old");
+    StorageFaults::Forget();
+    CommitInAChild("new", [] {});
+    EXPECT_EQ(Start(), "new");
+
+    // The child's calls are lost with it, so it runs again here.
+    Fill("old");
+    StorageFaults::Forget();
+    Files::Batch batch(dataFolder.path);
+    for (const std::string& name : names) batch.Write(dataFolder.path / name, "new");
+    Files::Commit(std::move(batch));
+    Files::Settle();
+    const std::string folder = dataFolder.path.filename().string();
+    EXPECT_THAT(
+        StorageFaults::Calls(),
+        ElementsAre("fsync coins.PID.tmp", "fsync price.PID.tmp", "fsync skin.PID.tmp",
+                    "fsync saves.PID.journal.PID.tmp", "rename saves.PID.journal.PID.tmp saves.PID.journal",
+                    "fsync " + folder, "rename coins.PID.tmp coins", "rename price.PID.tmp price",
+                    "rename skin.PID.tmp skin", "fsync " + folder, "unlink saves.PID.journal", "fsync " + folder));
+
+    StorageFaults::Forget();
+    Files::Write(dataFolder.path / "coins", "one");
+    EXPECT_THAT(StorageFaults::Calls(),
+                ElementsAre("fsync coins.PID.tmp", "rename coins.PID.tmp coins", "fsync " + folder));
+}
+
+TEST_F(Commits, AKillAnywhereInABatchOrInItsReplayLeavesAllOrNothing) {
+    std::set<std::string> outcomes;
+    for (int call = 1;; ++call) {
+        Fill("old");
+        const bool killed = CommitInAChild("new", [call] { StorageFaults::KillBefore(call); });
+        // The start that follows may be killed too: its replay must survive that as well.
+        for (int replayCall = 1; killed; ++replayCall) {
+            const pid_t child = fork();
+            if (child == 0) {
+                StorageFaults::KillBefore(replayCall);
+                std::_Exit(Files::UseDataFolder(dataFolder.path) ? 0 : 1);
+            }
+            int status = 0;
+            waitpid(child, &status, 0);
+            if (!WIFSIGNALED(status)) break;
+        }
+        outcomes.insert(Start());
+        if (!killed) break;
+        ASSERT_LT(call, 50);
+    }
+    EXPECT_THAT(outcomes, ElementsAre("new", "old"));
 }
 
 TEST_F(StorageTest, PreferencesKeepTheirTypesOnceSavedByLeaving) {
@@ -93,17 +198,51 @@ TEST_F(StorageTest, LosingFocusSavesThePreferences) {
     EXPECT_EQ(Preferences::GetInt("level"), 4);
 }
 
-TEST_F(StorageTest, UnreadablePreferencesAreSetAsideButOneOddEntryCostsOnlyItself) {
-    for (const std::string junk : {"", "{\"level\": 4", "[1]"}) {
-        Files::Write(preferencesFile, junk);
+TEST_F(StorageTest, APreferenceThatCannotBeReadCostsOnlyItselfAndTheFileIsSetAside) {
+    const std::pair<std::string, std::vector<std::string>> files[] = {
+        {"", {}},
+        {"[1]", {}},
+        {R"({"level": 4)", {}},
+        {R"({"level": 4, "odd": [], "huge": 99999999999})", {"level"}},
+        {"{\n  \"big\": 1e400,\n  \"level\": 4,\n  \"name\": \"Ann\"\n}\n", {"level", "name"}},
+        {"{\"\xff\": 1, \"level\": 4}", {"level"}},
+        {"{\"level\": 4, \"cut\": \"half\n  \"name\": \"Ann\"}", {"level", "name"}},
+        {R"({"level": 4, "name": "Ann", "tail": 12)", {"level", "name"}},
+        {R"({"level": 4}  junk)", {"level"}},
+    };
+    for (const auto& [text, readable] : files) {
+        SCOPED_TRACE(text);
+        std::filesystem::remove_all(dataFolder.path);
+        Files::Write(preferencesFile, text);
         Preferences::Unload();
-        EXPECT_FALSE(Preferences::HasKey("level"));
-        EXPECT_EQ(Files::Read(dataFolder.path / "preferences.json.bad"), junk);
+        std::vector<std::string> read;
+        for (const char* key : {"level", "name", "huge", "big", "cut", "tail"}) {
+            if (Preferences::HasKey(key)) read.emplace_back(key);
+        }
+        EXPECT_EQ(read, readable);
+        EXPECT_EQ(Preferences::GetInt("level", 4), 4);
+        const bool damaged = text.find("huge") == std::string::npos;
+        EXPECT_EQ(Files::Read(dataFolder.path / "preferences.json.bad"), damaged ? std::optional(text) : std::nullopt);
+
+        // What was read is saved whole at once, and the damage is gone.
+        EXPECT_TRUE(Preferences::Save());
+        Files::Settle();
+        Preferences::Unload();
+        EXPECT_EQ(Preferences::HasKey("level"), !readable.empty());
     }
-    Files::Write(preferencesFile, R"({"level": 4, "odd": [], "huge": 99999999999})");
-    Preferences::Unload();
-    EXPECT_EQ(Preferences::GetInt("level"), 4);
-    EXPECT_FALSE(Preferences::HasKey("huge"));
+}
+
+TEST_F(StorageTest, ADamagedFileSetAsideNeverReplacesOneSetAsideBefore) {
+    const Files::Path bad = dataFolder.path / "preferences.json.bad",
+                      second = dataFolder.path / "preferences.json.2.bad";
+    for (const std::string damaged : {"{first", "{second", "{second", "{first"}) {
+        Files::Write(preferencesFile, damaged);
+        Preferences::Unload();
+        Preferences::HasKey("level");
+    }
+    EXPECT_EQ(Files::Read(bad), "{first");
+    EXPECT_EQ(Files::Read(second), "{second");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataFolder.path), {}), 3);
 }
 
 TEST(TableTest, ReadsTypedValuesInTheOrderOfTheFile) {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+/// Stands between the game and the C library's `fsync`, `rename` and `unlink`, the calls by which files become durable
+/// and take their place, for every thread of the process. It only watches until asked to kill.
+namespace StorageFaults {
+
+/// Each call since the last `Forget`: "fsync NAME", "rename NAME NAME" or "unlink NAME", with file names alone and the
+/// process id in a copy's name written as PID.
+std::vector<std::string> Calls();
+void Forget();
+
+/// Ends the process with SIGKILL just before the `count`th call from now, as a kill or a power cut would find it.
+void KillBefore(int count);
+
+}  // namespace StorageFaults
