@@ -1,5 +1,6 @@
 #include "support/StorageFaults.h"
 
+#include <cerrno>
 #include <climits>
 #include <csignal>
 #include <filesystem>
@@ -13,7 +14,9 @@ namespace {
 
 std::mutex lock;
 std::vector<std::string> calls;
-int untilKill = 0;
+int untilSignal = 0, signalSent = SIGKILL;
+std::string failing;
+int failure = 0;
 
 template <class Function>
 Function* Real(const char* name) {
@@ -32,26 +35,35 @@ std::string NameOf(int fd) {
     return Named(std::filesystem::read_symlink(fmt::format("/proc/self/fd/{}", fd), error));
 }
 
-void Note(std::string call) {
-    const std::scoped_lock held(lock);
-    if (untilKill > 0 && --untilKill == 0) std::raise(SIGKILL);
+/// Records the call, and tells whether it is to fail instead of being made.
+bool Note(std::string call) {
+    std::unique_lock held(lock);
+    if (untilSignal > 0 && --untilSignal == 0) {
+        held.unlock();
+        std::raise(signalSent);
+        held.lock();
+    }
+    const bool fails = !failing.empty() && call == failing;
+    if (fails) failing.clear();
     calls.push_back(std::move(call));
+    if (fails) errno = failure;
+    return fails;
 }
 
 }  // namespace
 
 extern "C" int fsync(int fd) {
-    Note("fsync " + NameOf(fd));
+    if (Note("fsync " + NameOf(fd))) return -1;
     return Real<int(int)>("fsync")(fd);
 }
 
 extern "C" int rename(const char* from, const char* to) {
-    Note(fmt::format("rename {} {}", Named(from), Named(to)));
+    if (Note(fmt::format("rename {} {}", Named(from), Named(to)))) return -1;
     return Real<int(const char*, const char*)>("rename")(from, to);
 }
 
 extern "C" int unlink(const char* path) {
-    Note("unlink " + Named(path));
+    if (Note("unlink " + Named(path))) return -1;
     return Real<int(const char*)>("unlink")(path);
 }
 
@@ -69,7 +81,20 @@ void Forget() {
 
 void KillBefore(int count) {
     const std::scoped_lock held(lock);
-    untilKill = count;
+    untilSignal = count;
+    signalSent = SIGKILL;
+}
+
+void StopBefore(int count) {
+    const std::scoped_lock held(lock);
+    untilSignal = count;
+    signalSent = SIGSTOP;
+}
+
+void FailOnce(const std::string& call, int error) {
+    const std::scoped_lock held(lock);
+    failing = call;
+    failure = error;
 }
 
 }  // namespace StorageFaults

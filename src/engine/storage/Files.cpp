@@ -25,8 +25,6 @@
 namespace Files {
 namespace {
 
-using File = std::unique_ptr<std::FILE, decltype([](std::FILE* file) { std::fclose(file); })>;
-
 bool canSave = true;
 
 Path UsualDataFolder() {
@@ -59,9 +57,8 @@ private:
     int fd;
 };
 
-/// Creates or empties the file, and returns once its bytes are on the disk.
-void WriteDurably(const Path& path, std::string_view bytes) {
-    const Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+/// Writes the whole of `bytes` to a file just created or emptied, and returns once they are on the disk.
+void WriteDurably(const Descriptor& file, const Path& path, std::string_view bytes) {
     if (file.Get() < 0) Fail(path);
     for (std::size_t done = 0; done < bytes.size();) {
         const ssize_t count = write(file.Get(), bytes.data() + done, bytes.size() - done);
@@ -70,6 +67,19 @@ void WriteDurably(const Path& path, std::string_view bytes) {
         done += static_cast<std::size_t>(count);
     }
     if (fsync(file.Get()) != 0) Fail(path);
+}
+
+int Create(const Path& path) { return open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644); }
+
+void WriteDurably(const Path& path, std::string_view bytes) { WriteDurably(Descriptor(Create(path)), path, bytes); }
+
+/// The writer of a journal holds this lock on it until the journal is gone. It goes with the process, a killed one
+/// too, and it is not handed down to a forked child.
+bool LockWhole(const Descriptor& file) {
+    struct flock whole {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    return fcntl(file.Get(), F_SETLK, &whole) == 0;
 }
 
 /// A rename or a removal is on the disk only once its folder is synced.
@@ -82,18 +92,22 @@ void Rename(const Path& from, const Path& to) {
     if (std::rename(from.c_str(), to.c_str()) != 0) Fail(to);
 }
 
+std::optional<std::string> ReadAll(const Descriptor& file) {
+    std::string bytes;
+    char block[16384];
+    for (ssize_t count; (count = read(file.Get(), block, sizeof block)) != 0;) {
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return std::nullopt;
+        bytes.append(block, static_cast<std::size_t>(count));
+    }
+    return bytes;
+}
+
 /// Only what this namespace wrote, and nothing that a save is still taking there.
 std::optional<std::string> ReadDisk(const Path& path) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-    const File file(std::fopen(path.c_str(), "rbe"));
-    if (!file) return std::nullopt;
-
-    std::string bytes;
-    char block[16384];
-    while (const size_t count = std::fread(block, 1, sizeof block, file.get())) bytes.append(block, count);
-    if (std::ferror(file.get())) return std::nullopt;
-    return bytes;
+    return ReadAll(Descriptor(open(path.c_str(), O_RDONLY | O_CLOEXEC)));
 }
 
 constexpr std::string_view CopyExtension = ".tmp";
@@ -112,11 +126,13 @@ std::optional<pid_t> WriterOf(const Path& path) {
 bool HasEnded(pid_t writer) { return writer > 0 && kill(writer, 0) != 0 && errno == ESRCH; }
 
 // A batch of several files is committed by its journal: the names of its finished copies, written and synced after
-// them. Once the journal is in place, the next start completes the renames that a kill cut short; until then, it
-// throws the copies away.
+// them, and closed by an end mark. Once the whole journal is in place, whoever finds it with nobody holding its lock
+// completes the renames that a kill cut short; until then, the copies are thrown away.
 constexpr std::string_view JournalPrefix = "saves.", JournalExtension = ".journal";
 constexpr std::string_view JournalHeading = "Tarnhollow saves\n";
-constexpr char Written = 'w', Removed = 'r';
+constexpr char Written = 'w', Removed = 'r', Ended = 'e';
+
+using Entries = std::vector<std::pair<char, std::string>>;
 
 std::string JournalName(pid_t writer) { return fmt::format("{}{}{}", JournalPrefix, writer, JournalExtension); }
 
@@ -132,37 +148,82 @@ bool IsPlainName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos;
 }
 
-/// Completes the batch that a journal of an ended process commits, and drops the journal.
-void Replay(const Path& folder, const Path& journal, pid_t writer) {
-    const std::optional<std::string> listed = ReadDisk(journal);
-    if (listed && listed->starts_with(JournalHeading) && listed->ends_with('\0')) {
-        std::string_view entries = std::string_view(*listed).substr(JournalHeading.size());
-        while (!entries.empty()) {
-            const std::size_t end = entries.find('\0');
-            const char kind = entries.front();
-            const std::string_view name = entries.substr(1, end - 1);
-            entries.remove_prefix(end + 1);
-            if (!IsPlainName(name)) continue;
-            const Path target = folder / name;
-            if (kind == Written) std::rename(CopyBeside(target, writer).c_str(), target.c_str());
-            if (kind == Removed) unlink(target.c_str());
-        }
-    }
-    try {
-        SyncFolder(folder);
-        if (unlink(journal.c_str()) == 0) SyncFolder(folder);
-    } catch (const std::system_error&) {
-        // The journal replays again at the next start.
-    }
+std::string Listed(const Entries& entries) {
+    std::string listed(JournalHeading);
+    for (const auto& [kind, name] : entries) listed += kind + name + '\0';
+    return listed + Ended + '\0';
 }
 
-/// At the start, no save of this process is under way: a journal that bears its id was left by an earlier process
-/// that had the same id.
+/// The entries of a whole journal, or none if it was cut short or damaged: then it commits nothing.
+std::optional<Entries> Parse(std::string_view listed) {
+    if (!listed.starts_with(JournalHeading)) return std::nullopt;
+    listed.remove_prefix(JournalHeading.size());
+    Entries entries;
+    for (std::size_t end; (end = listed.find('\0')) != std::string_view::npos; listed.remove_prefix(end + 1)) {
+        const std::string_view entry = listed.substr(0, end);
+        if (entry.size() == 1 && entry.front() == Ended) {
+            if (listed.size() != end + 1) return std::nullopt;
+            return entries;
+        }
+        if (entry.empty() || (entry.front() != Written && entry.front() != Removed) || !IsPlainName(entry.substr(1)))
+            return std::nullopt;
+        entries.emplace_back(entry.front(), entry.substr(1));
+    }
+    return std::nullopt;
+}
+
+/// Puts each finished copy of the entries in its place, and removes what they remove. Gives the reason of a failure,
+/// or 0. In a replay, a copy that is missing has taken its place already.
+int TakePlaces(const Path& folder, const Entries& entries, pid_t writer, bool replaying) {
+    int reason = 0;
+    for (const auto& [kind, name] : entries) {
+        const Path target = folder / name;
+        const bool done = kind == Written ? std::rename(CopyBeside(target, writer).c_str(), target.c_str()) == 0 ||
+                                                (replaying && errno == ENOENT)
+                                          : unlink(target.c_str()) == 0 || errno == ENOENT;
+        if (!done) reason = errno;
+    }
+    return reason;
+}
+
+/// Completes the batch that a journal commits, and drops the journal, unless its writer is still at work: a process
+/// id says nothing, since another process may have it now. Throws `std::system_error` if the journal has to stay.
+void Complete(const Path& folder, const Path& journal, pid_t writer) {
+    const Descriptor file(open(journal.c_str(), O_RDWR | O_CLOEXEC));
+    if (file.Get() < 0 && errno == ENOENT) return;
+    if (file.Get() < 0) Fail(journal);
+    if (!LockWhole(file)) return;
+    // The lock holds the file that was opened, and its name may lead to a newer journal by now.
+    struct stat opened {
+    }, named{};
+    if (fstat(file.Get(), &opened) != 0 || stat(journal.c_str(), &named) != 0 || opened.st_ino != named.st_ino ||
+        opened.st_dev != named.st_dev)
+        return;
+    const std::optional<std::string> listed = ReadAll(file);
+    if (!listed) Fail(journal);
+    // Not one of ours, whatever its name, unless it was cut short in its heading.
+    if (!listed->starts_with(JournalHeading) && !JournalHeading.starts_with(*listed)) return;
+
+    const int reason = TakePlaces(folder, Parse(*listed).value_or(Entries()), writer, true);
+    SyncFolder(folder);
+    if (reason != 0) Fail(folder, reason);
+    if (unlink(journal.c_str()) != 0) Fail(journal);
+    SyncFolder(folder);
+}
+
 void FinishCommits(const Path& folder) {
+    std::vector<std::pair<Path, pid_t>> journals;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         const std::optional<pid_t> writer = JournalWriter(entry.path().filename().string());
-        if (writer && (*writer == getpid() || HasEnded(*writer))) Replay(folder, entry.path(), *writer);
+        if (writer) journals.emplace_back(entry.path(), *writer);
+    }
+    for (const auto& [journal, writer] : journals) {
+        try {
+            Complete(folder, journal, writer);
+        } catch (const std::system_error&) {
+            // The journal is completed at the next start.
+        }
     }
     SweepCopies(folder, [](std::string_view name) { return JournalWriter(name).has_value(); });
 }
@@ -241,7 +302,13 @@ struct Writer {
 
     static void Apply(const Batch& batch) {
         const pid_t self = getpid();
-        std::vector<std::pair<char, std::string>> entries;
+        const Path journal = batch.folder / JournalName(self);
+        // A batch of ours that failed once its journal was in place is completed first: the copies that the journal
+        // names are about to be written again.
+        Complete(batch.folder, journal, self);
+
+        Entries entries;
+        std::optional<Descriptor> held;
         try {
             for (const auto& [name, change] : batch.changes) {
                 const Path target = batch.folder / name;
@@ -256,32 +323,27 @@ struct Writer {
                     entries.emplace_back(Removed, name);
                 }
             }
+            if (entries.size() > 1) {
+                const Path copy = CopyBeside(journal, self);
+                held.emplace(Create(copy));
+                if (held->Get() < 0 || !LockWhole(*held)) Fail(copy);
+                WriteDurably(*held, copy, Listed(entries));
+                Rename(copy, journal);
+            }
         } catch (...) {
+            // Short of its journal, the batch is nothing: none of it may fill the disk.
             for (const auto& [kind, name] : entries) std::remove(CopyBeside(batch.folder / name, self).c_str());
+            std::remove(CopyBeside(journal, self).c_str());
             throw;
         }
         if (entries.empty()) return;
 
-        const Path journal = batch.folder / JournalName(self);
-        if (entries.size() > 1) {
-            std::string listed(JournalHeading);
-            for (const auto& [kind, name] : entries) listed += kind + name + '\0';
-            const Path copy = CopyBeside(journal, self);
-            WriteDurably(copy, listed);
-            Rename(copy, journal);
-            SyncFolder(batch.folder);
-        }
-        int reason = 0;
-        for (const auto& [kind, name] : entries) {
-            const Path target = batch.folder / name;
-            const bool done = kind == Written ? std::rename(CopyBeside(target, self).c_str(), target.c_str()) == 0
-                                              : unlink(target.c_str()) == 0 || errno == ENOENT;
-            if (!done) reason = errno;
-        }
+        if (held) SyncFolder(batch.folder);
+        const int reason = TakePlaces(batch.folder, entries, self, false);
         SyncFolder(batch.folder);
-        // What could not be renamed is tried again at the next start, from the journal.
+        // What could not take its place is tried again from the journal, by the next batch or the next start.
         if (reason != 0) Fail(batch.folder, reason);
-        if (entries.size() > 1 && unlink(journal.c_str()) == 0) SyncFolder(batch.folder);
+        if (held && unlink(journal.c_str()) == 0) SyncFolder(batch.folder);
     }
 };
 
@@ -348,6 +410,7 @@ std::vector<std::string> List(const Path& folder) {
 
 void Write(const Path& file, std::string_view bytes) {
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    const Path folder = file.has_parent_path() ? file.parent_path() : Path(".");
     const Path beside = CopyBeside(file, getpid());
     try {
         WriteDurably(beside, bytes);
@@ -356,7 +419,7 @@ void Write(const Path& file, std::string_view bytes) {
         std::remove(beside.c_str());
         throw;
     }
-    SyncFolder(file.has_parent_path() ? file.parent_path() : Path("."));
+    SyncFolder(folder);
 }
 
 std::string Batch::NameOf(const Path& file) const {

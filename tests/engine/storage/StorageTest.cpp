@@ -1,5 +1,6 @@
 #include <cmath>
 #include <csignal>
+#include <fstream>
 #include <set>
 
 #include <sys/wait.h>
@@ -16,6 +17,7 @@
 using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Pair;
 
 namespace {
 
@@ -86,20 +88,30 @@ protected:
         for (const std::string& name : names) Files::Write(dataFolder.path / name, content);
     }
 
-    /// Commits them in one batch in a process of its own, with the kill it was given, and tells whether it was
-    /// killed.
+    void Commit(const std::string& content) {
+        Files::Batch batch(dataFolder.path);
+        for (const std::string& name : names) batch.Write(dataFolder.path / name, content);
+        Files::Commit(std::move(batch));
+    }
+
+    /// Commits them in one batch in a process of its own, after the fault it was given.
     template <class Setup>
-    bool CommitInAChild(const std::string& content, Setup setup) {
+    pid_t StartCommitInAChild(const std::string& content, Setup setup) {
         const pid_t child = fork();
         if (child == 0) {
             setup();
-            Files::Batch batch(dataFolder.path);
-            for (const std::string& name : names) batch.Write(dataFolder.path / name, content);
-            Files::Commit(std::move(batch));
+            Commit(content);
             std::_Exit(Files::Settle() ? 0 : 1);
         }
+        return child;
+    }
+
+    /// The same, waiting for the child, and tells whether it was killed.
+    template <class Setup>
+    bool CommitInAChild(const std::string& content, Setup setup) {
+        lastChild = StartCommitInAChild(content, setup);
         int status = 0;
-        waitpid(child, &status, 0);
+        waitpid(lastChild, &status, 0);
         EXPECT_TRUE(WIFSIGNALED(status) || WEXITSTATUS(status) == 0);
         return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     }
@@ -116,6 +128,28 @@ protected:
             << "something was left behind";
         return contents.begin()->value_or("none");
     }
+
+    /// Where in a batch the call described as `call` comes, from 1.
+    int CallNumber(const std::string& call) {
+        Fill("old");
+        StorageFaults::Forget();
+        Commit("new");
+        Files::Settle();
+        const std::vector<std::string> calls = StorageFaults::Calls();
+        return static_cast<int>(std::ranges::find(calls, call) - calls.begin()) + 1;
+    }
+
+    /// Every file of the folder, by name.
+    std::map<std::string, std::string> Folder() const {
+        std::map<std::string, std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder.path)) {
+            std::ifstream file(entry.path(), std::ios::binary);
+            found[entry.path().filename().string()].assign(std::istreambuf_iterator<char>(file), {});
+        }
+        return found;
+    }
+
+    pid_t lastChild = 0;
 };
 
 TEST_F(Commits, ABatchSyncsEachCopyAndItsJournalBeforeTheyTakeTheirPlace) {
@@ -166,6 +200,95 @@ TEST_F(Commits, AKillAnywhereInABatchOrInItsReplayLeavesAllOrNothing) {
         ASSERT_LT(call, 50);
     }
     EXPECT_THAT(outcomes, ElementsAre("new", "old"));
+}
+
+TEST_F(Commits, AJournalIsCompletedWholeOrNotAtAllWhicheverProcessHasItsWritersIdNow) {
+    const int firstPlace = CallNumber("rename coins.PID.tmp coins");
+    Fill("old");
+    ASSERT_TRUE(CommitInAChild("new", [=] { StorageFaults::KillBefore(firstPlace); }));
+    const std::map<std::string, std::string> left = Folder();
+    const std::string journal = fmt::format("saves.{}.journal", lastChild);
+    ASSERT_TRUE(left.contains(journal));
+
+    // As the killed writer left the folder, but with its id given to `writer` and its journal cut to `kept` bytes.
+    const auto leave = [&](pid_t writer, std::size_t kept) {
+        std::filesystem::remove_all(dataFolder.path);
+        std::filesystem::create_directories(dataFolder.path);
+        for (const auto& [leftName, leftBytes] : left) {
+            std::string name = leftName, bytes = leftBytes;
+            if (name == journal) bytes.resize(kept);
+            const std::string from = fmt::format(".{}.", lastChild), to = fmt::format(".{}.", writer);
+            if (const std::size_t at = name.find(from); at != std::string::npos) name.replace(at, from.size(), to);
+            std::ofstream(dataFolder.path / name, std::ios::binary) << bytes;
+        }
+    };
+    // After a restart, any process may have the id, and this test's parent stands for one.
+    leave(getppid(), left.at(journal).size());
+    EXPECT_EQ(Start(), "new");
+    for (std::size_t kept = 0; kept < left.at(journal).size(); ++kept) {
+        SCOPED_TRACE(kept);
+        leave(lastChild, kept);
+        EXPECT_EQ(Start(), "old");
+    }
+}
+
+TEST_F(Commits, AStartLeavesTheJournalOfAWriterStillAtWorkAlone) {
+    const int firstPlace = CallNumber("rename coins.PID.tmp coins");
+    Fill("old");
+    const pid_t writer = StartCommitInAChild("new", [=] { StorageFaults::StopBefore(firstPlace); });
+    int status = 0;
+    waitpid(writer, &status, WUNTRACED);
+    ASSERT_TRUE(WIFSTOPPED(status));
+
+    EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
+    const std::map<std::string, std::string> found = Folder();
+    for (const std::string& name : names) EXPECT_EQ(found.at(name), "old") << name;
+    EXPECT_TRUE(found.contains(fmt::format("saves.{}.journal", writer)));
+
+    kill(writer, SIGCONT);
+    waitpid(writer, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(Start(), "new");
+}
+
+TEST_F(Commits, ABatchThatFailedOnceItsJournalWasInPlaceIsCompletedBeforeTheNextBatch) {
+    Fill("old");
+    StorageFaults::FailOnce("rename price.PID.tmp price", EIO);
+    Files::Batch first(dataFolder.path);
+    first.Remove(dataFolder.path / "coins");
+    first.Write(dataFolder.path / "price", "one");
+    first.Write(dataFolder.path / "skin", "one");
+    Files::Commit(std::move(first));
+    EXPECT_FALSE(Files::Settle());
+    EXPECT_EQ(TakeErrors(), 1);
+
+    // It goes again with the next, which writes the coins again and puts the price back as it was on the disk.
+    Files::Batch second(dataFolder.path);
+    second.Write(dataFolder.path / "coins", "two");
+    second.Write(dataFolder.path / "price", "old");
+    Files::Commit(std::move(second));
+    EXPECT_TRUE(Files::Settle());
+
+    EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
+    EXPECT_THAT(Folder(), ElementsAre(Pair("coins", "two"), Pair("price", "old"), Pair("skin", "one")));
+}
+
+TEST_F(Commits, ABatchThatFailsBeforeItsJournalIsInPlaceLeavesNothingOnTheDisk) {
+    for (const char* call : {"fsync skin.PID.tmp", "fsync saves.PID.journal.PID.tmp",
+                             "rename saves.PID.journal.PID.tmp saves.PID.journal"}) {
+        SCOPED_TRACE(call);
+        Fill("old");
+        StorageFaults::FailOnce(call, ENOSPC);
+        Commit("new");
+        EXPECT_FALSE(Files::Settle());
+        EXPECT_EQ(TakeErrors(), 1);
+        EXPECT_THAT(Folder(), ElementsAre(Pair("coins", "old"), Pair("price", "old"), Pair("skin", "old")));
+
+        // It goes with the next batch.
+        Files::Commit(Files::Batch(dataFolder.path));
+        EXPECT_TRUE(Files::Settle());
+        EXPECT_EQ(Start(), "new");
+    }
 }
 
 TEST_F(StorageTest, PreferencesKeepTheirTypesOnceSavedByLeaving) {
