@@ -411,6 +411,8 @@ std::vector<std::string> List(const Path& folder) {
 void Write(const Path& file, std::string_view bytes) {
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
     const Path folder = file.has_parent_path() ? file.parent_path() : Path(".");
+    // Outside the data folder itself, no start sweeps what a kill in mid-write left: each write sweeps its own.
+    SweepCopies(folder, [name = file.filename().string()](std::string_view copied) { return copied == name; });
     const Path beside = CopyBeside(file, getpid());
     try {
         WriteDurably(beside, bytes);

@@ -36,8 +36,8 @@ bool Exists(const Path& file);
 std::vector<std::string> List(const Path& folder);
 
 /// Writes beside the file, syncs, and renames over it, so that a crash or a power cut leaves the old content or the
-/// new, never a part. Creates missing folders. Throws `std::system_error`. It waits for the disk: saves of the
-/// player's progress are a `Batch`.
+/// new, never a part. Creates missing folders, and removes the copies of the same file that ended processes left.
+/// Throws `std::system_error`. It waits for the disk: saves of the player's progress are a `Batch`.
 void Write(const Path& file, std::string_view bytes);
 
 /// Changes to the files of one folder that reach the disk together: after a kill or a power cut at any moment, the

@@ -291,6 +291,21 @@ TEST_F(Commits, ABatchThatFailsBeforeItsJournalIsInPlaceLeavesNothingOnTheDisk) 
     }
 }
 
+TEST_F(StorageTest, AWriteSweepsTheCopiesOfItsOwnFileThatEndedProcessesLeft) {
+    const pid_t ended = EndedProcess();
+    const Files::Path folder = dataFolder.path / "cache", file = folder / "list.xml";
+    const Files::Path left = folder / fmt::format("list.xml.{}.tmp", ended);
+    const Files::Path kept[] = {folder / fmt::format("list.xml.{}.tmp", getppid()),
+                                folder / fmt::format("notes.xml.{}.tmp", ended),
+                                folder / fmt::format("deep/list.xml.{}.tmp", ended)};
+    for (const Files::Path& copy : kept) Files::Write(copy, "whole");
+    Files::Write(left, "half");
+
+    Files::Write(file, "list");
+    EXPECT_FALSE(std::filesystem::exists(left));
+    for (const Files::Path& copy : kept) EXPECT_EQ(Files::Read(copy), "whole") << copy;
+}
+
 TEST_F(StorageTest, PreferencesKeepTheirTypesOnceSavedByLeaving) {
     Preferences::SetInt("int", -2);
     Preferences::SetFloat("whole", 2);
