@@ -70,9 +70,10 @@ bool HasSomethingToDraw(const Object& arms) {
     });
 }
 
-/// Losing the focus saves everything: what that costs the main thread, and how long the save takes to be synced to
-/// the disk. The files are made to differ from what the disk holds, or most would be passed over as unchanged.
-std::pair<double, double> SaveMs(Session& game) {
+/// A forced save, as between levels and after a purchase, saves everything: what that costs the main thread, and how
+/// long the save takes to be synced to the disk. The files are made to differ from what the disk holds, or most would
+/// be passed over as unchanged.
+std::pair<double, double> SaveMs() {
     using Clock = std::chrono::steady_clock;
     MorvekPackages::Tech::BinaryPrefs::DataToSave();
     Files::Settle();
@@ -81,11 +82,10 @@ std::pair<double, double> SaveMs(Session& game) {
     }
     Preferences::SetInt("Benchmark", Preferences::GetInt("Benchmark") + 1);
     const auto began = Clock::now();
-    game.SetFocus(false);
+    MorvekPackages::Tech::BinaryPrefs::ForceSave();
     const std::chrono::duration<double, std::milli> handedOver = Clock::now() - began;
     Files::Settle();
     const std::chrono::duration<double, std::milli> synced = Clock::now() - began;
-    game.SetFocus(true);
     return {handedOver.count(), synced.count()};
 }
 
@@ -149,7 +149,7 @@ void Figures::Campaign() {
     AtMost("racing frame, 99th percentile", racing.Percentile(99), 4, "ms");
     AtMost("racing frame, longest", racing.Percentile(100), 16, "ms");
     AtMost("longest frame of a level change", between.Percentile(100), 50, "ms");
-    const auto [savingMs, syncedMs] = SaveMs(game);
+    const auto [savingMs, syncedMs] = SaveMs();
     AtMost("saving everything, on the main thread", savingMs, 2, "ms");
     Note(fmt::format("saving everything, until its {} files are synced", SavedFiles()), syncedMs, "ms");
 

@@ -80,8 +80,11 @@ void Engine::SetFocus(bool focused) {
     Application::focused = focused;
     World::BroadcastFocus(focused);
     Application::focusChanged.Raise(focused);
+    if (focused) return;
     // Coins have just been saved. Were the game killed now, what they bought must not be lost.
-    if (!focused) Preferences::Save();
+    Preferences::Save();
+    // A game that has lost focus may be killed at any moment, and nobody is playing while it waits for the disk.
+    Files::Settle();
 }
 
 void Engine::Leave() {
@@ -91,7 +94,6 @@ void Engine::Leave() {
     Application::quitting.Raise();
     // Even a window that had no focus loses it once more: the hooks above may have paid something.
     Application::focused = true;
+    // This also waits for the disk: the process may end as soon as it returns.
     SetFocus(false);
-    // The process may end as soon as this returns.
-    Files::Settle();
 }

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <filesystem>
 #include <mutex>
+#include <thread>
 
 #include <dlfcn.h>
 #include <fmt/format.h>
@@ -17,6 +18,7 @@ std::vector<std::string> calls;
 int untilSignal = 0, signalSent = SIGKILL;
 std::string failing;
 int failure = 0;
+std::chrono::microseconds delay{0};
 
 template <class Function>
 Function* Real(const char* name) {
@@ -38,6 +40,12 @@ std::string NameOf(int fd) {
 /// Records the call, and tells whether it is to fail instead of being made.
 bool Note(std::string call) {
     std::unique_lock held(lock);
+    if (delay.count() > 0) {
+        const std::chrono::microseconds wait = delay;
+        held.unlock();
+        std::this_thread::sleep_for(wait);
+        held.lock();
+    }
     if (untilSignal > 0 && --untilSignal == 0) {
         held.unlock();
         std::raise(signalSent);
@@ -89,6 +97,11 @@ void StopBefore(int count) {
     const std::scoped_lock held(lock);
     untilSignal = count;
     signalSent = SIGSTOP;
+}
+
+void SlowDown(std::chrono::microseconds each) {
+    const std::scoped_lock held(lock);
+    delay = each;
 }
 
 void FailOnce(const std::string& call, int error) {

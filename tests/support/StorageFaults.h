@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ void Forget();
 void KillBefore(int count);
 /// Stops the process with SIGSTOP just before the `count`th call from now, as a writer still at work.
 void StopBefore(int count);
+/// Makes every call from now wait `each` first, as a slow disk would.
+void SlowDown(std::chrono::microseconds each);
 /// Makes the next call described as `call` fail with `error`, without doing anything.
 void FailOnce(const std::string& call, int error);
 

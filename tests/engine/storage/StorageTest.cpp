@@ -336,6 +336,20 @@ TEST_F(StorageTest, LosingFocusSavesThePreferences) {
     EXPECT_EQ(Preferences::GetInt("level"), 4);
 }
 
+TEST_F(StorageTest, WhatLosingFocusSavesIsOnTheDiskBeforeTheGameGoesOn) {
+    const pid_t child = fork();
+    if (child == 0) {
+        // The game may be killed as soon as it has lost focus, even on a slow disk.
+        StorageFaults::SlowDown(std::chrono::milliseconds(20));
+        Preferences::SetInt("level", 4);
+        engine.SetFocus(false);
+        std::raise(SIGKILL);
+    }
+    waitpid(child, nullptr, 0);
+    Preferences::Unload();
+    EXPECT_EQ(Preferences::GetInt("level"), 4);
+}
+
 TEST_F(StorageTest, APreferenceThatCannotBeReadCostsOnlyItselfAndTheFileIsSetAside) {
     const std::pair<std::string, std::vector<std::string>> files[] = {
         {"", {}},
