@@ -9,3 +9,6 @@ TemporaryDataFolder::TemporaryDataFolder() : path(folder.Path()) {
     Preferences::Unload();
     MorvekPackages::Tech::BinaryPrefs::SetDataToSave(std::nullopt);
 }
+
+// A save still on its way would find its folder gone.
+TemporaryDataFolder::~TemporaryDataFolder() { Files::Settle(); }
