@@ -3,6 +3,8 @@
 #include <chrono>
 #include <numeric>
 
+#include <fmt/format.h>
+
 #include "Figures.h"
 #include "content/Kit.h"
 #include "content/race/DrawingRig.h"
@@ -10,6 +12,9 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Preferences.h"
+#include "framework/save/BinaryPrefs.h"
 #include "playtest/Bot.h"
 #include "playtest/Session.h"
 #include "race/arms/Arm.h"
@@ -65,14 +70,26 @@ bool HasSomethingToDraw(const Object& arms) {
     });
 }
 
-/// Losing the focus saves everything.
-double SaveMs(Session& game) {
-    const auto began = std::chrono::steady_clock::now();
-    game.SetFocus(false);
-    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - began;
-    game.SetFocus(true);
-    return took.count();
+/// A forced save, as between levels and after a purchase, saves everything: what that costs the main thread, and how
+/// long the save takes to be synced to the disk. The files are made to differ from what the disk holds, or most would
+/// be passed over as unchanged.
+std::pair<double, double> SaveMs() {
+    using Clock = std::chrono::steady_clock;
+    MorvekPackages::Tech::BinaryPrefs::DataToSave();
+    Files::Settle();
+    for (const std::string& name : Files::List(Files::DataFolder())) {
+        if (name.ends_with(".morveksave")) std::filesystem::remove(Files::DataFolder() / name);
+    }
+    Preferences::SetInt("Benchmark", Preferences::GetInt("Benchmark") + 1);
+    const auto began = Clock::now();
+    MorvekPackages::Tech::BinaryPrefs::ForceSave();
+    const std::chrono::duration<double, std::milli> handedOver = Clock::now() - began;
+    Files::Settle();
+    const std::chrono::duration<double, std::milli> synced = Clock::now() - began;
+    return {handedOver.count(), synced.count()};
 }
+
+int SavedFiles() { return static_cast<int>(Files::List(Files::DataFolder()).size()); }
 
 /// From a home screen to that of `next`, whoever wins.
 void PlayLevel(Session& game, int next, Frames& racing, Frames& between) {
@@ -132,12 +149,14 @@ void Figures::Campaign() {
     AtMost("racing frame, 99th percentile", racing.Percentile(99), 4, "ms");
     AtMost("racing frame, longest", racing.Percentile(100), 16, "ms");
     AtMost("longest frame of a level change", between.Percentile(100), 50, "ms");
-    AtMost("saving everything", SaveMs(game), 50, "ms");
+    const auto [savingMs, syncedMs] = SaveMs();
+    AtMost("saving everything, on the main thread", savingMs, 2, "ms");
+    Note(fmt::format("saving everything, until its {} files are synced", SavedFiles()), syncedMs, "ms");
 
     for (int level = CampaignLength + 1; level <= 2 * CampaignLength; ++level) PlayLevel(game, level + 1, again, again);
     const double firstMb = std::max(racing.anonMb, between.anonMb);
-    AtMost("anonymous memory when drawing, most in 100 levels", firstMb, 120, "MB");
-    AtMost("growth of that by level 200", 100 * (again.anonMb / firstMb - 1), 5, "%");
+    AtMost("anonymous memory when drawing, most in 100 levels", firstMb, 80, "MB");
+    AtMost("growth of that by level 200", 100 * (again.anonMb / firstMb - 1), 2, "%");
 }
 
 void Figures::Drawn() {
@@ -155,5 +174,5 @@ void Figures::Drawn() {
     Note("racing frame, longest", racing.longestWallMs, "ms");
     AtMost("most draw calls in a racing frame", racing.drawCalls, 100, "");
     AtMost("longest frame of a level change", between.longestWallMs, 50, "ms");
-    AtMost("anonymous memory", std::max(racing.anonMb, between.anonMb), 120, "MB");
+    AtMost("anonymous memory", std::max(racing.anonMb, between.anonMb), 80, "MB");
 }

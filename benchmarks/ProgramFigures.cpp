@@ -49,6 +49,7 @@ private:
         while (ReadPhase(*kit) != "home") co_await NextFrame();
         co_await NextFrame();
         Figures::AtMost("from the start to the home screen", ProcessAge(), 2.5, "s");
+        Figures::AnonymousMemoryAt("on the home screen");
 
         while (!ReadDrawingPanel()) {
             co_await WaitFrames(20);
@@ -73,7 +74,8 @@ private:
         const double took = Seconds(CLOCK_MONOTONIC) - began, busy = Seconds(CLOCK_THREAD_CPUTIME_ID) - busyBefore;
         Figures::Note("frames a second in a race, which should be 60", Frames / took, "");
         Figures::Note("share of that time in which the main thread sleeps", 100 * (1 - busy / took), "%");
-        Figures::AtMost("anonymous memory", FrameMeter().Take().anonMb, 120, "MB");
+        Figures::AtMost("anonymous memory", FrameMeter().Take().anonMb, 80, "MB");
+        Figures::AnonymousMemoryAt("in the race");
         Application::Quit();
     }
 };

@@ -11,6 +11,7 @@
 #include "engine/scene/Routines.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Ticks.h"
@@ -79,8 +80,11 @@ void Engine::SetFocus(bool focused) {
     Application::focused = focused;
     World::BroadcastFocus(focused);
     Application::focusChanged.Raise(focused);
+    if (focused) return;
     // Coins have just been saved. Were the game killed now, what they bought must not be lost.
-    if (!focused) Preferences::Save();
+    Preferences::Save();
+    // A game that has lost focus may be killed at any moment, and nobody is playing while it waits for the disk.
+    Files::Settle();
 }
 
 void Engine::Leave() {
@@ -90,5 +94,6 @@ void Engine::Leave() {
     Application::quitting.Raise();
     // Even a window that had no focus loses it once more: the hooks above may have paid something.
     Application::focused = true;
+    // This also waits for the disk: the process may end as soon as it returns.
     SetFocus(false);
 }

@@ -11,7 +11,7 @@ public:
     /// Advances everything by one frame. Drawing is the host's business, and comes after.
     void Frame(double realSeconds);
 
-    /// Losing it saves the preferences, after the hooks.
+    /// Losing it saves the preferences, after the hooks, and returns once every save is on the disk.
     void SetFocus(bool focused);
 
     /// The one way out: pause and quit hooks with everything alive, then loss of focus, then the preferences are saved.

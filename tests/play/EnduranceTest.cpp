@@ -217,13 +217,19 @@ TEST_P(Endurance, AKillEvenInMidSaveLeavesEveryFileWhole) {
         int status = 0;
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        // A player's own files that happen to be named as copies are, when the data folder is one of theirs.
+        const fs::path foreign[] = {options.dataFolder / fmt::format("report.{}.tmp", child),
+                                    options.dataFolder / fmt::format("notes/deep/report.{}.tmp", child)};
+        for (const fs::path& file : foreign) Files::Write(file, "mine");
 
         Play([&](Session& game) {
             for (const fs::path& file : SaveFiles()) EXPECT_NE(BinaryPrefs::GetObject(file.stem()).index(), 0u) << file;
-            // The copy that a cut-short save leaves beside its file is swept away at the start.
-            for (const fs::path& file : fs::directory_iterator(options.dataFolder))
-                EXPECT_NE(file.extension().string(), ".tmp") << file;
             Load(game);
+            // The copies that a cut-short save leaves beside its files are swept away as each store first reads.
+            for (const fs::path& file : fs::directory_iterator(options.dataFolder)) {
+                EXPECT_TRUE(file.extension() != ".tmp" || file.filename().string().starts_with("report.")) << file;
+            }
+            for (const fs::path& file : foreign) EXPECT_EQ(Files::Read(file), "mine") << file;
             const Belongings kept = Belongings::Of(game);
             EXPECT_EQ(kept.level, before.level);
             EXPECT_EQ(kept.skins, before.skins);
@@ -453,6 +459,25 @@ TEST_P(Hardship, AsShippedTheGameConnectsToNobody) {
     Play([](Session& game) {
         Bot(game).Race();
         Bot(game).Home();
+    });
+}
+
+TEST_P(Hardship, AKillAfterALevelKeepsTheCoinsWonWithIt) {
+    const Playtest::TemporaryFolder outbox;
+    const fs::path report = outbox.Path() / "won";
+    Play([&](Session& game) {
+        for (int level = 0; level < 2; ++level) {
+            Bot(game).Race();
+            Bot(game).Home();
+        }
+        Files::Write(report, Belongings::Of(game).ToText());
+        game.Kill();
+    });
+    const Belongings won = Belongings::FromText(Files::Read(report).value_or(""));
+    ASSERT_GE(won.level, 2);
+    Play([&](Session& game) {
+        Load(game);
+        EXPECT_EQ(Belongings::Of(game).ToText(), won.ToText());
     });
 }
 

@@ -7,3 +7,6 @@ TemporaryDataFolder::TemporaryDataFolder() : path(folder.Path()) {
     Files::UseDataFolder(path);
     Preferences::Unload();
 }
+
+// A save still on its way would find its folder gone.
+TemporaryDataFolder::~TemporaryDataFolder() { Files::Settle(); }

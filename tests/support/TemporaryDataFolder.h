@@ -8,6 +8,9 @@
 class TemporaryDataFolder {
 public:
     TemporaryDataFolder();
+    ~TemporaryDataFolder();
+    TemporaryDataFolder(const TemporaryDataFolder&) = delete;
+    TemporaryDataFolder& operator=(const TemporaryDataFolder&) = delete;
 
 private:
     Playtest::TemporaryFolder folder;

@@ -80,7 +80,7 @@ Ref<Mesh> TriangleOf(const Mesh& mesh, std::size_t triangle) {
     for (std::size_t corner = 0; corner < 3; ++corner) {
         const std::uint32_t i = mesh.triangles[3 * triangle + corner];
         shard.Vertex(mesh.vertices[i], mesh.normals[i], mesh.uvs.empty() ? Vec2(0) : mesh.uvs[i],
-                     mesh.colors.empty() ? Color::White : mesh.colors[i]);
+                     mesh.colors.empty() ? Color::White : mesh.colors[i].ToColor());
     }
     shard.Triangle(0, 1, 2);
     shard.Triangle(2, 1, 0);

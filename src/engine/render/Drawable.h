@@ -39,7 +39,7 @@ public:
     virtual void Draw(DrawList& /*list*/, const Camera* /*camera*/) {}
     /// Where it counts as being, for far to near.
     virtual Vec3 SortingPoint() const { return Owner().Position(); }
-    /// What it draws has hard outlines, which want multisampling. Sprites, boxes and glyphs don't.
+    /// What it draws has hard outlines, which want smoothing. Sprites, boxes and glyphs don't.
     virtual bool HasHardEdges() const { return false; }
 
     /// Breaks ties in sorting: of two, the one enabled later is drawn later.

@@ -5,6 +5,7 @@
 
 #include "engine/core/Bounds.h"
 #include "engine/core/Color.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Assets.h"
 
 /// Triangles, clockwise when seen from the front. Renderers and colliders share a mesh, and go empty if it is
@@ -14,7 +15,8 @@ public:
     std::vector<Vec3> vertices;
     std::vector<Vec3> normals;  ///< one for each vertex
     std::vector<Vec2> uvs;      ///< one for each vertex, or none
-    std::vector<Color> colors;  ///< one for each vertex, or none
+    std::vector<Pixel>
+        colors;  ///< one for each vertex, or none: a quarter of the memory of `Color`, and all a screen shows
     std::vector<std::uint32_t> triangles;
 
     /// Call after changing the lists: it measures the bounds and tells whoever has cached the old shape.

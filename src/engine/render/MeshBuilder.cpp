@@ -5,7 +5,8 @@
 MeshBuilder::MeshBuilder(const Mesh& mesh) : triangles(mesh.triangles) {
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
         Vertex(mesh.vertices[i], i < mesh.normals.size() ? mesh.normals[i] : Math::Up,
-               i < mesh.uvs.size() ? mesh.uvs[i] : Vec2(0), i < mesh.colors.size() ? mesh.colors[i] : Color::White);
+               i < mesh.uvs.size() ? mesh.uvs[i] : Vec2(0),
+               i < mesh.colors.size() ? mesh.colors[i].ToColor() : Color::White);
     }
 }
 
@@ -88,7 +89,8 @@ void MeshBuilder::WriteTo(Mesh& mesh) const {
     copy(&Corner::normal, mesh.normals);
     copy(&Corner::uv, mesh.uvs);
     if (std::ranges::any_of(corners, [](const Corner& corner) { return corner.color != Color::White; })) {
-        copy(&Corner::color, mesh.colors);
+        mesh.colors.reserve(corners.size());
+        for (const Corner& corner : corners) mesh.colors.push_back(Pixel::From(corner.color));
     }
     mesh.triangles = triangles;
     mesh.Commit();

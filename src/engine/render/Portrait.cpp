@@ -97,7 +97,7 @@ Bitmap PaintPortrait(const Mesh& mesh, int side, Color edge, float edgeWidth) {
 
     const auto corner = [&](std::size_t index) {
         const std::uint32_t vertex = mesh.triangles[index];
-        const Color paint = mesh.colors.empty() ? Color::White : mesh.colors[vertex];
+        const Color paint = mesh.colors.empty() ? Color::White : mesh.colors[vertex].ToColor();
         return Plate::Corner{(mesh.vertices[vertex] - bounds.center) * zoom + half, Lit(paint, mesh.normals[vertex])};
     };
     for (std::size_t i = 0; i < mesh.triangles.size(); i += 3) plate.Draw(corner(i), corner(i + 1), corner(i + 2));

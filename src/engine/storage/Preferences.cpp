@@ -27,6 +27,8 @@ struct Store {
 
 std::optional<Store> loaded;
 
+constexpr std::string_view FileName = "preferences.json";
+
 /// JSON has no way to write what isn't finite.
 float Finite(double value) {
     constexpr double Largest = std::numeric_limits<float>::max();
@@ -43,30 +45,90 @@ std::optional<Value> ToValue(const Json& json) {
     return std::nullopt;
 }
 
-Values ReadValues(const Files::Path& file) {
-    std::error_code error;
-    if (!std::filesystem::exists(file, error)) return {};
-
-    const Json json = Json::parse(Files::Read(file).value_or(""), nullptr, false);
-    if (!json.is_object()) {
-        const Files::Path aside = file.string() + ".bad";
-        std::filesystem::rename(file, aside, error);
-        fmt::print(stderr, "The preferences cannot be read, and are set aside as {}.\n", aside.string());
-        return {};
+/// The position of the comma or brace that ends the member that begins at `at`, or of the line's end in a text that
+/// never closes, since the file has a member a line; the text's end if there is neither.
+std::size_t EndOfMember(std::string_view text, std::size_t at) {
+    int depth = 0;
+    for (bool inString = false; at < text.size(); ++at) {
+        const char letter = text[at];
+        if (inString) {
+            if (letter == '\n') return at;
+            if (letter == '\\') {
+                ++at;
+            } else if (letter == '"') {
+                inString = false;
+            }
+        } else if (letter == '"') {
+            inString = true;
+        } else if (letter == '[' || letter == '{') {
+            ++depth;
+        } else if ((letter == ']' || letter == '}') && depth > 0) {
+            --depth;
+        } else if (depth == 0 && (letter == ',' || letter == '}')) {
+            return at;
+        }
     }
+    return at;
+}
+
+/// What could be read of a file, member by member, so that one bad spot costs only its own entry. A member counts
+/// only once the comma or the brace after it is seen: a file cut short in a number would otherwise give a smaller one.
+struct Salvage {
+    Values values;
+    bool damaged = false;
+};
+
+Salvage ReadMembers(std::string_view text) {
+    Salvage read;
+    const auto skipSpace = [&](std::size_t at) { return std::min(text.find_first_not_of(" \t\r\n", at), text.size()); };
+    std::size_t at = skipSpace(0);
+    if (at == text.size() || text[at] != '{') return {{}, true};
+    for (at = skipSpace(at + 1); at < text.size() && text[at] != '}'; at = skipSpace(at)) {
+        const std::size_t end = EndOfMember(text, at);
+        const Json member = Json::parse(fmt::format("{{{}}}", text.substr(at, end - at)), nullptr, false);
+        if (end == text.size() || member.size() != 1 || !member.is_object()) {
+            read.damaged = true;
+        } else if (const std::optional<Value> value = ToValue(member.begin().value())) {
+            read.values.insert_or_assign(member.begin().key(), *value);
+        }
+        at = end + (end < text.size() && text[end] != '}');
+    }
+    if (at == text.size() || skipSpace(at + 1) != text.size()) read.damaged = true;
+    return read;
+}
+
+Salvage ReadValues(const Files::Path& file) {
+    const std::optional<std::string> text = Files::Read(file);
+    if (!text) return {};
 
     // One odd entry is no reason to lose the others.
-    Values values;
-    for (const auto& entry : json.items()) {
-        if (const std::optional<Value> value = ToValue(entry.value())) values.emplace(entry.key(), *value);
+    const Json json = Json::parse(*text, nullptr, false);
+    if (json.is_object()) {
+        Values values;
+        for (const auto& entry : json.items()) {
+            if (const std::optional<Value> value = ToValue(entry.value())) values.emplace(entry.key(), *value);
+        }
+        return {values};
     }
-    return values;
+
+    const Salvage salvage = ReadMembers(*text);
+    const std::optional<Files::Path> aside = Files::SetAside(file);
+    const std::string where = aside ? "set aside as " + aside->string() : "cannot be set aside";
+    if (salvage.values.empty()) {
+        fmt::print(stderr, "The preferences cannot be read, and are {}.\n", where);
+    } else {
+        fmt::print(stderr, "Some preferences cannot be read, and the file is {}.\n", where);
+    }
+    return salvage;
 }
 
 Store& TheStore() {
     if (!loaded) {
-        const Files::Path file = Files::DataFolder() / "preferences.json";
-        loaded = Store{file, ReadValues(file)};
+        const Files::Path file = Files::DataFolder() / FileName;
+        Files::SweepCopies(Files::DataFolder(), [](std::string_view name) { return name == FileName; });
+        Salvage read = ReadValues(file);
+        // What was damaged goes at the next save, which leaves only what could be read.
+        loaded = Store{file, std::move(read.values), read.damaged};
     }
     return *loaded;
 }
@@ -111,18 +173,19 @@ void DeleteAll() {
 bool Save() {
     if (!loaded || !loaded->changed) return true;
     if (!Files::CanSave()) return false;
+    Files::Batch batch(Files::DataFolder());
+    Save(batch);
+    Files::Commit(std::move(batch));
+    return true;
+}
 
+void Save(Files::Batch& batch) {
+    if (!loaded || !loaded->changed) return;
     Json json = Json::object();
     for (const auto& [key, value] : loaded->values)
         json[key] = std::visit([](const auto& v) { return Json(v); }, value);
-    try {
-        Files::Write(loaded->file, json.dump(2, ' ', false, Json::error_handler_t::replace) + '\n');
-    } catch (const std::system_error& error) {
-        Log::Error("The preferences were not saved: {}", error.what());
-        return false;
-    }
+    batch.Write(loaded->file, json.dump(2, ' ', false, Json::error_handler_t::replace) + '\n');
     loaded->changed = false;
-    return true;
 }
 
 void Unload() { loaded.reset(); }

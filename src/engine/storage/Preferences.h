@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/storage/Files.h"
+
 /// Small named values that outlast the run, in `preferences.json` of the data folder.
 ///
 /// A key holds one integer, float or text; reading it as another type gives the fallback. Changes reach the disk on
@@ -21,8 +23,10 @@ bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 
-/// Writes the file if anything has changed. Returns false, and logs why, if it could not.
+/// Commits the file if anything has changed. Returns false if the data folder cannot be written.
 bool Save();
+/// Adds the file to a batch of the data folder if anything has changed, so that it reaches the disk with the rest.
+void Save(Files::Batch& batch);
 
 /// Forgets what is in memory, saved or not: the next use reads the file again.
 void Unload();

@@ -3,13 +3,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
-#include "engine/storage/Preferences.h"
 #include "engine/tween/Tween.h"
 #include "framework/components/MenuManagerBase.h"
 #include "framework/feedback/HapticHelper.h"
 #include "framework/flow/FadeManager.h"
 #include "framework/flow/QvSceneManager.h"
 #include "framework/levels/CurrentLevel.h"
+#include "framework/save/BinaryPrefs.h"
 #include "framework/settings/IColorManager.h"
 #include "platform/Analytics.h"
 #include "services/studio/QvDremble.h"
@@ -224,7 +224,8 @@ void IGameManager::ReloadLevel() {
 void IGameManager::FadeInGameEndCallBack() {
     RequestInterstitial("");
     onMainSceneWillBeReload->Raise();
-    Preferences::Save();
+    // The coins won with a level are saved with it, or a crash would keep the level and lose them.
+    MorvekPackages::Tech::BinaryPrefs::ForceSave();
 
     Tween::After(this, 1.f / 60, [this] {
         Physics::SetAutoSimulation(false);

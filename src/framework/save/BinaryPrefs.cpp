@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Application.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Preferences.h"
 
 namespace MorvekPackages::Tech {
 namespace {
@@ -26,14 +27,29 @@ bool Accept(const std::string& key) {
     return false;
 }
 
+bool IsSaveFile(std::string_view name) { return name.ends_with(Extension); }
+
 std::vector<Files::Path> ListSaveFiles() {
     std::vector<Files::Path> files;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(Files::DataFolder(), error)) {
-        if (entry.path().extension() == Extension && entry.is_regular_file(error)) files.push_back(entry.path());
+    for (const std::string& name : Files::List(Files::DataFolder())) {
+        if (IsSaveFile(name)) files.push_back(Files::DataFolder() / name);
     }
     std::ranges::sort(files);
     return files;
+}
+
+/// Moves a damaged file out of the way, so that it is reported once and its key can be saved again, but keeps its
+/// bytes for whoever wants to look at them.
+void SetDamagedFileAside(const Files::Path& file) {
+    if (!Files::CanSave()) return Log::Warning("The save file {} is damaged.", file.string());
+    const std::optional<Files::Path> aside = Files::SetAside(file);
+    if (aside) {
+        Files::Batch removal(Files::DataFolder());
+        removal.Remove(file);
+        Files::Commit(std::move(removal));
+    }
+    Log::Warning("The save file {} is damaged, and {}.", file.string(),
+                 aside ? "is set aside as " + aside->filename().string() : "cannot be set aside");
 }
 
 Nrbf::Root ToRoot(const SavedValue& value) {
@@ -74,6 +90,7 @@ T Get(const std::string& key, const T& fallback) {
 
 void BinaryPrefs::RunOnStart() {
     s_DataToSave.reset();
+    Files::SweepCopies(Files::DataFolder(), IsSaveFile);
     Application::focusChanged.Unsubscribe(&OnFocusChanged);
     Application::focusChanged.Subscribe(&OnFocusChanged);
 }
@@ -107,29 +124,38 @@ void BinaryPrefs::AddKey(const std::string& key, SavedValue value) {
 
 bool BinaryPrefs::HasKey(const std::string& key, bool hardCheck) {
     if (!hardCheck) return DataToSave().contains(key);
-    std::error_code error;
-    return Accept(key) && std::filesystem::is_regular_file(BinaryUtility::GetFilePathFromKey(key), error);
+    return Accept(key) && Files::Exists(BinaryUtility::GetFilePathFromKey(key));
 }
 
 void BinaryPrefs::DeleteKey(const std::string& key) {
     if (!Accept(key)) return;
-    std::error_code error;
-    std::filesystem::remove(BinaryUtility::GetFilePathFromKey(key), error);
+    if (Files::Exists(BinaryUtility::GetFilePathFromKey(key))) {
+        Files::Batch removal(Files::DataFolder());
+        removal.Remove(BinaryUtility::GetFilePathFromKey(key));
+        Files::Commit(std::move(removal));
+    }
     DataToSave().erase(key);
 }
 
 void BinaryPrefs::DeleteAll() {
-    std::error_code error;
-    for (const Files::Path& file : ListSaveFiles()) std::filesystem::remove(file, error);
+    Files::Batch removal(Files::DataFolder());
+    for (const Files::Path& file : ListSaveFiles()) removal.Remove(file);
+    Files::Commit(std::move(removal));
     s_DataToSave.emplace();
     Log::Info("Binary Prefs deleted");
 }
 
 bool BinaryPrefs::ForceSave() {
-    bool savedAll = true;
-    for (const auto& [key, value] : DataToSave()) savedAll &= BinaryUtility::BinaryProcessSet(key, value);
-    if (savedAll) s_DataToSave.reset();
-    return savedAll;
+    if (!Files::CanSave()) return false;
+    Files::Batch batch(Files::DataFolder());
+    bool staged = true;
+    for (const auto& [key, value] : DataToSave()) staged &= BinaryUtility::BinaryProcessSet(batch, key, value);
+    // A save is all or nothing: coins must never reach the disk without what they paid for.
+    if (!staged) return false;
+    Preferences::Save(batch);
+    Files::Commit(std::move(batch));
+    s_DataToSave.reset();
+    return true;
 }
 
 BinaryPrefs::Data BinaryPrefs::GetAll() {
@@ -167,7 +193,8 @@ std::string GetKeyFromPath(const std::filesystem::path& path) { return path.stem
 
 SavedValue BinaryProcessGet(const std::string& key) {
     if (!Accept(key)) return {};
-    const std::optional<std::string> stream = Files::Read(GetFilePathFromKey(key));
+    const Files::Path file = GetFilePathFromKey(key);
+    const std::optional<std::string> stream = Files::Read(file);
     if (!stream) {
         Log::Error("You're trying to load data from a not exiting file");
         return {};
@@ -176,19 +203,28 @@ SavedValue BinaryProcessGet(const std::string& key) {
         return FromRoot(Nrbf::Read(*stream));
     } catch (const Nrbf::Error& error) {
         Log::Info("Failed to deserialize. Reason : {}", error.what());
+        SetDamagedFileAside(file);
         return {};
     }
 }
 
-bool BinaryProcessSet(const std::string& key, const SavedValue& value) {
-    if (!Accept(key) || !Files::CanSave()) return false;
+bool BinaryProcessSet(Files::Batch& batch, const std::string& key, const SavedValue& value) {
+    if (!Accept(key)) return false;
     try {
-        Files::Write(GetFilePathFromKey(key), Nrbf::Write(ToRoot(value), Library));
+        batch.Write(GetFilePathFromKey(key), Nrbf::Write(ToRoot(value), Library));
         return true;
     } catch (const std::runtime_error& error) {
         Log::Error("Failed to serialize. Reason : {}", error.what());
         return false;
     }
+}
+
+bool BinaryProcessSet(const std::string& key, const SavedValue& value) {
+    if (!Files::CanSave()) return false;
+    Files::Batch batch(Files::DataFolder());
+    if (!BinaryProcessSet(batch, key, value)) return false;
+    Files::Commit(std::move(batch));
+    return true;
 }
 
 }  // namespace BinaryUtility

@@ -7,6 +7,7 @@
 #include <string>
 #include <variant>
 
+#include "engine/storage/Files.h"
 #include "framework/save/SavedRecord.h"
 
 namespace MorvekPackages::Tech {
@@ -53,8 +54,9 @@ public:
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
 
-    /// Writes every entry and drops the table. If any fails, the others are written all the same, the table stays for
-    /// the next try, and the result is false.
+    /// Commits every entry, and the engine's preferences with them, in one batch that reaches the disk whole, and
+    /// drops the table. If any entry cannot be written, nothing is, the table stays for the next try, and the result
+    /// is false.
     static bool ForceSave();
 
     /// These three go to the files without loading the table.
@@ -80,10 +82,12 @@ namespace BinaryUtility {
 std::filesystem::path GetFilePathFromKey(const std::string& key);
 std::string GetKeyFromPath(const std::filesystem::path& path);
 
-/// Nothing, and a line in the log, when the file is missing or damaged.
+/// Nothing, and a line in the log, when the file is missing or damaged. A damaged one is set aside.
 SavedValue BinaryProcessGet(const std::string& key);
 /// False, and a line in the log, when it fails; the file then stays as it was.
 bool BinaryProcessSet(const std::string& key, const SavedValue& value);
+/// The same, into a batch of the data folder.
+bool BinaryProcessSet(Files::Batch& batch, const std::string& key, const SavedValue& value);
 
 }  // namespace BinaryUtility
 

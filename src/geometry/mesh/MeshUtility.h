@@ -14,7 +14,7 @@ struct Changes {
     std::optional<std::vector<Vec3>> vertices;
     std::optional<std::vector<Vec3>> normals;
     std::optional<std::vector<Vec2>> uvs;
-    std::optional<std::vector<Color>> colors;
+    std::optional<std::vector<Pixel>> colors;
 };
 
 /// Makes `target` a copy of `source` with `changes`. Does nothing without a target.

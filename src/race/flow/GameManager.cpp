@@ -5,7 +5,6 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Constraints.h"
-#include "engine/storage/Preferences.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Tweens.h"
 #include "framework/components/CanvasBackground.h"
@@ -13,6 +12,7 @@
 #include "framework/components/MenuManagerBase.h"
 #include "framework/feedback/SoundManager.h"
 #include "framework/flow/FadeManager.h"
+#include "framework/save/BinaryPrefs.h"
 #include "framework/util/QvRandom.h"
 #include "race/door/PlayerSplineAnalyser.h"
 #include "race/drawing/DrawingManager.h"
@@ -303,7 +303,8 @@ void GameManager::FadeInGameEndCallBack() {
         RequestInterstitial(player->hasEnteredFinishingLine ? "level_win" : "level_fail");
     }
     onMainSceneWillBeReload->Raise();
-    Preferences::Save();
+    // The coins won with a level are saved with it, or a crash would keep the level and lose them.
+    MorvekPackages::Tech::BinaryPrefs::ForceSave();
     Tween::After(this, 1.f / 60, [this] {
         StopAllRoutines();
         ActivateNextScene();

@@ -60,8 +60,10 @@ void TintAsFarSide(const Tiles& spoke) {
         if (!tile->mesh || !tile->material) continue;
         // A look's pattern is in its vertices, which no material can lighten.
         Mesh& mesh = *tile->mesh;
-        mesh.colors.resize(mesh.vertices.size(), Color::White);
-        for (Color& color : mesh.colors) color = Math::Lerp(color * tile->material->color, Distance, 0.8f);
+        mesh.colors.resize(mesh.vertices.size(), Pixel::From(Color::White));
+        for (Pixel& color : mesh.colors) {
+            color = Pixel::From(Math::Lerp(color.ToColor() * tile->material->color, Distance, 0.8f));
+        }
         mesh.Commit();
         tile->colorOverride = Color::White;
     }

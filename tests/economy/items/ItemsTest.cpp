@@ -1,9 +1,14 @@
+#include <set>
+
+#include <sys/wait.h>
+
 #include "economy/items/CurrencyCounter.h"
 #include "economy/items/CurrencyManager.h"
 #include "economy/items/ItemManager.h"
 #include "economy/items/PaymentPicker.h"
 #include "economy/items/SkinManager.h"
 #include "engine/render/Sprite.h"
+#include "engine/storage/Files.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/save/BinaryPrefs.h"
@@ -11,6 +16,7 @@
 #include "platform/Journal.h"
 #include "services/abtest/ABTestHandler.h"
 #include "support/EngineTest.h"
+#include "support/StorageFaults.h"
 
 namespace {
 
@@ -194,6 +200,45 @@ TEST_F(Possessions, ASkinReachesTheDiskAtOnceWithTheCoinsThatPaidForIt) {
     EXPECT_FALSE(OnDisk<SavedSkin>("100").isCollected);
     EXPECT_FALSE(OnDisk<SavedSkin>("100").isUsed);
     EXPECT_EQ(selections, 1);
+}
+
+TEST_F(Possessions, AKillAnywhereInAPurchaseLeavesThePriceAndTheSkinTogether) {
+    const Ref<Skin> fox = New<Skin>(100);
+    const Ref<PaymentCurrency> payment = NewPayment(10, 1);
+    coins->SetValue(100);
+    StartManagers();
+    BinaryPrefs::ForceSave();
+    Files::Settle();
+    std::map<std::string, std::string> before;
+    for (const std::string& name : Files::List(dataFolder.path)) before[name] = *Files::Read(dataFolder.path / name);
+
+    // What the next start finds: the coins, whether the skin is owned, and the purchases made.
+    const auto saved = [&] {
+        EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
+        BinaryPrefs::RunOnStart();
+        const auto skin = BinaryPrefs::GetClass<SavedSkin>("100");
+        const auto purchases = BinaryPrefs::GetClass<SavedPaymentCurrency>("page");
+        return fmt::format("{} {} {}", BinaryPrefs::GetClass<SavedCurrency>("1")->value, skin && skin->isCollected,
+                           purchases ? purchases->numberOfPurchaseDone : 0);
+    };
+    std::set<std::string> outcomes;
+    for (int call = 1;; ++call) {
+        std::filesystem::remove_all(dataFolder.path);
+        for (const auto& [name, bytes] : before) Files::Write(dataFolder.path / name, bytes);
+        const pid_t child = fork();
+        if (child == 0) {
+            StorageFaults::KillBefore(call);
+            payment->Purchase();
+            skins->CollectSkin(fox);
+            std::_Exit(Files::Settle() ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        outcomes.insert(saved());
+        if (!WIFSIGNALED(status)) break;
+        ASSERT_LT(call, 50);
+    }
+    EXPECT_THAT(outcomes, ElementsAre("100 false 0", "90 true 1"));
 }
 
 TEST_F(Possessions, SkinsUnlockAtStartUnlessDisabled) {

@@ -24,6 +24,11 @@ struct Overlay : Drawable {
     void Draw(DrawList& list, const Camera*) override { paint(list); }
 };
 
+/// The same, in the world.
+struct Scenery : Overlay {
+    bool IsDrawnBy(const Camera* camera) const override { return camera; }
+};
+
 /// A black screen of 100 by 100, on which a world unit is 10 pixels and the origin is in the middle.
 class DrawingTest : public EngineTest {
 protected:
@@ -127,12 +132,58 @@ TEST_F(DrawingTest, ACameraDrawsIntoATextureThatTheSameFrameShows) {
     Draw();
     EXPECT_THAT(At(75, 75), Shows(Color::Red));
     EXPECT_THAT(At(75, 25), Shows(Color::Blue));
+    // Shown at three times its size, it is filtered and not blown up into blocks.
+    const auto isBetween = [](Pixel pixel) { return pixel.r > 30 && pixel.r < 225 && pixel.b > 30 && pixel.b < 225; };
+    EXPECT_GT(std::ranges::count_if(picture.pixels, isBetween), 40);
 }
 
 TEST_F(DrawingTest, ASlantedEdgeIsSmoothed) {
     AddCard({0, 0, 0}, Color::White, 6)->Owner().SetLocalEuler({0, 0, 10});
     Draw();
     EXPECT_GT(std::ranges::count_if(picture.pixels, [](Pixel pixel) { return pixel.r > 30 && pixel.r < 225; }), 100);
+}
+
+TEST_F(DrawingTest, SmoothingKeepsAPictureOverTheSceneAndFineMarksAsTheyAre) {
+    AddCard({-2, 0, 0}, Color::White, 4)->Owner().SetLocalEuler({0, 0, 10});
+    AddCard({3.05f, 3.05f, 0}, Color::White, 0.1f);  // one pixel, a pixel off an edge
+    // Pupils of one pixel by two and of three by four on a face: neither they nor the face around them may be blurred
+    // into little crosses.
+    const Color skin(0.95f, 0.8f, 0.65f), pupil(0.1f, 0.1f, 0.3f);
+    AddCard({-2, -3, 1}, skin, 3);
+    const struct {
+        Vec2 corner;
+        glm::ivec2 pixels;
+    } pupils[] = {{{-2.5f, -3.1f}, {1, 2}}, {{-1.7f, -3.2f}, {3, 4}}};
+    for (const auto& [corner, pixels] : pupils) {
+        const Vec2 size = Vec2(pixels) * 0.1f;
+        const Ref<Object> object = Object::Create("Pupil");
+        object->SetPosition(Vec3(corner + size / 2.f, 0));
+        MeshRenderer::AddTo(object, Shapes::Quad(size).Build(), Material::Unlit(pupil));
+    }
+    AddCard({2, 3, 0}, Color::Blue, 2);
+    // Stairs, as a slanted letter has: a picture that the pass would smooth if it weren't kept.
+    const auto stairs = [](int x, int y) { return x > y / 2 ? Color::White : Color::Blue; };
+    Bitmap slant(8, 8);
+    for (int i = 0; i < 64; ++i) slant.pixels[i] = Pixel::From(stairs(i % 8, i / 8));
+    const TextureRegion picture8 = Atlas::Add(slant);
+    Spawn<Scenery>()->paint = [&](DrawList& list) { list.Quad({{1, -3}, {1.8f, -2.2f}}, Color::White, picture8); };
+    Draw();
+
+    EXPECT_THAT(At(Vec3(3.05f, 3.05f, 0)), Shows(Color::White));
+    for (const auto& [corner, pixels] : pupils) {
+        for (int y = -2; y < pixels.y + 2; ++y) {
+            for (int x = -2; x < pixels.x + 2; ++x) {
+                const bool inside = x >= 0 && y >= 0 && x < pixels.x && y < pixels.y;
+                EXPECT_THAT(At(Vec3(corner + (Vec2(x, y) + 0.5f) * 0.1f, 0)), Shows(inside ? pupil : skin))
+                    << "at " << x << ", " << y << " of a pupil of " << pixels.x << " by " << pixels.y;
+            }
+        }
+    }
+    for (int y = 20; y < 28; ++y) {
+        for (int x = 60; x < 68; ++x) EXPECT_THAT(At(x, y), Shows(stairs(x - 60, y - 20))) << x << ", " << y;
+    }
+    const auto isBetween = [](Pixel pixel) { return pixel.r > 30 && pixel.r < 225; };
+    EXPECT_GT(std::ranges::count_if(picture.pixels, isBetween), 40);
 }
 
 TEST_F(DrawingTest, TheSunCastsShadowsAsTheFlagsAllow) {

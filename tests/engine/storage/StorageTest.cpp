@@ -1,4 +1,7 @@
 #include <cmath>
+#include <csignal>
+#include <fstream>
+#include <set>
 
 #include <sys/wait.h>
 
@@ -9,10 +12,12 @@
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Table.h"
 #include "support/EngineTest.h"
+#include "support/StorageFaults.h"
 
 using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Pair;
 
 namespace {
 
@@ -47,20 +52,258 @@ TEST_F(StorageTest, AnUnwritableDataFolderIsNamedOnceAndTheGameGoesOn) {
     EXPECT_EQ(Preferences::GetInt("coins"), 3);
 }
 
-TEST_F(StorageTest, WhatAnEndedProcessLeftInMidWriteIsSweptAwayButNotWhatALiveOneIsWriting) {
+/// The id of a process that has ended.
+pid_t EndedProcess() {
     const pid_t ended = fork();
     if (ended == 0) std::_Exit(0);
     waitpid(ended, nullptr, 0);
-    const Files::Path left[] = {dataFolder.path / fmt::format("1.morveksave.{}.tmp", ended),
-                                dataFolder.path / fmt::format("Promotion/Game.xml.{}.tmp", ended)};
-    const Files::Path kept[] = {dataFolder.path / fmt::format("2.morveksave.{}.tmp", getpid()),
-                                dataFolder.path / "notes.tmp", dataFolder.path / "1.morveksave"};
+    return ended;
+}
+
+TEST_F(StorageTest, AStartSweepsOnlyTheCopiesOfItsOwnFilesThatEndedProcessesLeft) {
+    const pid_t ended = EndedProcess();
+    const Files::Path left[] = {dataFolder.path / fmt::format("preferences.json.{}.tmp", ended),
+                                dataFolder.path / fmt::format("saves.{0}.journal.{0}.tmp", ended)};
+    const Files::Path kept[] = {dataFolder.path / fmt::format("preferences.json.{}.tmp", getppid()),
+                                dataFolder.path / fmt::format("report.{}.tmp", ended),
+                                dataFolder.path / fmt::format("notes/deep/report.{}.tmp", ended),
+                                dataFolder.path / fmt::format("notes/preferences.json.{}.tmp", ended),
+                                dataFolder.path / "notes.tmp"};
     for (const auto& file : left) Files::Write(file, "half");
     for (const auto& file : kept) Files::Write(file, "whole");
 
     EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
+    Preferences::Unload();
+    EXPECT_FALSE(Preferences::HasKey("level"));
     for (const auto& file : left) EXPECT_FALSE(std::filesystem::exists(file)) << file;
     for (const auto& file : kept) EXPECT_EQ(Files::Read(file), "whole") << file;
+}
+
+/// Three files, each holding `content`.
+class Commits : public StorageTest {
+protected:
+    const std::vector<std::string> names{"coins", "skin", "price"};
+
+    void Fill(const std::string& content) {
+        for (const std::string& name : names) Files::Write(dataFolder.path / name, content);
+    }
+
+    void Commit(const std::string& content) {
+        Files::Batch batch(dataFolder.path);
+        for (const std::string& name : names) batch.Write(dataFolder.path / name, content);
+        Files::Commit(std::move(batch));
+    }
+
+    /// Commits them in one batch in a process of its own, after the fault it was given.
+    template <class Setup>
+    pid_t StartCommitInAChild(const std::string& content, Setup setup) {
+        const pid_t child = fork();
+        if (child == 0) {
+            setup();
+            Commit(content);
+            std::_Exit(Files::Settle() ? 0 : 1);
+        }
+        return child;
+    }
+
+    /// The same, waiting for the child, and tells whether it was killed.
+    template <class Setup>
+    bool CommitInAChild(const std::string& content, Setup setup) {
+        lastChild = StartCommitInAChild(content, setup);
+        int status = 0;
+        waitpid(lastChild, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) || WEXITSTATUS(status) == 0);
+        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    }
+
+    /// What a start finds: the same in every file, and nothing else.
+    std::string Start() {
+        EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
+        // As each store does with the copies of its own files.
+        Files::SweepCopies(dataFolder.path, [&](std::string_view name) { return std::ranges::count(names, name); });
+        std::set<std::optional<std::string>> contents;
+        for (const std::string& name : names) contents.insert(Files::Read(dataFolder.path / name));
+        EXPECT_EQ(contents.size(), 1u);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataFolder.path), {}), std::ssize(names))
+            << "something was left behind";
+        return contents.begin()->value_or("none");
+    }
+
+    /// Where in a batch the call described as `call` comes, from 1.
+    int CallNumber(const std::string& call) {
+        Fill("old");
+        StorageFaults::Forget();
+        Commit("new");
+        Files::Settle();
+        const std::vector<std::string> calls = StorageFaults::Calls();
+        return static_cast<int>(std::ranges::find(calls, call) - calls.begin()) + 1;
+    }
+
+    /// Every file of the folder, by name.
+    std::map<std::string, std::string> Folder() const {
+        std::map<std::string, std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder.path)) {
+            std::ifstream file(entry.path(), std::ios::binary);
+            found[entry.path().filename().string()].assign(std::istreambuf_iterator<char>(file), {});
+        }
+        return found;
+    }
+
+    pid_t lastChild = 0;
+};
+
+TEST_F(Commits, ABatchSyncsEachCopyAndItsJournalBeforeTheyTakeTheirPlace) {
+    Fill("old");
+    StorageFaults::Forget();
+    CommitInAChild("new", [] {});
+    EXPECT_EQ(Start(), "new");
+
+    // The child's calls are lost with it, so it runs again here.
+    Fill("old");
+    StorageFaults::Forget();
+    Files::Batch batch(dataFolder.path);
+    for (const std::string& name : names) batch.Write(dataFolder.path / name, "new");
+    Files::Commit(std::move(batch));
+    Files::Settle();
+    const std::string folder = dataFolder.path.filename().string();
+    EXPECT_THAT(
+        StorageFaults::Calls(),
+        ElementsAre("fsync coins.PID.tmp", "fsync price.PID.tmp", "fsync skin.PID.tmp",
+                    "fsync saves.PID.journal.PID.tmp", "rename saves.PID.journal.PID.tmp saves.PID.journal",
+                    "fsync " + folder, "rename coins.PID.tmp coins", "rename price.PID.tmp price",
+                    "rename skin.PID.tmp skin", "fsync " + folder, "unlink saves.PID.journal", "fsync " + folder));
+
+    StorageFaults::Forget();
+    Files::Write(dataFolder.path / "coins", "one");
+    EXPECT_THAT(StorageFaults::Calls(),
+                ElementsAre("fsync coins.PID.tmp", "rename coins.PID.tmp coins", "fsync " + folder));
+}
+
+TEST_F(Commits, AKillAnywhereInABatchOrInItsReplayLeavesAllOrNothing) {
+    std::set<std::string> outcomes;
+    for (int call = 1;; ++call) {
+        Fill("old");
+        const bool killed = CommitInAChild("new", [call] { StorageFaults::KillBefore(call); });
+        // The start that follows may be killed too: its replay must survive that as well.
+        for (int replayCall = 1; killed; ++replayCall) {
+            const pid_t child = fork();
+            if (child == 0) {
+                StorageFaults::KillBefore(replayCall);
+                std::_Exit(Files::UseDataFolder(dataFolder.path) ? 0 : 1);
+            }
+            int status = 0;
+            waitpid(child, &status, 0);
+            if (!WIFSIGNALED(status)) break;
+        }
+        outcomes.insert(Start());
+        if (!killed) break;
+        ASSERT_LT(call, 50);
+    }
+    EXPECT_THAT(outcomes, ElementsAre("new", "old"));
+}
+
+TEST_F(Commits, AJournalIsCompletedWholeOrNotAtAllWhicheverProcessHasItsWritersIdNow) {
+    const int firstPlace = CallNumber("rename coins.PID.tmp coins");
+    Fill("old");
+    ASSERT_TRUE(CommitInAChild("new", [=] { StorageFaults::KillBefore(firstPlace); }));
+    const std::map<std::string, std::string> left = Folder();
+    const std::string journal = fmt::format("saves.{}.journal", lastChild);
+    ASSERT_TRUE(left.contains(journal));
+
+    // As the killed writer left the folder, but with its id given to `writer` and its journal cut to `kept` bytes.
+    const auto leave = [&](pid_t writer, std::size_t kept) {
+        std::filesystem::remove_all(dataFolder.path);
+        std::filesystem::create_directories(dataFolder.path);
+        for (const auto& [leftName, leftBytes] : left) {
+            std::string name = leftName, bytes = leftBytes;
+            if (name == journal) bytes.resize(kept);
+            const std::string from = fmt::format(".{}.", lastChild), to = fmt::format(".{}.", writer);
+            if (const std::size_t at = name.find(from); at != std::string::npos) name.replace(at, from.size(), to);
+            std::ofstream(dataFolder.path / name, std::ios::binary) << bytes;
+        }
+    };
+    // After a restart, any process may have the id, and this test's parent stands for one.
+    leave(getppid(), left.at(journal).size());
+    EXPECT_EQ(Start(), "new");
+    for (std::size_t kept = 0; kept < left.at(journal).size(); ++kept) {
+        SCOPED_TRACE(kept);
+        leave(lastChild, kept);
+        EXPECT_EQ(Start(), "old");
+    }
+}
+
+TEST_F(Commits, AStartLeavesTheJournalOfAWriterStillAtWorkAlone) {
+    const int firstPlace = CallNumber("rename coins.PID.tmp coins");
+    Fill("old");
+    const pid_t writer = StartCommitInAChild("new", [=] { StorageFaults::StopBefore(firstPlace); });
+    int status = 0;
+    waitpid(writer, &status, WUNTRACED);
+    ASSERT_TRUE(WIFSTOPPED(status));
+
+    EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
+    const std::map<std::string, std::string> found = Folder();
+    for (const std::string& name : names) EXPECT_EQ(found.at(name), "old") << name;
+    EXPECT_TRUE(found.contains(fmt::format("saves.{}.journal", writer)));
+
+    kill(writer, SIGCONT);
+    waitpid(writer, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(Start(), "new");
+}
+
+TEST_F(Commits, ABatchThatFailedOnceItsJournalWasInPlaceIsCompletedBeforeTheNextBatch) {
+    Fill("old");
+    StorageFaults::FailOnce("rename price.PID.tmp price", EIO);
+    Files::Batch first(dataFolder.path);
+    first.Remove(dataFolder.path / "coins");
+    first.Write(dataFolder.path / "price", "one");
+    first.Write(dataFolder.path / "skin", "one");
+    Files::Commit(std::move(first));
+    EXPECT_FALSE(Files::Settle());
+    EXPECT_EQ(TakeErrors(), 1);
+
+    // It goes again with the next, which writes the coins again and puts the price back as it was on the disk.
+    Files::Batch second(dataFolder.path);
+    second.Write(dataFolder.path / "coins", "two");
+    second.Write(dataFolder.path / "price", "old");
+    Files::Commit(std::move(second));
+    EXPECT_TRUE(Files::Settle());
+
+    EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
+    EXPECT_THAT(Folder(), ElementsAre(Pair("coins", "two"), Pair("price", "old"), Pair("skin", "one")));
+}
+
+TEST_F(Commits, ABatchThatFailsBeforeItsJournalIsInPlaceLeavesNothingOnTheDisk) {
+    for (const char* call : {"fsync skin.PID.tmp", "fsync saves.PID.journal.PID.tmp",
+                             "rename saves.PID.journal.PID.tmp saves.PID.journal"}) {
+        SCOPED_TRACE(call);
+        Fill("old");
+        StorageFaults::FailOnce(call, ENOSPC);
+        Commit("new");
+        EXPECT_FALSE(Files::Settle());
+        EXPECT_EQ(TakeErrors(), 1);
+        EXPECT_THAT(Folder(), ElementsAre(Pair("coins", "old"), Pair("price", "old"), Pair("skin", "old")));
+
+        // It goes with the next batch.
+        Files::Commit(Files::Batch(dataFolder.path));
+        EXPECT_TRUE(Files::Settle());
+        EXPECT_EQ(Start(), "new");
+    }
+}
+
+TEST_F(StorageTest, AWriteSweepsTheCopiesOfItsOwnFileThatEndedProcessesLeft) {
+    const pid_t ended = EndedProcess();
+    const Files::Path folder = dataFolder.path / "cache", file = folder / "list.xml";
+    const Files::Path left = folder / fmt::format("list.xml.{}.tmp", ended);
+    const Files::Path kept[] = {folder / fmt::format("list.xml.{}.tmp", getppid()),
+                                folder / fmt::format("notes.xml.{}.tmp", ended),
+                                folder / fmt::format("deep/list.xml.{}.tmp", ended)};
+    for (const Files::Path& copy : kept) Files::Write(copy, "whole");
+    Files::Write(left, "half");
+
+    Files::Write(file, "list");
+    EXPECT_FALSE(std::filesystem::exists(left));
+    for (const Files::Path& copy : kept) EXPECT_EQ(Files::Read(copy), "whole") << copy;
 }
 
 TEST_F(StorageTest, PreferencesKeepTheirTypesOnceSavedByLeaving) {
@@ -93,17 +336,65 @@ TEST_F(StorageTest, LosingFocusSavesThePreferences) {
     EXPECT_EQ(Preferences::GetInt("level"), 4);
 }
 
-TEST_F(StorageTest, UnreadablePreferencesAreSetAsideButOneOddEntryCostsOnlyItself) {
-    for (const std::string junk : {"", "{\"level\": 4", "[1]"}) {
-        Files::Write(preferencesFile, junk);
-        Preferences::Unload();
-        EXPECT_FALSE(Preferences::HasKey("level"));
-        EXPECT_EQ(Files::Read(dataFolder.path / "preferences.json.bad"), junk);
+TEST_F(StorageTest, WhatLosingFocusSavesIsOnTheDiskBeforeTheGameGoesOn) {
+    const pid_t child = fork();
+    if (child == 0) {
+        // The game may be killed as soon as it has lost focus, even on a slow disk.
+        StorageFaults::SlowDown(std::chrono::milliseconds(20));
+        Preferences::SetInt("level", 4);
+        engine.SetFocus(false);
+        std::raise(SIGKILL);
     }
-    Files::Write(preferencesFile, R"({"level": 4, "odd": [], "huge": 99999999999})");
+    waitpid(child, nullptr, 0);
     Preferences::Unload();
     EXPECT_EQ(Preferences::GetInt("level"), 4);
-    EXPECT_FALSE(Preferences::HasKey("huge"));
+}
+
+TEST_F(StorageTest, APreferenceThatCannotBeReadCostsOnlyItselfAndTheFileIsSetAside) {
+    const std::pair<std::string, std::vector<std::string>> files[] = {
+        {"", {}},
+        {"[1]", {}},
+        {R"({"level": 4)", {}},
+        {R"({"level": 4, "odd": [], "huge": 99999999999})", {"level"}},
+        {"{\n  \"big\": 1e400,\n  \"level\": 4,\n  \"name\": \"Ann\"\n}\n", {"level", "name"}},
+        {"{\"\xff\": 1, \"level\": 4}", {"level"}},
+        {"{\"level\": 4, \"cut\": \"half\n  \"name\": \"Ann\"}", {"level", "name"}},
+        {R"({"level": 4, "name": "Ann", "tail": 12)", {"level", "name"}},
+        {R"({"level": 4}  junk)", {"level"}},
+    };
+    for (const auto& [text, readable] : files) {
+        SCOPED_TRACE(text);
+        std::filesystem::remove_all(dataFolder.path);
+        Files::Write(preferencesFile, text);
+        Preferences::Unload();
+        std::vector<std::string> read;
+        for (const char* key : {"level", "name", "huge", "big", "cut", "tail"}) {
+            if (Preferences::HasKey(key)) read.emplace_back(key);
+        }
+        EXPECT_EQ(read, readable);
+        EXPECT_EQ(Preferences::GetInt("level", 4), 4);
+        const bool damaged = text.find("huge") == std::string::npos;
+        EXPECT_EQ(Files::Read(dataFolder.path / "preferences.json.bad"), damaged ? std::optional(text) : std::nullopt);
+
+        // What was read is saved whole at once, and the damage is gone.
+        EXPECT_TRUE(Preferences::Save());
+        Files::Settle();
+        Preferences::Unload();
+        EXPECT_EQ(Preferences::HasKey("level"), !readable.empty());
+    }
+}
+
+TEST_F(StorageTest, ADamagedFileSetAsideNeverReplacesOneSetAsideBefore) {
+    const Files::Path bad = dataFolder.path / "preferences.json.bad",
+                      second = dataFolder.path / "preferences.json.2.bad";
+    for (const std::string damaged : {"{first", "{second", "{second", "{first"}) {
+        Files::Write(preferencesFile, damaged);
+        Preferences::Unload();
+        Preferences::HasKey("level");
+    }
+    EXPECT_EQ(Files::Read(bad), "{first");
+    EXPECT_EQ(Files::Read(second), "{second");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataFolder.path), {}), 3);
 }
 
 TEST(TableTest, ReadsTypedValuesInTheOrderOfTheFile) {

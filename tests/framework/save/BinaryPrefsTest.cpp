@@ -54,7 +54,9 @@ TEST_F(BinaryPrefsTest, ValuesReachTheDiskWhenFocusIsLostAndComeBackFromIt) {
     BinaryPrefs::DeleteKey("-");
     EXPECT_FALSE(BinaryPrefs::HasKey("-", true) || BinaryPrefs::HasKey("-", false));
     BinaryPrefs::DeleteAll();
-    EXPECT_TRUE(std::filesystem::is_empty(dataFolder.path) && BinaryPrefs::DataToSave().empty());
+    EXPECT_TRUE(BinaryPrefs::DataToSave().empty());
+    Files::Settle();
+    EXPECT_TRUE(std::filesystem::is_empty(dataFolder.path));
 }
 
 TEST_F(BinaryPrefsTest, AnotherTypeReadsAsTheFallbackAndIsLeftAlone) {
@@ -84,22 +86,40 @@ TEST_F(BinaryPrefsTest, MembersAreReadByNameAndADamagedFileCostsOnlyItsOwnValue)
     EXPECT_EQ(BinaryPrefs::DataToSave().size(), 1u);
     const std::shared_ptr<Purse> purse = BinaryPrefs::GetClass<Purse>("sound");
     EXPECT_EQ(std::tuple(purse->id, purse->value, purse->owner), std::tuple(6, 9.0, "nobody"s));
-    EXPECT_THAT(
-        Journal::Take(Journal::Kind::Log),
-        testing::AllOf(testing::SizeIs(4), testing::Each(testing::StartsWith("Failed to deserialize. Reason : "))));
+    const std::vector<std::string> said = Journal::Take(Journal::Kind::Log);
+    EXPECT_EQ(std::ranges::count_if(
+                  said, [](const std::string& line) { return line.starts_with("Failed to deserialize. Reason : "); }),
+              4);
+
+    // Each damaged file is named once, and kept where it cannot be mistaken for a save.
+    BinaryPrefs::SetDataToSave(std::nullopt);
+    EXPECT_EQ(BinaryPrefs::DataToSave().size(), 1u);
+    Files::Settle();
+    for (const char* key : {"short", "junk", "foreign", "mistyped"}) {
+        EXPECT_EQ(std::ranges::count(said, fmt::format("The save file {} is damaged, and is set aside as {}.bad.",
+                                                       File(key).string(), File(key).filename().string())),
+                  1)
+            << key;
+        EXPECT_FALSE(std::filesystem::exists(File(key)));
+    }
+    EXPECT_EQ(Files::Read(dataFolder.path / "junk.morveksave.bad"), "\x93junk");
 }
 
-TEST_F(BinaryPrefsTest, AnEntryThatCannotBeSavedIsReportedKeptAndStopsNoOther) {
+TEST_F(BinaryPrefsTest, AnEntryThatCannotBeSavedHoldsBackTheWholeSaveUntilItCan) {
     std::filesystem::create_directories(File("a"));
     BinaryPrefs::SetInt("a", 1);
     BinaryPrefs::SetInt("b", 2);
-    EXPECT_FALSE(BinaryPrefs::ForceSave());
+    BinaryPrefs::ForceSave();
+    EXPECT_FALSE(Files::Settle());
     EXPECT_EQ(TakeErrors(), 1);
-    EXPECT_TRUE(BinaryPrefs::HasKey("b", true));
+    EXPECT_FALSE(std::filesystem::exists(File("b")));
+    EXPECT_EQ(BinaryPrefs::GetInt("b"), 2);
 
     std::filesystem::remove(File("a"));
-    EXPECT_TRUE(BinaryPrefs::ForceSave());
-    EXPECT_EQ(BinaryPrefs::GetInt("a"), 1);
+    BinaryPrefs::SetInt("c", 3);
+    BinaryPrefs::ForceSave();
+    EXPECT_TRUE(Files::Settle());
+    for (const char* key : {"a", "b", "c"}) EXPECT_TRUE(std::filesystem::is_regular_file(File(key))) << key;
 }
 
 TEST_F(BinaryPrefsTest, BadKeysAndUnregisteredClassesAreRefused) {
@@ -112,6 +132,7 @@ TEST_F(BinaryPrefsTest, BadKeysAndUnregisteredClassesAreRefused) {
     BinaryPrefs::SetClass("key", Unregistered());
     EXPECT_EQ(TakeErrors(), 1);
     BinaryPrefs::ForceSave();
+    Files::Settle();
     EXPECT_TRUE(std::filesystem::is_empty(dataFolder.path));
 }
 

@@ -8,10 +8,11 @@ FlatPainter::FlatPainter(GpuTextures& gpuTextures)
                                   {4, GL_FLOAT, offsetof(DrawVertex, local)},
                                   {4, GL_FLOAT, offsetof(DrawVertex, radius)}}) {}
 
-void FlatPainter::Draw(const DrawList& list, Vec2 pixels) {
+void FlatPainter::Draw(const DrawList& list, Vec2 pixels, bool keepingDetail) {
     if (list.Batches().empty()) return;
     glEnable(GL_BLEND);
-    DrawBatches(list, pixels);
+    DrawBatches(list, pixels, keepingDetail);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void FlatPainter::DrawSky(Color top, Color bottom) {
@@ -19,10 +20,10 @@ void FlatPainter::DrawSky(Color top, Color bottom) {
     sky.Begin(Mat4(1), Vec2(1));
     sky.Quad({{{{-1, -1, 1}, {}, bottom}, {{-1, 1, 1}, {}, top}, {{1, 1, 1}, {}, top}, {{1, -1, 1}, {}, bottom}}});
     glDisable(GL_BLEND);
-    DrawBatches(sky, Vec2(1));
+    DrawBatches(sky, Vec2(1), false);
 }
 
-void FlatPainter::DrawBatches(const DrawList& list, Vec2 pixels) {
+void FlatPainter::DrawBatches(const DrawList& list, Vec2 pixels, bool keepingDetail) {
     glDisable(GL_CULL_FACE);
     glDepthMask(false);
     stream.Send(std::as_bytes(std::span(list.Vertices())), list.Indices());
@@ -35,6 +36,10 @@ void FlatPainter::DrawBatches(const DrawList& list, Vec2 pixels) {
             programs.Use({batch.texture || isRoundClipped, batch.hasShapes || isRoundClipped, isRoundClipped});
         program.Set("viewProjection", list.ViewProjection());
         if (batch.texture) textures.Bind(batch.texture);
+        if (keepingDetail) {
+            glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, batch.texture ? GL_ZERO : GL_ONE,
+                                GL_ONE_MINUS_SRC_ALPHA);
+        }
 
         Gl::Switch(GL_SCISSOR_TEST, batch.clip.has_value());
         if (batch.clip) {

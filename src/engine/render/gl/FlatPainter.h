@@ -8,15 +8,17 @@ class FlatPainter {
 public:
     explicit FlatPainter(GpuTextures& gpuTextures);
 
-    /// `pixels` is the framebuffer's size, which under a lowered resolution is not the list's.
-    void Draw(const DrawList& list, Vec2 pixels);
+    /// `pixels` is the framebuffer's size, which under a lowered resolution is not the list's. `keepingDetail` is for a
+    /// scene whose edges will be smoothed: what is textured takes away the alpha below it as it covers it, and so keeps
+    /// letters and pictures from being smoothed twice.
+    void Draw(const DrawList& list, Vec2 pixels, bool keepingDetail = false);
     /// Fills what no solid has covered.
     void DrawSky(Color top, Color bottom);
 
     int TakeDrawCalls() { return stream.TakeDrawCalls(); }
 
 private:
-    void DrawBatches(const DrawList& list, Vec2 pixels);
+    void DrawBatches(const DrawList& list, Vec2 pixels, bool keepingDetail);
 
     GpuTextures& textures;
     Gl::ProgramFamily programs{"flat", {"TEXTURED", "SHAPES", "ROUND_CLIP"}};

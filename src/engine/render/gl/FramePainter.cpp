@@ -32,7 +32,7 @@ FramePainter::FramePainter() {
 
 int FramePainter::Draw(Target& screen) {
     textures.ForgetDestroyed();
-    FitSamples(screen.Size());
+    FitScene(screen.Size());
     GatherMeshes();
 
     const std::vector<const Camera*> cameras = CamerasInOrder();
@@ -41,16 +41,16 @@ int FramePainter::Draw(Target& screen) {
         const Ref<RenderTexture> texture = left.front()->targetTexture;
         const auto end =
             std::ranges::find_if(left, [&](const Camera* camera) { return camera->targetTexture != texture; });
-        DrawCameras({left.begin(), end}, textures.TargetOf(texture, screen.Size()));
+        DrawCameras({left.begin(), end}, textures.TargetOf(texture, screen.Size()), false);
         left = {end, left.end()};
     }
-    DrawCameras(left, screen);
+    DrawCameras(left, screen, true);
     DrawOverlay(screen);
     return meshPainter.TakeDrawCalls() + flatPainter.TakeDrawCalls();
 }
 
-void FramePainter::FitSamples(glm::ivec2 size) {
-    if (!samples || samples->Size() != size) samples.emplace(size);
+void FramePainter::FitScene(glm::ivec2 size) {
+    if (!scene || scene->Size() != size) scene.emplace(size);
 }
 
 void FramePainter::GatherMeshes() {
@@ -78,39 +78,41 @@ FramePainter::View FramePainter::ViewOf(const Camera& camera) const {
         if (!camera.Sees(mesh.source->Owner())) continue;
         view.meshes.push_back(&mesh);
         if (!frustum.Intersects(mesh.bounds)) continue;
-        view.needsMultisampling = true;
+        view.needsSmoothing = true;
         if (mesh.IsBlended()) view.blended.push_back({&mesh, nullptr, orderOf(*mesh.source, mesh.bounds.center)});
     }
     for (Drawable* drawable : Drawable::All()) {
         if (!drawable->IsDrawnBy(&camera)) continue;
-        view.needsMultisampling |= drawable->HasHardEdges();
+        view.needsSmoothing |= drawable->HasHardEdges();
         view.blended.push_back({nullptr, drawable, orderOf(*drawable, drawable->SortingPoint())});
     }
     std::ranges::stable_sort(view.blended, {}, &Blended::order);
     return view;
 }
 
-void FramePainter::DrawCameras(std::span<const Camera* const> cameras, Target& target) {
+void FramePainter::DrawCameras(std::span<const Camera* const> cameras, Target& target, bool isScreen) {
     std::vector<View> views;
-    std::size_t multisampledViews = 0;
+    std::size_t smoothedViews = 0;
     for (const Camera* camera : cameras) {
         views.push_back(ViewOf(*camera));
-        if (views.back().needsMultisampling) multisampledViews = views.size();
+        if (views.back().needsSmoothing) smoothedViews = views.size();
     }
 
+    // A picture for the interface keeps its alpha for what it is laid over, and so smooths everything.
+    keepingDetail = isScreen;
     for (std::size_t i = 0; i < views.size(); ++i) {
-        DrawView(views[i], target, i < multisampledViews, i == 0);
-        if (i + 1 == multisampledViews) samples->ResolveInto(target);
+        DrawView(views[i], target, i < smoothedViews, i == 0);
+        if (i + 1 == smoothedViews) scene->SmoothInto(target, keepingDetail);
     }
     target.Bind();
     if (views.empty()) ClearColor(Color::Clear);
 }
 
-void FramePainter::DrawView(const View& view, Target& target, bool multisampled, bool isFirst) {
+void FramePainter::DrawView(const View& view, Target& target, bool smoothed, bool isFirst) {
     const Camera& camera = *view.camera;
     meshPainter.Prepare(camera, view.meshes);
 
-    multisampled ? samples->BindFor(target) : target.Bind();
+    smoothed ? scene->BindFor(target) : target.Bind();
     glDepthMask(true);
     glClear(GL_DEPTH_BUFFER_BIT);
     if (camera.clear == Camera::Clear::Color) ClearColor(camera.background);
@@ -118,10 +120,10 @@ void FramePainter::DrawView(const View& view, Target& target, bool multisampled,
 
     meshPainter.DrawSolids();
     if (camera.clear == Camera::Clear::Sky) flatPainter.DrawSky(camera.skyTop, camera.skyBottom);
-    DrawBlended(view, target);
+    DrawBlended(view, target, smoothed && keepingDetail);
 }
 
-void FramePainter::DrawBlended(const View& view, const Target& target) {
+void FramePainter::DrawBlended(const View& view, const Target& target, bool keepDetail) {
     const Mat4 viewProjection = view.camera->ViewProjection();
     for (auto next = view.blended.begin(), end = view.blended.end(); next != end;) {
         std::vector<const PlacedMesh*> run;
@@ -130,7 +132,7 @@ void FramePainter::DrawBlended(const View& view, const Target& target) {
 
         list.Begin(viewProjection, view.camera->PixelSize());
         for (; next != end && !next->mesh; ++next) AddToList(*next->drawable, view.camera);
-        flatPainter.Draw(list, target.Size());
+        flatPainter.Draw(list, target.Size(), keepDetail);
     }
 }
 
@@ -184,11 +186,11 @@ void FramePainter::WarmUp() {
     }
 
     Target target{glm::ivec2(Side)};
-    FitSamples(glm::max(Screen::RenderResolution(), Side));
+    FitScene(glm::max(Screen::RenderResolution(), Side));
     DrawView(view, target, true, true);
     meshPainter.DrawBlended(view.meshes);
-    flatPainter.Draw(list, target.Size());
-    samples->ResolveInto(target);
+    for (const bool keepDetail : {false, true}) flatPainter.Draw(list, target.Size(), keepDetail);
+    scene->SmoothInto(target, true);
     target.Bind();
     flatPainter.DrawSky(camera.skyTop, camera.skyBottom);
     flatPainter.Draw(list, target.Size());

@@ -25,22 +25,24 @@ private:
         const Camera* camera = nullptr;
         std::vector<const PlacedMesh*> meshes;  ///< on its layers; one out of sight may still cast a shadow into it
         std::vector<Blended> blended;
-        bool needsMultisampling = false;
+        bool needsSmoothing = false;
     };
 
-    void FitSamples(glm::ivec2 size);
+    void FitScene(glm::ivec2 size);
     void GatherMeshes();
     View ViewOf(const Camera& camera) const;
-    void DrawCameras(std::span<const Camera* const> cameras, Target& target);
-    void DrawView(const View& view, Target& target, bool multisampled, bool isFirst);
-    void DrawBlended(const View& view, const Target& target);
+    void DrawCameras(std::span<const Camera* const> cameras, Target& target, bool isScreen);
+    void DrawView(const View& view, Target& target, bool smoothed, bool isFirst);
+    void MarkInScene(GLint stencil) const;
+    void DrawBlended(const View& view, const Target& target, bool keepDetail);
     void DrawOverlay(const Target& screen);
     void AddToList(Drawable& drawable, const Camera* camera);
 
     GpuTextures textures;
-    std::optional<SampleBuffer> samples;
+    std::optional<SceneBuffer> scene;
     MeshPainter meshPainter{textures};
     FlatPainter flatPainter{textures};
     std::vector<PlacedMesh> meshes;
     DrawList list;
+    bool keepingDetail = false;  ///< while the cameras draw for the screen
 };

@@ -53,6 +53,7 @@ public:
     // Of the program in use.
     void Set(const char* uniform, int value) const { glUniform1i(Find(uniform), value); }
     void Set(const char* uniform, float value) const { glUniform1f(Find(uniform), value); }
+    void Set(const char* uniform, Vec2 value) const { glUniform2fv(Find(uniform), 1, &value.x); }
     void Set(const char* uniform, Vec3 value) const { glUniform3fv(Find(uniform), 1, &value.x); }
     void Set(const char* uniform, Color value) const { Set(uniform, Vec3(value.r, value.g, value.b)); }
     void Set(const char* uniform, Vec4 value) const { glUniform4fv(Find(uniform), 1, &value.x); }

@@ -108,7 +108,7 @@ MeshPainter::Placement MeshPainter::AddVertices(const PlacedMesh& placed) {
 
     Vertex vertex{.color = Pixel::From(placed.color),
                   .sheen = static_cast<std::uint8_t>(Math::Clamp01(material.sheen) * 255)};
-    Color painted = Color::White;
+    Pixel painted = Pixel::From(Color::White);
     const glm::mat4x3 toWorld(placed.matrix);
     for (std::size_t i = 0; i < count; ++i) {
         vertex.position = toWorld * Vec4(mesh.vertices[i], 1);
@@ -116,7 +116,7 @@ MeshPainter::Placement MeshPainter::AddVertices(const PlacedMesh& placed) {
         if (hasUvs) vertex.uv = mesh.uvs[i] * material.textureScale + material.textureOffset;
         if (hasColors && mesh.colors[i] != painted) {
             painted = mesh.colors[i];
-            vertex.color = Pixel::From(painted * placed.color);
+            vertex.color = Pixel::From(painted.ToColor() * placed.color);
         }
         vertices.push_back(vertex);
     }

@@ -2,14 +2,6 @@
 
 namespace {
 
-constexpr int Samples = 4;
-
-void AttachMultisampled(GLenum attachment, GLuint renderbuffer, GLenum format, glm::ivec2 size) {
-    glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, Samples, format, size.x, size.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
-}
-
 void Blit(GLuint from, glm::ivec2 fromSize, GLuint to, glm::ivec2 toSize) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
@@ -22,6 +14,7 @@ void Blit(GLuint from, glm::ivec2 fromSize, GLuint to, glm::ivec2 toSize) {
 Target::Target(glm::ivec2 pixels) : size(glm::max(pixels, 1)) {
     glBindTexture(GL_TEXTURE_2D, color);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+    // What a camera draws into a texture is shown at whatever size the interface gives it, often not its own.
     Gl::SetSampling(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
@@ -47,17 +40,35 @@ Bitmap Target::Read(glm::ivec2 pixels) const {
     return bitmap;
 }
 
-SampleBuffer::SampleBuffer(glm::ivec2 pixels) : size(pixels) {
+SceneBuffer::SceneBuffer(glm::ivec2 pixels) : size(pixels) {
+    glBindTexture(GL_TEXTURE_2D, color);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+    Gl::SetSampling(GL_NEAREST, GL_NEAREST, GL_CLAMP_TO_EDGE);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    AttachMultisampled(GL_COLOR_ATTACHMENT0, color, GL_RGBA8, size);
-    AttachMultisampled(GL_DEPTH_ATTACHMENT, depth, GL_DEPTH_COMPONENT24, size);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
 }
 
-void SampleBuffer::BindFor(const Target& target) const {
+void SceneBuffer::BindFor(const Target& target) const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, target.Size().x, target.Size().y);
 }
 
-void SampleBuffer::ResolveInto(const Target& target) const {
-    Blit(framebuffer, target.Size(), target.Framebuffer(), target.Size());
+void SceneBuffer::SmoothInto(const Target& target, bool keepingDetail) {
+    target.Bind();
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, color);
+    glBindVertexArray(noVertices);
+    program.Use();
+    program.Set("picture", 0);
+    program.Set("last", Vec2(target.Size() - 1));
+    program.Set("keepingDetail", keepingDetail ? 1.f : 0.f);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glEnable(GL_DEPTH_TEST);
 }

@@ -3,7 +3,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/gl/Gl.h"
 
-/// A picture being drawn. What has smooth edges of its own goes straight into it; solids come by a `SampleBuffer`.
+/// A picture being drawn. What has smooth edges of its own goes straight into it; solids come by the `SceneBuffer`.
 class Target {
 public:
     explicit Target(glm::ivec2 pixels);
@@ -25,19 +25,24 @@ private:
     Gl::Framebuffer framebuffer;
 };
 
-/// Multisampled colour and depth. At 32 bytes a pixel there is only one, which the targets use in turn.
-class SampleBuffer {
+/// Colour and depth for what has hard edges. Its edges are smoothed on the way into a target: four samples a pixel
+/// would cost a software driver half of a frame. There is only one, which the targets use in turn.
+class SceneBuffer {
 public:
-    explicit SampleBuffer(glm::ivec2 pixels);
+    explicit SceneBuffer(glm::ivec2 pixels);
 
     glm::ivec2 Size() const { return size; }
 
     /// The target must fit inside.
     void BindFor(const Target& target) const;
-    void ResolveInto(const Target& target) const;
+    /// With `keepingDetail`, each pixel is smoothed only as far as its alpha says: see `FlatPainter::Draw`.
+    void SmoothInto(const Target& target, bool keepingDetail);
 
 private:
     glm::ivec2 size;
+    Gl::Texture color;
+    Gl::Renderbuffer depth;
     Gl::Framebuffer framebuffer;
-    Gl::Renderbuffer color, depth;
+    Gl::VertexArray noVertices;
+    Gl::Program program{"smooth"};
 };
