@@ -7,6 +7,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
+#include "framework/flow/SceneNames.h"
 #include "framework/save/BinaryPrefs.h"
 #include "platform/Settings.h"
 
@@ -18,7 +19,7 @@ Game::Game(const GameOptions& options, std::uint64_t seed) {
     MorvekPackages::Tech::BinaryPrefs::RunOnStart();
     kit = BuildContent();
     Scenes::sceneLoaded.Subscribe([](auto&&...) { Heap::GiveBackFreePages(); });
-    Scenes::Load(0);
+    Scenes::Load(SceneNames::Boot);
 }
 
 void Game::Draw(Graphics& graphics) {

@@ -21,6 +21,7 @@
 #include "content/shop/ShopScreen.h"
 #include "content/sound/Sounds.h"
 #include "engine/scene/Scenes.h"
+#include "framework/flow/SceneNames.h"
 
 namespace {
 
@@ -53,10 +54,10 @@ std::shared_ptr<const Kit> BuildContent() {
     const auto kit = std::make_shared<const Kit>();
     BuildSections(*kit);
 
-    Scenes::Add("Boot", [kit] { BuildBootScene(*kit); });
-    Scenes::Add("Advancer", [kit] { BuildAdvancerScene(*kit); });
-    Scenes::Add("Startup", [kit] { BuildStartupScene(*kit); });
-    Scenes::Add("Race", [kit] { BuildRaceScene(*kit); });
-    Scenes::Add("World map", [kit] { BuildWorldMapScene(*kit); });
+    Scenes::Add(std::string(SceneNames::Boot), [kit] { BuildBootScene(*kit); });
+    Scenes::Add(std::string(SceneNames::Advancer), [kit] { BuildAdvancerScene(*kit); });
+    Scenes::Add(std::string(SceneNames::Startup), [kit] { BuildStartupScene(*kit); });
+    Scenes::Add(std::string(SceneNames::Race), [kit] { BuildRaceScene(*kit); });
+    Scenes::Add(std::string(SceneNames::WorldMap), [kit] { BuildWorldMapScene(*kit); });
     return kit;
 }

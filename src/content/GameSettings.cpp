@@ -5,7 +5,7 @@
 #include "engine/storage/Table.h"
 #include "framework/levels/CurrentLevel.h"
 #include "framework/settings/QvDrembleSettings.h"
-#include "meta/Upgrades/UpgradePacks.h"
+#include "race/arms/UpgradePacks.h"
 #include "services/abtest/QvABTests.h"
 #include "services/studio/QvAnalytics.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/boot/SO.h"
+#include "content/boot/SO.h"
 
 class Kit;
 

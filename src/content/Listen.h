@@ -1,6 +1,9 @@
 #pragma once
 
+#include <type_traits>
+
 #include "framework/Vocabulary.h"
+#include "framework/components/TickedByChannel.h"
 
 /// Adds to `host` a listener of `channel`, and returns its response for the caller to bind.
 template <class... Args>
@@ -34,4 +37,12 @@ void ListenOn(Ref<Object> host, const Ref<T>& target, const Ref<IQvGameEvent<Arg
 template <class T, class... Args, class Method, class... Fixed>
 void Listen(const Ref<T>& target, const Ref<IQvGameEvent<Args...>>& channel, Method method, Fixed... fixed) {
     ListenOn(target->Owner(), target, channel, method, fixed...);
+}
+
+/// `Listen` for the tick of a component that moves only on a tick channel, which marks its tick as bound.
+template <class T, class... Args, class Method>
+    requires std::is_base_of_v<TickedByChannel, T>
+void ListenTick(const Ref<T>& target, const Ref<IQvGameEvent<Args...>>& channel, Method method) {
+    Listen(target, channel, method);
+    target->BindTick();
 }

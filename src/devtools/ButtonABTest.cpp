@@ -8,6 +8,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "framework/flow/SceneNames.h"
 #include "framework/util/SUtil.h"
 #include "services/abtest/ABTestHandler.h"
 #include "services/abtest/QvABTests.h"
@@ -104,6 +105,6 @@ void ButtonABTest::DestroyEverythingAndReload() {
     for (const Ref<Object>& root : Scenes::KeptRoots()) {
         if (!SurvivesReload(*root)) TearDown(root);
     }
-    Scenes::Load(1);
+    Scenes::Load(SceneNames::Advancer);
     Instantiate(Assets::Load<Object>("CANVAS UI LOADING PAGE"));
 }

@@ -2,7 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "interface/widgets/CanvasBackground.h"
+#include "framework/components/CanvasBackground.h"
 #include "race/camera/MainCameraParent.h"
 #include "race/drawing/QvLineDrawingExtrusion.h"
 #include "race/extras/TutoAnimation.h"

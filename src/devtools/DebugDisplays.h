@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/Overlay.h"
+#include "services/device/Console.h"
 
 /// A hidden tool appears at the tap after this many.
 inline constexpr int HiddenTaps = 10;
@@ -26,13 +27,13 @@ private:
 };
 
 /// A console along the bottom of the screen. Its text only grows.
-class ScrollingTextArea : public Ui::OverlayDrawer {
+class ScrollingTextArea : public Console {
 public:
     std::string text;
     int height = 300, xPadding = 0, yPadding = 0;  ///< pixels
 
     /// Stamps the text with the time, and scrolls to it.
-    void Append(const std::string& append, bool newline);
+    void Append(const std::string& append, bool newline) override;
     void OnOverlay(Ui::Overlay& overlay) override;
 
 private:

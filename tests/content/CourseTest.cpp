@@ -4,6 +4,7 @@
 #include "content/course/PortionCatalogue.h"
 #include "course/level/CheckPoint.h"
 #include "engine/physics/Physics.h"
+#include "framework/components/TickedByChannel.h"
 #include "support/TrackTest.h"
 
 namespace {
@@ -58,6 +59,22 @@ TEST_F(CourseTest, EveryKindOfPortionBuildsAndItsCheckpointIsOverGround) {
         }
         Destroy(portion->Owner());
     }
+}
+
+TEST_F(CourseTest, EveryPartOfAPortionThatMovesOnATickChannelIsBoundToIt) {
+    const PortionCatalogue& catalogue = kit.Get<PortionCatalogue>();
+    int ticked = 0;
+    for (const std::string& kind : catalogue.Kinds()) {
+        const Ref<LevelPortion> portion = Raise(catalogue.Plain(kind));
+        for (const Ref<Component>& part : portion->Owner().GetAllInChildren<Component>(Search::All)) {
+            const auto* moving = dynamic_cast<const TickedByChannel*>(part.Get());
+            if (!moving) continue;
+            ++ticked;
+            EXPECT_TRUE(moving->TickIsBound()) << kind << ": " << part->Owner().name;
+        }
+        Destroy(portion->Owner());
+    }
+    EXPECT_GT(ticked, 0);
 }
 
 TEST_F(CourseTest, AFaultyPortionEntryIsRejectedByName) {

@@ -12,7 +12,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextInput.h"
-#include "interface/widgets/CanvasBackground.h"
+#include "framework/components/CanvasBackground.h"
 #include "meta/ChestRoom/ChestRoomKeysManager.h"
 #include "meta/Quests/QuestsManager.h"
 #include "race/camera/MainCameraParent.h"

@@ -1,9 +1,9 @@
 #include <map>
 
-#include "framework/toolkit/Buttons.h"
 #include "meta/RewardModules/RVModule.h"
 #include "meta/RewardModules/RVWrapper.h"
 #include "meta/RewardModules/ResultViews.h"
+#include "services/publisher/Buttons.h"
 #include "support/EngineTest.h"
 
 using namespace MorvekPackages::Tech::Buttons;

@@ -7,6 +7,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
 #include "engine/ui/Image.h"
+#include "framework/flow/SceneNames.h"
 #include "framework/save/Nrbf.h"
 #include "interface/menu/UILoadingPage.h"
 #include "support/PlayTest.h"
@@ -28,7 +29,7 @@ class FaultyPart : public Component {
 
 class Boot : public PlayTest {
 protected:
-    static bool InRace() { return Scenes::ActiveIndex() == RaceSceneIndex; }
+    static bool InRace() { return Scenes::ActiveName() == SceneNames::Race; }
 
     /// Starts the game, waits for the race scene, and closes the window.
     void Visit() {

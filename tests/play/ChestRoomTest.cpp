@@ -4,7 +4,9 @@
 #include "content/shop/Catalogue.h"
 #include "economy/items/ItemManager.h"
 #include "economy/items/SkinManager.h"
+#include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
+#include "framework/flow/SceneNames.h"
 #include "meta/ChestRoom/ChestRoom.h"
 #include "meta/ChestRoom/ChestRoomKeysManager.h"
 #include "meta/ChestRoom/KeyCollectable.h"
@@ -216,7 +218,7 @@ TEST_P(ClosingOnAChest, PaysItsPrizeExactlyOnce) {
     });
     Play([&won](Session& game) {
         // Before the home screen, where the daily reward would add to the purse.
-        ASSERT_TRUE(game.WaitFor(30, [&] { return game.State().scene == 3; }));
+        ASSERT_TRUE(game.WaitFor(30, [&] { return game.State().scene == Scenes::IndexOf(SceneNames::Race); }));
         EXPECT_EQ(fmt::format("{} coins, {} skins", game.State().coins, SkinsOwned(game)), won);
     });
 }

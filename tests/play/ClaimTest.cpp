@@ -5,11 +5,13 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Frame.h"
+#include "framework/flow/SceneNames.h"
 #include "interface/results/LevelEndPanels.h"
 #include "interface/rewards/CoinUI.h"
 #include "interface/rewards/RewardManager.h"
 #include "interface/rewards/UICollectRewardContainer.h"
 #include "meta/TimedEvents/TemporaryEventsManager.h"
+#include "services/studio/QvDremble.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -50,7 +52,7 @@ protected:
     int GainAfterClosing(const std::function<int(Session&)>& script) {
         const int before = std::stoi(PlayAndReport([&](Session& game) { return std::to_string(script(game)); }));
         return std::stoi(PlayAndReport([](Session& game) {
-                   EXPECT_TRUE(game.WaitFor(5, [] { return Scenes::ActiveIndex() == RaceSceneIndex; }));
+                   EXPECT_TRUE(game.WaitFor(5, [] { return Scenes::ActiveName() == SceneNames::Race; }));
                    return std::to_string(Coins(game));
                })) -
                before;
@@ -128,7 +130,7 @@ TEST_P(ClaimCutShort, StillPaysInFull) {
         const int before = Offer(game, closing.coins);
         game.Tap(closing.video ? Video : Decline);
         if (closing.video) {
-            EXPECT_TRUE(game.WaitFor(5, [] { return UICollectRewardContainer::isPlayClaimX5Ad; }));
+            EXPECT_TRUE(game.WaitFor(5, [] { return QvDremble::isPlayClaimX5Ad; }));
         }
         game.Wait(closing.after);
         return before;

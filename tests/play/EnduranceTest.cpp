@@ -18,8 +18,10 @@
 
 #include "economy/items/Skin.h"
 #include "engine/core/Random.h"
+#include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Table.h"
+#include "framework/flow/SceneNames.h"
 #include "framework/save/BinaryPrefs.h"
 #include "platform/Settings.h"
 #include "support/LocalServer.h"
@@ -118,7 +120,7 @@ protected:
     Endurance() { options.seed = GetParam(); }
 
     static void Load(Session& game) {
-        ASSERT_TRUE(game.WaitFor(10, [&] { return game.State().scene == 3; }));
+        ASSERT_TRUE(game.WaitFor(10, [&] { return game.State().scene == Scenes::IndexOf(SceneNames::Race); }));
     }
 
     /// Leaves a data folder with something of everything in it.

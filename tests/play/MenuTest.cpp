@@ -1,7 +1,7 @@
 #include "content/Kit.h"
 #include "engine/ui/Canvas.h"
+#include "framework/feedback/HapticHelper.h"
 #include "interface/feedback/ButtonVibrate.h"
-#include "interface/feedback/HapticHelper.h"
 #include "interface/menu/IMenuManager.h"
 #include "platform/Settings.h"
 #include "services/popups/TipsEff.h"

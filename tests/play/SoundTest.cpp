@@ -1,6 +1,6 @@
 #include "engine/scene/Scenes.h"
 #include "framework/components/BGMAudio.h"
-#include "interface/feedback/SoundManager.h"
+#include "framework/feedback/SoundManager.h"
 #include "support/PlayTest.h"
 
 namespace {

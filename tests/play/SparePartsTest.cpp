@@ -21,10 +21,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Animator.h"
 #include "engine/storage/Table.h"
+#include "framework/feedback/SoundManager.h"
 #include "framework/pools/IQvPoolManager.h"
-#include "framework/toolkit/Buttons.h"
 #include "interface/feedback/SoundButtons.h"
-#include "interface/feedback/SoundManager.h"
 #include "interface/menu/IMenuManager.h"
 #include "interface/results/Confetti.h"
 #include "interface/rewards/Coin3DSpawnablManager.h"
@@ -40,6 +39,7 @@
 #include "services/device/KitComponents.h"
 #include "services/popups/TipsEff.h"
 #include "services/promotion/AppIcon.h"
+#include "services/publisher/Buttons.h"
 #include "services/studio/OldDeviceDetection.h"
 #include "services/studio/QvDremble.h"
 #include "support/LocalServer.h"
@@ -298,7 +298,7 @@ TEST_F(SpareParts, LabelsTakeTheirWordingAsTheyStart) {
         });
         EXPECT_TRUE(game.Sees("A Fine Day"));
         EXPECT_TRUE(game.Sees("Open Leaderboard"));
-        EXPECT_THAT(Object::FindFirst<QuenlithTools::TestLocationService>()->console->text, HasSubstr("Unable to"));
+        EXPECT_THAT(Object::FindFirst<ScrollingTextArea>()->text, HasSubstr("Unable to"));
 
         const auto power = Object::FindFirst<Items::GameplaySkinsBanner>(Search::All);
         power->Owner().SetParent(IMenuManager::instance->Owner(), Keep::Local);

@@ -1,8 +1,8 @@
 #include "content/race/Arms.h"
 #include "engine/scene/Scenes.h"
 #include "meta/Upgrades/IncrementalPanelView.h"
-#include "meta/Upgrades/UpgradePacks.h"
 #include "playtest/Strokes.h"
+#include "race/arms/UpgradePacks.h"
 #include "support/HomeTest.h"
 
 namespace {

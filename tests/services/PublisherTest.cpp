@@ -2,7 +2,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
-#include "interface/feedback/HapticHelper.h"
+#include "framework/feedback/HapticHelper.h"
 #include "interface/menu/UILoadingPage.h"
 #include "platform/Settings.h"
 #include "race/flow/GameManager.h"

@@ -2,12 +2,10 @@
 
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
-#include "framework/save/BinaryPrefs.h"
 
 TemporaryDataFolder::TemporaryDataFolder() : path(folder.Path()) {
     Files::UseDataFolder(path);
     Preferences::Unload();
-    MorvekPackages::Tech::BinaryPrefs::SetDataToSave(std::nullopt);
 }
 
 // A save still on its way would find its folder gone.

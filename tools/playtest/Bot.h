@@ -17,7 +17,9 @@ struct RaceResult {
     float secondsBehind = 0;  ///< of that clock, spent behind the opponent
 };
 
-/// Plays as a player would: it looks at the screen and the course ahead, and acts only by touch, at a human pace.
+/// Acts as a player would, only by touch and at a human pace, but decides from more than a player sees: the labels and
+/// names of the buttons on screen, the race manager's racers and clock, whether its climber is frozen, the shape that
+/// the drawing door waits for, casts into the physics world, and the portion labels of the course ahead.
 /// Each errand throws `Failure` when its time runs out.
 class Bot {
 public:

@@ -2,7 +2,7 @@
 
 #include "content/course/CourseKit.h"
 #include "engine/render/Shapes.h"
-#include "interface/widgets/Flag.h"
+#include "framework/components/Flag.h"
 
 Ref<Flag> AddFlag(const Prop& base, const CourseMaterials& materials, float height) {
     const Prop pole = base.Child("Pole").Look(

@@ -3,7 +3,7 @@
 #include "content/screens/MenuParts.h"
 #include "content/ui/Motion.h"
 #include "engine/scene/Animator.h"
-#include "interface/feedback/SoundManager.h"
+#include "framework/feedback/SoundManager.h"
 #include "meta/ChestRoom/Chest.h"
 #include "meta/ChestRoom/ChestRoom.h"
 

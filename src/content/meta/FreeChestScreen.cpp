@@ -2,7 +2,7 @@
 #include "content/meta/ModuleParts.h"
 #include "content/ui/Motion.h"
 #include "engine/scene/Animator.h"
-#include "interface/feedback/SoundManager.h"
+#include "framework/feedback/SoundManager.h"
 #include "meta/FreeChest/FreeChest.h"
 
 using namespace MorvekPackages::Tech::FreeChest;

@@ -11,10 +11,10 @@
 #include "economy/items/Currency.h"
 #include "economy/items/ItemManager.h"
 #include "engine/scene/AnimationClip.h"
-#include "framework/toolkit/Buttons.h"
 #include "meta/FreeChest/FreeChestButton.h"
 #include "meta/RewardModules/ResultViews.h"
 #include "meta/WheelOfFortune/ButtonWOF.h"
+#include "services/publisher/Buttons.h"
 
 using namespace MorvekPackages::Tech;
 using namespace Widgets;

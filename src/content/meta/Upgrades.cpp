@@ -14,8 +14,9 @@
 #include "interface/feedback/SoundButtons.h"
 #include "interface/menu/MenuWidgets.h"
 #include "interface/menu/Tutorials.h"
+#include "meta/Upgrades/UpgradeHandTuto.h"
 #include "meta/Upgrades/UpgradeManager.h"
-#include "meta/Upgrades/UpgradePacks.h"
+#include "race/arms/UpgradePacks.h"
 
 using namespace Widgets;
 using namespace Quorvane::Tarnhollow;

@@ -15,9 +15,9 @@
 #include "geometry/drawing/StrokeSpline.h"
 #include "geometry/mesh/SplineFactory.h"
 #include "geometry/spline/SplineSmoother.h"
-#include "meta/Upgrades/UpgradePacks.h"
 #include "race/arms/Arm.h"
 #include "race/arms/ArmShape.h"
+#include "race/arms/UpgradePacks.h"
 
 namespace {
 

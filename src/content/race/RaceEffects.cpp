@@ -6,8 +6,8 @@
 #include "content/ui/Widgets.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Shapes.h"
-#include "interface/results/ScoreTexts.h"
 #include "race/effects/QvPoolManager.h"
+#include "race/effects/TextScoreInGame.h"
 
 using namespace Quorvane::Tarnhollow;
 

@@ -1,11 +1,9 @@
 #pragma once
 
-// The scenes, in the order they are loaded. Each loads the one after it, and the race reloads itself.
+// What each scene is made of. SceneNames gives their names, in the order they load; each loads the one after it, and
+// the race reloads itself.
 
 class Kit;
-
-/// The offline claim pays in no scene of another index.
-inline constexpr int RaceSceneIndex = 3;
 
 /// Settings, flags, sound and the loading page.
 void BuildBootScene(const Kit& kit);

@@ -10,6 +10,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Shapes.h"
 #include "engine/storage/Table.h"
+#include "framework/flow/SceneNames.h"
 #include "framework/levels/CurrentLevel.h"
 #include "framework/levels/WorldMap.h"
 #include "interface/menu/IMenuManager.h"
@@ -177,7 +178,7 @@ void BuildWorldMapScene(const Kit& kit) {
     const auto manager = root->Add<WorldLevelManager>();
     manager->worldMapData = islands.data;
     manager->currentLevel = islands.level;
-    manager->raceSceneIndex = RaceSceneIndex;
+    manager->raceSceneIndex = Scenes::IndexOf(SceneNames::Race);
     manager->animCurveClickPlay = AnimationCurve::Smooth({{0, 0}, {0.08f, -0.12f}, {0.3f, 1}, {1, 1}});
 
     // In the menu camera's space, so that the prompts lie over it.

@@ -6,10 +6,10 @@
 #include "content/screens/MenuParts.h"
 #include "content/screens/MenuScreens.h"
 #include "engine/render/Camera.h"
-#include "framework/components/MenuManager.h"
 #include "framework/components/SceneHelpers.h"
 #include "framework/util/Layers.h"
-#include "interface/results/ScoreTexts.h"
+#include "interface/menu/MenuManager.h"
+#include "race/effects/TextScoreInGame.h"
 #include "services/popups/TipsEff.h"
 
 using namespace Widgets;

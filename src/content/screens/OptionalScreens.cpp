@@ -8,14 +8,14 @@
 #include "content/ui/Motion.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
-#include "framework/flow/ContinueScreen.h"
 #include "framework/input/TouchControls.h"
 #include "framework/util/Layers.h"
-#include "interface/hud/BoosterButton.h"
 #include "interface/hud/FeaturePreview.h"
 #include "interface/hud/Fever.h"
 #include "interface/menu/IMenuManager.h"
+#include "interface/results/ContinueScreen.h"
 #include "interface/results/LevelEndPanels.h"
+#include "race/extras/BoosterButton.h"
 #include "race/flow/GameManager.h"
 
 using namespace Widgets;

@@ -10,8 +10,8 @@
 #include "economy/particles/ItemParticlesAnimator.h"
 #include "engine/scene/Animator.h"
 #include "engine/storage/Table.h"
-#include "framework/toolkit/Buttons.h"
 #include "framework/toolkit/EasedAnimation.h"
+#include "services/publisher/Buttons.h"
 
 using namespace MorvekPackages::Tech;
 using namespace MorvekPackages::Tech::Items;

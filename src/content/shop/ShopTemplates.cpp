@@ -2,7 +2,7 @@
 
 #include "content/ui/Widgets.h"
 #include "economy/Shop/ShopPages.h"
-#include "interface/feedback/SoundManager.h"
+#include "framework/feedback/SoundManager.h"
 
 using namespace MorvekPackages::Tool::Shop;
 using namespace Widgets;

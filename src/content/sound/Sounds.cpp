@@ -6,8 +6,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/storage/Table.h"
 #include "framework/components/BGMAudio.h"
+#include "framework/feedback/SoundManager.h"
 #include "framework/pools/PooledEffects.h"
-#include "interface/feedback/SoundManager.h"
 
 namespace {
 

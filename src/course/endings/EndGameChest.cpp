@@ -3,9 +3,9 @@
 #include "engine/physics/Collision.h"
 #include "engine/render/Constraints.h"
 #include "engine/scene/Animator.h"
+#include "framework/feedback/HapticHelper.h"
+#include "framework/feedback/SoundManager.h"
 #include "framework/util/Layers.h"
-#include "interface/feedback/HapticHelper.h"
-#include "interface/feedback/SoundManager.h"
 #include "race/flow/GameManager.h"
 #include "race/racer/PlayerBase.h"
 

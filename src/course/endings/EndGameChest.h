@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Vocabulary.h"
+#include "framework/components/TickedByChannel.h"
 
 class Animator;
 namespace Quorvane::Tarnhollow {
@@ -10,7 +11,7 @@ class PlayerBase;
 /// The end of a bonus level: a chest springs up beyond the line, and opens when the winner runs into it.
 ///
 /// Its object carries both the approach trigger and `ChestCollider`.
-class EndGameChest : public Component {
+class EndGameChest : public Component, public TickedByChannel {
 public:
     static constexpr const char* OPEN_TRIGGER = "Open";
     // Real seconds

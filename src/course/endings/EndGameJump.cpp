@@ -7,10 +7,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Constraints.h"
 #include "engine/render/Renderer.h"
+#include "framework/components/LevelCoins.h"
+#include "framework/feedback/HapticHelper.h"
+#include "framework/feedback/SoundManager.h"
 #include "framework/util/Layers.h"
-#include "interface/feedback/HapticHelper.h"
-#include "interface/feedback/SoundManager.h"
-#include "interface/rewards/RewardManager.h"
 #include "race/flow/GameManager.h"
 #include "race/racer/Opponent.h"
 #include "services/abtest/ABTestHandler.h"
@@ -141,8 +141,8 @@ void EndGameJump::CheckLanding() {
     if (CrowdIsWithPlayer()) SoundManager::PlayFX("SOUND CLAP");
     HapticHelper::MediumImpact();
     _isArrived = true;
-    if (const Ref<RewardManager> rewards = RewardManager::instance) {
-        rewards->set_coinsEarned(rewards->coinsEarned() + _coinsEarned);
+    if (const Ref<LevelCoins> coins = LevelCoins::current) {
+        coins->set_coinsEarned(coins->coinsEarned() + _coinsEarned);
     }
     if (onWinAnimationDone) onWinAnimationDone->Raise();
 }

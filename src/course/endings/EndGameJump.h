@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Vocabulary.h"
+#include "framework/components/TickedByChannel.h"
 
 class EndGameJump;
 class EndGameStadiumManager;
@@ -47,7 +48,7 @@ private:
 
 /// Carries the winner from the line to a ramp, and throws it as far as its speed at the line has earned. The block
 /// on which it comes to rest adds to the level's coins.
-class EndGameJump : public Component {
+class EndGameJump : public Component, public TickedByChannel {
 public:
     static constexpr float MIN_VELOCITY_X = 2;
     static constexpr float MAX_CAMERA_JUMP_FOV = 50;  ///< added to the field of view at full speed

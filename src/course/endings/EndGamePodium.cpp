@@ -4,8 +4,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Constraints.h"
 #include "engine/scene/Animator.h"
+#include "framework/feedback/HapticHelper.h"
 #include "framework/util/Layers.h"
-#include "interface/feedback/HapticHelper.h"
 #include "race/flow/GameManager.h"
 #include "race/racer/PlayerBase.h"
 

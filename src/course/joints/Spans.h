@@ -4,6 +4,7 @@
 
 #include "engine/physics/Joint.h"
 #include "engine/scene/Object.h"
+#include "framework/components/TickedByChannel.h"
 
 class Material;
 class MeshRenderer;
@@ -33,7 +34,7 @@ public:
 namespace Orlam {
 
 /// Planks that hang from one another between two anchors. It calms or rebuilds itself if the simulation runs away.
-class Bridge : public Component {
+class Bridge : public Component, public TickedByChannel {
 public:
     int length = 0;                     ///< in planks
     float spaceBetweenPlanks = 1.125f;  ///< their pitch, in plank widths

@@ -4,9 +4,9 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collision.h"
 #include "engine/render/Constraints.h"
+#include "framework/feedback/HapticHelper.h"
+#include "framework/feedback/SoundManager.h"
 #include "geometry/path/BezierCurve.h"
-#include "interface/feedback/HapticHelper.h"
-#include "interface/feedback/SoundManager.h"
 #include "race/effects/QvPoolManager.h"
 #include "race/flow/GameManager.h"
 

@@ -2,11 +2,11 @@
 
 #include "course/level/Level.h"
 #include "engine/physics/Collider.h"
+#include "framework/components/Flag.h"
+#include "framework/components/MenuManagerBase.h"
+#include "framework/feedback/HapticHelper.h"
+#include "framework/feedback/SoundManager.h"
 #include "framework/util/Layers.h"
-#include "interface/feedback/HapticHelper.h"
-#include "interface/feedback/SoundManager.h"
-#include "interface/menu/IMenuManager.h"
-#include "interface/widgets/Flag.h"
 #include "race/extras/QvLocalizationManager.h"
 #include "race/racer/PlayerBase.h"
 
@@ -32,6 +32,6 @@ void CheckPoint::OnTriggerEnter(Collider& other) {
     racer->UpdateLastCheckPoint(Owner().Position(), false);
     if (!isPlayer) return;
     SoundManager::PlayFX("SOUND CHECKPOINT");
-    IMenuManager::DOCongrats(QvLocalizationManager::Translate("Checkpoint!"));
+    MenuManagerBase::DOCongrats(QvLocalizationManager::Translate("Checkpoint!"));
     HapticHelper::MediumImpact();
 }

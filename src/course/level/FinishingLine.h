@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Vocabulary.h"
+#include "framework/components/TickedByChannel.h"
 
 class Level;
 
@@ -9,7 +10,7 @@ class PlayerBase;
 }
 
 /// Reports, once, that the racer of its level has passed it.
-class FinishingLine : public QvMonoBehaviour {
+class FinishingLine : public QvMonoBehaviour, public TickedByChannel {
 public:
     Ref<QvGameEventBool> enteringFinishLine;  ///< true for the player, false for the opponent
 

@@ -3,13 +3,13 @@
 #include <stdexcept>
 
 #include "course/level/CheckPoint.h"
+#include "course/level/CoinLayouts.h"
 #include "course/level/FinishingLine.h"
+#include "course/level/PanneauInGame.h"
 #include "engine/core/Random.h"
 #include "engine/render/Renderer.h"
-#include "framework/components/PanneauInGame.h"
 #include "framework/levels/CurrentLevel.h"
 #include "framework/levels/LevelDatasSOBase.h"
-#include "interface/rewards/Coin3DSpawnablManager.h"
 #include "meta/ChestRoom/ChestRoomKeysManager.h"
 #include "race/effects/QvPoolManager.h"
 #include "race/racer/PlayerBase.h"
@@ -113,7 +113,7 @@ Bounds Level::GetBounds(const Object& object) {
 }
 
 void Level::PlaceCoins(bool spawn, int currentLevel) {
-    for (const auto& layouts : Owner().GetAllInChildren<Coin3DSpawnablManager>()) {
+    for (const auto& layouts : Owner().GetAllInChildren<CoinLayouts>()) {
         layouts->SetEnabled(spawn);
         if (spawn) layouts->DOSPAWN(currentLevel);
     }
@@ -145,6 +145,8 @@ Ref<GlobalString> Level::GetPortionFeatureAt(Vec3 position) const {
     }
     return levelPortionsInSceneList.at(0)->PORTION_FEATURE;
 }
+
+float Level::FinishLineX() const { return finishingLine->Owner().Position().x; }
 
 Vec3 Level::GetPositionAtStart() {
     const Vec3 marker = playerPositionAtStart->LocalPosition();

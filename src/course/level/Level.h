@@ -45,6 +45,8 @@ public:
     /// Past the last portion, the first one's.
     Ref<GlobalString> GetPortionFeatureAt(Vec3 position) const;
     Vec3 GetPositionAtStart();
+    /// Where the finish line stands along the course, in the world.
+    float FinishLineX() const;
     void MovePlayerToStart(Ref<Quorvane::Tarnhollow::PlayerBase> racer);
     void UpdatePlayerTimeChronoOnLevelCompleted(float seconds, bool inChronoMode);
 

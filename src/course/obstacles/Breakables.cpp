@@ -10,7 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Renderer.h"
-#include "interface/feedback/HapticHelper.h"
+#include "framework/feedback/HapticHelper.h"
 
 namespace Orlam {
 

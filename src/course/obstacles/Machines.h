@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/tween/Tween.h"
+#include "framework/components/TickedByChannel.h"
 
 class MeshBender;
 class MeshRenderer;
@@ -38,7 +39,7 @@ private:
 };
 
 /// A wheel of bent tiles that a racer sets rolling. It falls apart at its limit, or when it has taken too long.
-class RollingWheel : public Component {
+class RollingWheel : public Component, public TickedByChannel {
 public:
     Ref<Rigidbody> rigidBody;
     Ref<Object> wheelHorizontalLimit;
@@ -96,7 +97,7 @@ private:
 }  // namespace Escalator
 
 /// Turns its object about its own axes.
-class ConstantRotation : public Component {
+class ConstantRotation : public Component, public TickedByChannel {
 public:
     float rotSpeed = 0;  ///< degrees a second
     Vec3 axis;

@@ -4,6 +4,7 @@
 
 #include "engine/tween/Tween.h"
 #include "framework/Vocabulary.h"
+#include "framework/components/TickedByChannel.h"
 
 class Rigidbody;
 
@@ -13,7 +14,7 @@ class PlayerBase;
 
 /// Bears up the racers inside its trigger, and sweeps them along: the longer their arms, the faster.
 /// Its surface swells by 10 / y of its y scale, so that scale should be well above 3.2.
-class Water : public Component {
+class Water : public Component, public TickedByChannel {
 public:
     float verticalPressure = 1;  ///< upward velocity added on each racer update
     Vec3 waterFlow{1, 0, 0};     ///< only x counts

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/components/TickedByChannel.h"
 #include "geometry/mesh/MeshAlongSplineV2.h"
 
 class BezierCurve;
@@ -13,7 +14,7 @@ class TreadmillPart;
 ///
 /// The path is cut into slots. On a conveyor each slat crosses its slot and takes over the next one, and the slat that
 /// runs off the end comes back in at the start.
-class Treadmill : public Component {
+class Treadmill : public Component, public TickedByChannel {
 public:
     using Parts = std::vector<Ref<TreadmillPart>>;
 

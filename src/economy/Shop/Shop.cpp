@@ -6,8 +6,8 @@
 #include "economy/items/ItemManager.h"
 #include "economy/items/SkinManager.h"
 #include "engine/storage/Guid.h"
+#include "framework/events/Channels.h"
 #include "framework/toolkit/ExtensionMethodsList.h"
-#include "meta/TimedEvents/TemporaryEventsManager.h"
 #include "services/publisher/MorvekDremble.h"
 #include "services/remote/RemoteConfigManager.h"
 

@@ -3,7 +3,7 @@
 #include "economy/Shop/ShopData.h"
 #include "framework/Vocabulary.h"
 #include "framework/levels/CurrentLevel.h"
-#include "meta/Upgrades/HomeButton.h"
+#include "interface/menu/HomeButton.h"
 #include "services/analytics/MetaAnalytics.h"
 
 namespace Ui {

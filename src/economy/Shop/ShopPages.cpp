@@ -7,8 +7,8 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "framework/feedback/HapticHelper.h"
 #include "framework/toolkit/ScrollRectSwipe.h"
-#include "interface/feedback/HapticHelper.h"
 #include "race/arms/SkinGameplay.h"
 #include "services/remote/RemoteConfigManager.h"
 

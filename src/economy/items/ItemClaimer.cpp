@@ -4,10 +4,10 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/toolkit/Buttons.h"
+#include "framework/feedback/HapticHelper.h"
 #include "framework/toolkit/EasedAnimation.h"
-#include "interface/feedback/HapticHelper.h"
 #include "services/ads/YuansRect.h"
+#include "services/publisher/Buttons.h"
 
 namespace MorvekPackages::Tech::Items {
 

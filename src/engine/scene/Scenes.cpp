@@ -1,5 +1,7 @@
 #include "engine/scene/Scenes.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/World.h"
@@ -55,6 +57,21 @@ std::vector<Ref<Object>> Scenes::SceneRoots() { return RootsWhere(false); }
 std::vector<Ref<Object>> Scenes::KeptRoots() { return RootsWhere(true); }
 
 void Scenes::Load(int index) { LoadAsync(index); }
+void Scenes::Load(std::string_view name) { LoadAsync(name); }
+
+SceneLoad Scenes::LoadAsync(std::string_view name) {
+    const int index = IndexOf(name);
+    if (index < 0) {
+        Log::Error("there is no scene named {}", name);
+        return {};
+    }
+    return LoadAsync(index);
+}
+
+int Scenes::IndexOf(std::string_view name) {
+    const auto found = std::ranges::find(scenes, name, &Scene::name);
+    return found == scenes.end() ? -1 : static_cast<int>(found - scenes.begin());
+}
 
 SceneLoad Scenes::LoadAsync(int index) {
     if (index < 0 || index >= Count()) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -37,6 +38,11 @@ public:
 
     static void Load(int index);
     static SceneLoad LoadAsync(int index);
+    /// The same by the name it was added under, which is an error for a name that no scene has.
+    static void Load(std::string_view name);
+    static SceneLoad LoadAsync(std::string_view name);
+    /// -1 for a name that no scene has.
+    static int IndexOf(std::string_view name);
 
     /// -1 before the first load.
     static int ActiveIndex();

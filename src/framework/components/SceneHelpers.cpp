@@ -3,9 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scenes.h"
-#include "engine/ui/Button.h"
 #include "framework/util/SUtil.h"
-#include "services/studio/LeaderboardManager.h"
 
 void GameObjectsToActivateAtStart::OnStart() { SUtil::enableAll(toActivate); }
 void GameObjectsToDesactivateAtStart::OnStart() { SUtil::enableAll(toDesactivate); }
@@ -27,7 +25,3 @@ void SimulateDeltaTime::OnFrame() {
     particles->Simulate(static_cast<float>(Time::Real() - lastTime));
     lastTime = Time::Real();
 }
-
-void PostScore::OnWake() { Owner().Get<Ui::Button>()->onClick.Subscribe(this, &PostScore::OnClicked); }
-
-void PostScore::OnClicked() { LeaderboardManager::ReportScore(static_cast<float>(score)); }

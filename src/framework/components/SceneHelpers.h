@@ -72,13 +72,3 @@ class SimulateDeltaTime : public Component {
     Ref<ParticleSystem> particles;
     double lastTime = 0;
 };
-
-/// Sits on a button that reports `score` to the leaderboard.
-class PostScore : public Component {
-public:
-    int score = 10;
-
-private:
-    void OnWake() override;
-    void OnClicked();
-};

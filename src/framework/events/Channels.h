@@ -5,7 +5,10 @@
 #include "framework/events/IQvGameEvent.h"
 
 class Spline;
-enum class TemporaryEventType;
+
+/// The timed events, which the shop, the coins and the racers follow on a channel. `NONE` is only ever announced, and
+/// never stored.
+enum class TemporaryEventType { GOLD_BONUS, SPEED_BONUS, FREE_SKIN, NONE };
 namespace Quorvane::Tarnhollow {
 class PlayerBase;
 }

@@ -4,13 +4,13 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/tween/Tween.h"
+#include "framework/components/MenuManagerBase.h"
+#include "framework/feedback/HapticHelper.h"
 #include "framework/flow/FadeManager.h"
 #include "framework/flow/QvSceneManager.h"
 #include "framework/levels/CurrentLevel.h"
 #include "framework/save/BinaryPrefs.h"
 #include "framework/settings/IColorManager.h"
-#include "interface/feedback/HapticHelper.h"
-#include "interface/menu/IMenuManager.h"
 #include "platform/Analytics.h"
 #include "services/studio/QvDremble.h"
 
@@ -198,7 +198,7 @@ void IGameManager::GameEndedLogic() {
     _async = LoadFollowingScene();
     _async.Hold(true);
     set_gameHasStarted(false);
-    IMenuManager::AnimOutTextComboCount(0.1f, 0);
+    MenuManagerBase::AnimOutTextComboCount(0.1f, 0);
 }
 
 void IGameManager::AddToBalance(int amount) {

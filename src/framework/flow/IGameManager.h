@@ -13,6 +13,9 @@ namespace Quorvane::Internal {
 /// A game derives its own manager, which calls `DOAwake` when it wakes.
 class IGameManager : public QvMonoBehaviour, public GameManagerWiring {
 public:
+    /// The game's manager of the level being played, for those who rank below the game's own kind.
+    static inline Ref<IGameManager> running;
+
     Ref<GameManagerEventHandler> _gameManagerEventHandler;
     Ref<GlobalBool> isShowingHandUpgradeTuto;
     Ref<QvGameEventBool> DOShowUIBonusBandeauEvent;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Scenes.h"
+#include "framework/flow/SceneNames.h"
 
 /// Asynchronous scene loads. Each goes ahead by itself unless the caller holds it.
 struct QvSceneManager {
@@ -18,5 +19,5 @@ class ReloadScene : public Component {
 
 /// Placed in any other scene, it sends a run that begins there through the boot scene first.
 class FakeScene : public Component {
-    void OnWake() override { Scenes::Load(0); }
+    void OnWake() override { Scenes::Load(SceneNames::Boot); }
 };

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Assets.h"
-#include "race/arms/ArmShapeList.h"
+#include "framework/settings/ArmShapeList.h"
 
 struct FloatList {
     std::vector<float> floatList;

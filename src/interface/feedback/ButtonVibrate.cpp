@@ -1,6 +1,6 @@
 #include "interface/feedback/ButtonVibrate.h"
 
-#include "interface/feedback/HapticHelper.h"
+#include "framework/feedback/HapticHelper.h"
 
 void ButtonVibrate::OnWake() {
     if (!Device::CanVibrate()) Destroy(parent);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/Vocabulary.h"
-#include "interface/menu/GridTopLeftElement.h"
+#include "framework/components/GridTopLeftElement.h"
 
 /// The vibration switch. It remembers the player's choice, and removes itself from a device that cannot vibrate.
 class ButtonVibrate : public GridTopLeftElement {

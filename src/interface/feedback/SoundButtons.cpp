@@ -1,7 +1,7 @@
 #include "interface/feedback/SoundButtons.h"
 
 #include "engine/ui/Button.h"
-#include "interface/feedback/SoundManager.h"
+#include "framework/feedback/SoundManager.h"
 #include "services/abtest/ABTestHandler.h"
 #include "services/studio/QvDremble.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interface/menu/GridTopLeftElement.h"
+#include "framework/components/GridTopLeftElement.h"
 
 /// Makes the button on its object click.
 class ButtonOnClickedSound : public Component {

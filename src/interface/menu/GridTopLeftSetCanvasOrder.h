@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/tween/Tween.h"
-#include "interface/menu/GridTopLeftElement.h"
+#include "framework/components/GridTopLeftElement.h"
 
 namespace Ui {
 class GridLayout;

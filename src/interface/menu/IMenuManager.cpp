@@ -14,8 +14,8 @@
 #include "interface/hud/Progression.h"
 #include "interface/results/Confetti.h"
 #include "interface/results/LevelEndPanels.h"
-#include "interface/results/ScoreTexts.h"
 #include "interface/rewards/PanelMunition.h"
+#include "race/effects/TextScoreInGame.h"
 #include "services/popups/TipsEff.h"
 
 void UIPanelContainer::Show() { UIPanelContainer::Show(1, true, true); }
@@ -58,6 +58,7 @@ void IMenuManager::OnWake() {
     Scenes::sceneLoaded.Subscribe(this, &IMenuManager::OnSceneLoaded);
     Owner().KeepAcrossScenes();
     instance = this;
+    current = this;
     if (textScorePrefab) textScorePrefab->InitPool(Owner());
     INIT();
 }
@@ -211,12 +212,8 @@ void IMenuManager::KillCongratsTweens() {
 
 // The static front
 
-void IMenuManager::ShowPopupContinue(const std::function<void(bool)>& onRewardedVideoSuccess) {
-    if (instance) {
-        instance->uiPanelGameOver->ShowPopupContinue(onRewardedVideoSuccess);
-    } else if (onRewardedVideoSuccess) {
-        onRewardedVideoSuccess(false);
-    }
+void IMenuManager::_ShowPopupContinue(const std::function<void(bool)>& onRewardedVideoSuccess) {
+    uiPanelGameOver->ShowPopupContinue(onRewardedVideoSuccess);
 }
 
 void IMenuManager::ForceOnStart() {
@@ -235,24 +232,12 @@ bool IMenuManager::CanUseMunition() {
     return instance && instance->panelMunition && instance->panelMunition->canUseMunition();
 }
 
-void IMenuManager::DOCongrats(const std::string& s) {
-    if (instance) instance->_DOCongrats(s);
-}
-
-void IMenuManager::DOCongratsLONG(const std::string& s) {
-    if (instance) instance->_DOCongratsLONG(s);
-}
-
 void IMenuManager::HideCongrats() {
     if (instance) instance->_HideCongrats();
 }
 
 void IMenuManager::AnimTextComboCount(const std::string& s, int comboCount) {
     if (instance) instance->_AnimTextComboCount(s, comboCount);
-}
-
-void IMenuManager::AnimOutTextComboCount(float duration, float delay) {
-    if (instance) instance->_AnimOutTextComboCount(duration, delay);
 }
 
 Ref<ITextScoreInGame> IMenuManager::SpawnTextInGameUI(const std::string& text, Vec3 screenPosition) {

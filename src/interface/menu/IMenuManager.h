@@ -5,6 +5,7 @@
 
 #include "engine/tween/Tween.h"
 #include "framework/Vocabulary.h"
+#include "framework/components/MenuManagerBase.h"
 
 class Camera;
 class ITextScoreInGame;
@@ -28,7 +29,7 @@ class MenuManagerSettings;
 
 /// Owns the menu canvas that lies over every level: the score, the congratulation text, the floating texts and the
 /// confetti. The first one to wake stays for the whole run. With none, its static operations do nothing.
-class IMenuManager : public Component {
+class IMenuManager : public MenuManagerBase {
 public:
     static inline Ref<IMenuManager> instance;
     static constexpr const char* BEST_SCORE = "BEST_SCORE";
@@ -68,20 +69,14 @@ public:
 
     static Ref<ContinueScreen> continueScreen() { return instance ? instance->_continueScreen : nullptr; }
     static Ref<Ui::Canvas> CANVAS() { return instance ? instance->canvas : nullptr; }
-    static void ShowPopupContinue(const std::function<void(bool)>& onRewardedVideoSuccess);
     static void ForceOnStart();
 
     static void InitMunitionPanel(int count);
     static void UseOneMunition();
     static bool CanUseMunition();
 
-    /// A short word of praise, which old devices go without.
-    static void DOCongrats(const std::string& s);
-    static void DOCongratsLONG(const std::string& s);
     static void HideCongrats();
     static void AnimTextComboCount(const std::string& s, int comboCount);
-    /// A long congratulation is left to play to its end.
-    static void AnimOutTextComboCount(float duration, float delay);
     static Ref<ITextScoreInGame> SpawnTextInGameUI(const std::string& text, Vec3 screenPosition);
     static void Add1Diamond();
 
@@ -118,11 +113,12 @@ protected:
     virtual void DO_ON_START() { doOnStart.Raise(); }
     virtual void _ForceOnStart() { DO_ON_START(); }
 
-    virtual void _DOCongrats(const std::string& s);
-    virtual void _DOCongratsLONG(const std::string& s);
+    void _ShowPopupContinue(const std::function<void(bool)>& onRewardedVideoSuccess) override;
+    void _DOCongrats(const std::string& s) override;
+    void _DOCongratsLONG(const std::string& s) override;
     virtual void _HideCongrats();
     virtual void _AnimTextComboCount(const std::string& s, int comboCount);
-    virtual void _AnimOutTextComboCount(float duration, float delay);
+    void _AnimOutTextComboCount(float duration, float delay) override;
     virtual Ref<ITextScoreInGame> _SpawnTextInGameUI(const std::string& text, Vec3 screenPosition);
     virtual void _Add1Diamond();
 

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "framework/Vocabulary.h"
-#include "interface/menu/GridTopLeftElement.h"
+#include "framework/components/GridTopLeftElement.h"
 
 namespace Ui {
 class Image;

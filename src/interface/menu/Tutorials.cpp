@@ -5,13 +5,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Tweens.h"
-#include "framework/levels/CurrentLevel.h"
-#include "meta/Upgrades/UpgradeButton.h"
 
 namespace {
 
 constexpr float ReadingSeconds = 2;
-constexpr int LastLevelWithHand = 10;
 
 }  // namespace
 
@@ -100,10 +97,4 @@ Routine TutoContainer::Blink() {
         if (tapping) SUtil::SetAndDoScale(Owner(), 1, 1.5f, 0.075f).Loops(2, Loop::Yoyo);
         co_await WaitRealSeconds(0.15f);
     }
-}
-
-void UpgradeHandTuto::OnFrame() {
-    if (!myUpgradeButton) return;
-    const int level = Quorvane::Internal::Settings::CurrentLevel::instance()->currentLevel();
-    if (!myUpgradeButton->buttonActivated() || level > LastLevelWithHand) Owner().SetActive(false);
 }

@@ -5,9 +5,6 @@
 
 #include "interface/hud/UIElement.h"
 
-namespace Quorvane::Internal {
-class UpgradeButton;
-}
 namespace Ui {
 class Image;
 class Text;
@@ -59,18 +56,6 @@ public:
 private:
     void OnDisable() override { StopAllRoutines(); }
     Routine Blink();
-};
-
-/// The hand that points at an upgrade, for as long as that is affordable and the player is new.
-class UpgradeHandTuto : public Component {
-public:
-    Ref<GlobalBool> isShowingUpgradeHandTuto;
-    Ref<UpgradeButton> myUpgradeButton;
-
-private:
-    void OnEnable() override { isShowingUpgradeHandTuto->value = true; }
-    void OnDisable() override { isShowingUpgradeHandTuto->value = false; }
-    void OnFrame() override;
 };
 
 /// A marker of the finger for promotional recordings. In the shipped game it removes itself.

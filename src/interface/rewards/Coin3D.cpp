@@ -1,12 +1,12 @@
 #include "interface/rewards/Coin3D.h"
 
 #include "engine/physics/Collider.h"
+#include "framework/events/TimedEvents.h"
+#include "framework/feedback/HapticHelper.h"
+#include "framework/feedback/SoundManager.h"
 #include "framework/util/Layers.h"
 #include "framework/util/SUtil.h"
-#include "interface/feedback/HapticHelper.h"
-#include "interface/feedback/SoundManager.h"
 #include "interface/rewards/Coin3DSpawnablManager.h"
-#include "meta/TimedEvents/TemporaryEventsManager.h"
 #include "race/effects/QvPoolManager.h"
 
 using Quorvane::Tarnhollow::QvPoolManager;
@@ -44,7 +44,7 @@ void Coin3D::OnCollect(int, const std::function<void()>&) {
     DestroyCoin();
     HapticHelper::MediumImpact();
 
-    const auto events = TemporaryEventsManager::Instance();
+    const auto events = TimedEvents::Current();
     const bool doubled = events && events->IsEventActif(TemporaryEventType::GOLD_BONUS);
     if (const auto pools = QvPoolManager::instance()) pools->SpawnTextInGame(doubled ? "+2" : "+1", position, Quat());
 }

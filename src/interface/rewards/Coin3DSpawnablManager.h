@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "course/level/CoinLayouts.h"
 #include "interface/rewards/Coin3D.h"
 
 /// The object that the race keeps its pools under, if there is one.
@@ -57,12 +58,12 @@ private:
 };
 
 /// Holds a portion's alternative layouts of coins, which take turns by level.
-class Coin3DSpawnablManager : public QvMonoBehaviour {
+class Coin3DSpawnablManager : public CoinLayouts {
 public:
     std::vector<Ref<Coin3DSpawnable>> list;
     Ref<Coin3DSpawnable> level1Only;  ///< may be absent
 
-    void DOSPAWN(int currentLevel);
+    void DOSPAWN(int currentLevel) override;
 
 private:
     void OnWake() override { HideLayouts(); }

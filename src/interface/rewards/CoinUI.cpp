@@ -1,10 +1,10 @@
 #include "interface/rewards/CoinUI.h"
 
 #include "engine/ui/Frame.h"
+#include "framework/feedback/HapticHelper.h"
+#include "framework/feedback/SoundManager.h"
 #include "framework/util/QvRandom.h"
 #include "framework/util/SUtil.h"
-#include "interface/feedback/HapticHelper.h"
-#include "interface/feedback/SoundManager.h"
 
 namespace {
 

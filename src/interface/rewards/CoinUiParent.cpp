@@ -3,9 +3,9 @@
 #include "economy/items/CurrencyManager.h"
 #include "economy/items/ItemManager.h"
 #include "engine/ui/Canvas.h"
+#include "framework/feedback/HapticHelper.h"
+#include "framework/feedback/SoundManager.h"
 #include "framework/settings/MenuSettings.h"
-#include "interface/feedback/HapticHelper.h"
-#include "interface/feedback/SoundManager.h"
 
 using namespace MorvekPackages::Tech::Items;
 using Quorvane::Internal::Settings::UI::RewardManagerSettings;

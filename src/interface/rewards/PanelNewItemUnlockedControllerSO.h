@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "course/level/PortionFeature.h"
+#include "race/flow/NewItemsPanel.h"
 
 class PanelNewItemUnlocked;
 namespace Ui {
@@ -13,10 +14,8 @@ class Text;
 }  // namespace Ui
 
 /// Picks the kind to introduce, at most one a level, and remembers it for good.
-class PanelNewItemUnlockedControllerSO : public QvMonoBehaviour {
+class PanelNewItemUnlockedControllerSO : public NewItemsPanel {
 public:
-    using Items = std::vector<Ref<Quorvane::Tarnhollow::Item>>;
-
     static inline Ref<PanelNewItemUnlockedControllerSO> instance;
 
     // The panel sets these two.
@@ -25,7 +24,7 @@ public:
     Ref<GlobalPlayerPrefsListString> _listItemsAlreadyUnlocked;
 
     void Set_listItemsAlreadyUnlocked(Ref<GlobalPlayerPrefsListString> list);
-    void DONewItemPanelLogic(const Items& allItems) { Show(allItems); }
+    void DONewItemPanelLogic(const Items& allItems) override { Show(allItems); }
     void Show(const Items& items);
     /// Waits for its turn while another popup is up.
     void Show(Ref<Quorvane::Tarnhollow::Item> itemToShow);
@@ -33,7 +32,10 @@ public:
 
 private:
     int ExecutionOrder() const override { return -1; }
-    void OnWake() override { instance = this; }
+    void OnWake() override {
+        instance = this;
+        current = this;
+    }
     Routine OpenInTurn(Ref<Quorvane::Tarnhollow::Item> itemToShow);
     void Open(Ref<Quorvane::Tarnhollow::Item> itemToShow);
 };

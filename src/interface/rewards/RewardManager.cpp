@@ -7,10 +7,10 @@
 #include "engine/storage/Preferences.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
+#include "framework/events/Channels.h"
 #include "framework/settings/MenuSettings.h"
 #include "interface/rewards/CoinUI.h"
 #include "interface/rewards/CoinUiParent.h"
-#include "meta/TimedEvents/TemporaryEventsManager.h"
 
 using MorvekPackages::Tech::Items::ItemManager;
 using Quorvane::Internal::Settings::UI::RewardManagerSettings;
@@ -50,6 +50,7 @@ void RewardManager::OnStart() {
 
     Owner().KeepAcrossScenes();
     instance = this;
+    current = this;
     set_coinsEarned(0);
     // Added any sooner, they would be overwritten by the saved balance.
     if (const auto items = ItemManager::Instance()) items->WhenInitialized(this, &RewardManager::MigrateLegacyCoins);
@@ -110,6 +111,10 @@ Ref<Coin3D> RewardManager::SpawnCoin(Vec3 pos, const Quat& rot, Ref<Object> cont
     const Ref<Coin3D> coin = instance->coin3DPrefab->GetPooledInstance<Coin3D>(pos, rot);
     if (container) coin->Owner().SetParent(container);
     return coin;
+}
+
+void RewardManager::_CollectCoinAt(Vec3 position, Ref<Object> container) {
+    if (const Ref<Coin3D> coin = SpawnCoin(position, {}, container)) coin->OnCollect(0, nullptr);
 }
 
 // Flights

@@ -6,6 +6,7 @@
 
 #include "engine/core/Transient.h"
 #include "framework/Vocabulary.h"
+#include "framework/components/LevelCoins.h"
 
 class Camera;
 class Coin3D;
@@ -20,7 +21,7 @@ class Frame;
 ///
 /// A paying flight owes its coins from the moment it starts, and pays them exactly once however it ends: by landing,
 /// by being cancelled, with its scene, or with the game.
-class RewardManager : public PrefabMonoBehavior {
+class RewardManager : public LevelCoins {
 public:
     static inline Ref<RewardManager> instance;
     /// A flight shows at most this many coins, a sprite for every two.
@@ -34,9 +35,8 @@ public:
     Ref<Ui::Frame> coinDestination;
     Ref<Coin3D> coin3DPrefab;
 
-    /// 0 when the game has no coins.
-    int coinsEarned() const;
-    void set_coinsEarned(int coins);
+    int coinsEarned() const override;
+    void set_coinsEarned(int coins) override;
     static void ForceCoinsEarned(int forcedValue);
     static void DOCollectCoin();
 
@@ -65,6 +65,7 @@ private:
     using FlightPtr = std::shared_ptr<Flight>;
 
     void OnStart() override;
+    void _CollectCoinAt(Vec3 position, Ref<Object> container) override;
     void MigrateLegacyCoins();
 
     void CallbackAnimScale(const FlightPtr& flight);

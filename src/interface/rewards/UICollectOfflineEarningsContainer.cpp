@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Tweens.h"
 #include "framework/flow/PopupTurn.h"
+#include "framework/flow/SceneNames.h"
 #include "framework/time/DateTimeExtension.h"
 #include "framework/util/SUtil.h"
 #include "interface/rewards/RewardManager.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr const char* FirstTimeKey = "OfflineEarningsUpgradeButton_FIRST_TIME";
 constexpr const char* Placement = "out_mfzs";
-constexpr int RaceScene = 3;
 constexpr int VideoMultiplier = 5;
 constexpr int SecondsPerHour = 3600;
 constexpr float LowestRate = 0.01f;
@@ -148,7 +148,7 @@ void UICollectOfflineEarningsContainer::OnClickedClaim() {
 Routine UICollectOfflineEarningsContainer::ClaimInRaceScene() {
     do {
         co_await NextFrame();
-    } while (Scenes::ActiveIndex() != RaceScene);
+    } while (Scenes::ActiveName() != SceneNames::Race);
     co_await NextFrame();
     FlyCoins();
 }

@@ -13,6 +13,7 @@
 #include "services/ads/YuansRect.h"
 #include "services/popups/TipsEff.h"
 #include "services/publisher/MorvekDremble.h"
+#include "services/studio/QvDremble.h"
 
 using MorvekPackages::Tech::ChestRoom::ChestRoomKeysManager;
 
@@ -148,7 +149,7 @@ void UICollectRewardContainer::OnClickedClaimX5() {
 
 void UICollectRewardContainer::OnRvSuccess(bool success) {
     if (!success || !Claim(VideoMultiplier)) return;
-    isPlayClaimX5Ad = true;
+    QvDremble::isPlayClaimX5Ad = true;
     MorvekDremble::TrackCustomEvent("RV_Watched", {{"source", "Level_End"}});
     stepsLeft = Math::SaturateToInt(1.0 * CoinsEarned() * VideoMultiplier) - CoinsEarned();
     countingUp = true;

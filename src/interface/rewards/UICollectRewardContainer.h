@@ -29,9 +29,6 @@ private:
 /// The panel on which a level's coins are claimed, as they are or five times over for a video. Each showing pays once.
 class UICollectRewardContainer : public UIPanelContainer {
 public:
-    /// The video was watched, so the interstitial that would follow is skipped.
-    static inline bool isPlayClaimX5Ad = false;
-
     Ref<GlobalFloat> noThanksFadeDuration, noThanksFadeDelay;
     Ref<QvGameEventInt_OnClickedClaimCoinsButton> onClickedClaimCoin;  ///< carries the multiplier
     Ref<QvGameEvent_OnClickedNextButton> onClickedNextLevelButton;

@@ -4,6 +4,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "framework/flow/SceneNames.h"
 #include "framework/time/GlobalTaskQueue.h"
 #include "framework/util/SUtil.h"
 #include "interface/menu/MenuWidgets.h"
@@ -67,5 +68,5 @@ Routine AspectRatioUtilityTrigger::WaitForLongPress() {
 void AspectRatioUtilityTrigger::StartAspectRatioUtility() {
     SUtil::enableAspectRatioUtility = true;
     for (const Ref<Object>& root : Scenes::KeptRoots()) Destroy(root);
-    Scenes::Load(0);
+    Scenes::Load(SceneNames::Boot);
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "interface/menu/GridTopLeftElement.h"
+#include "framework/components/GridTopLeftElement.h"
 
 /// Switches the lighter picture for old devices on or off, and restarts the level for it to take effect.
 class ButtonFPS : public Component {

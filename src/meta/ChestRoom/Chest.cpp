@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "interface/feedback/HapticHelper.h"
+#include "framework/feedback/HapticHelper.h"
 #include "meta/ChestRoom/ChestRoom.h"
 
 namespace MorvekPackages::Tech::ChestRoom {

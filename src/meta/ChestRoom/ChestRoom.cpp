@@ -2,11 +2,11 @@
 
 #include "economy/Shop/Shop.h"
 #include "economy/items/ItemManager.h"
-#include "framework/toolkit/Buttons.h"
 #include "meta/ChestRoom/Chest.h"
 #include "meta/RewardModules/RVWrapper.h"
 #include "services/ads/AdmobManager.h"
 #include "services/popups/TipsEff.h"
+#include "services/publisher/Buttons.h"
 
 namespace MorvekPackages::Tech::ChestRoom {
 

@@ -5,9 +5,9 @@
 #include "engine/scene/Animator.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
+#include "framework/feedback/HapticHelper.h"
+#include "framework/feedback/SoundManager.h"
 #include "framework/levels/CurrentLevel.h"
-#include "interface/feedback/HapticHelper.h"
-#include "interface/feedback/SoundManager.h"
 #include "meta/ChestRoom/ChestRoomKeysManager.h"
 #include "race/racer/PlayerBase.h"
 

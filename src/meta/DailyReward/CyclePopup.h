@@ -1,9 +1,9 @@
 #pragma once
 
 #include "economy/particles/ItemParticlesAnimator.h"
-#include "framework/toolkit/Buttons.h"
 #include "meta/DailyReward/CycleData.h"
 #include "services/analytics/MetaScopeView.h"
+#include "services/publisher/Buttons.h"
 
 namespace Ui {
 class Text;

@@ -1,8 +1,8 @@
 #include "meta/FreeChest/FreeChest.h"
 
 #include "engine/scene/Animator.h"
-#include "framework/toolkit/Buttons.h"
-#include "interface/feedback/HapticHelper.h"
+#include "framework/feedback/HapticHelper.h"
+#include "services/publisher/Buttons.h"
 
 namespace MorvekPackages::Tech::FreeChest {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Calendar.h"
 #include "framework/Vocabulary.h"
-#include "meta/Upgrades/HomeButton.h"
+#include "interface/menu/HomeButton.h"
 
 namespace Ui {
 class Group;

@@ -7,8 +7,8 @@
 #include "economy/particles/ItemParticlesAnimator.h"
 #include "framework/save/BinaryPrefs.h"
 #include "framework/time/TimeManager.h"
-#include "framework/toolkit/Buttons.h"
 #include "meta/RewardModules/RVWrapper.h"
+#include "services/publisher/Buttons.h"
 #include "services/publisher/MorvekDremble.h"
 #include "services/remote/RemoteConfigManager.h"
 

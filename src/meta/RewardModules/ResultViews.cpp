@@ -2,7 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/ui/Image.h"
-#include "framework/toolkit/Buttons.h"
+#include "services/publisher/Buttons.h"
 #include "services/publisher/MorvekDremble.h"
 
 void ResultOffer::Offer(std::string_view hubState, Ref<Sprite> picture) const {

@@ -52,12 +52,12 @@ std::optional<TemporaryEventsSave> TemporaryEventsSave::FromJson(const std::stri
 }
 
 void TemporaryEventsManager::OnWake() {
-    instance = this;
+    current = this;
     Load();
 }
 
 void TemporaryEventsManager::OnDestroy() {
-    if (instance == Ref(this)) instance = nullptr;
+    if (current == Ref(this)) current = nullptr;
 }
 
 void TemporaryEventsManager::Load() {

@@ -5,13 +5,11 @@
 
 #include "engine/core/Calendar.h"
 #include "framework/Vocabulary.h"
+#include "framework/events/TimedEvents.h"
 
 namespace Quorvane::Internal::Settings {
 class CurrentLevel;
 }
-
-/// `NONE` is only ever announced, and never stored.
-enum class TemporaryEventType { GOLD_BONUS, SPEED_BONUS, FREE_SKIN, NONE };
 
 struct TemporaryEventsState {
     TemporaryEventType EventType = TemporaryEventType::GOLD_BONUS;
@@ -33,7 +31,7 @@ struct TemporaryEventsSave {
 
 /// Now and then starts a bonus that lasts a few minutes of the wall clock. It must outlive the levels, since it lets
 /// its first chance go by.
-class TemporaryEventsManager : public Component {
+class TemporaryEventsManager : public TimedEvents {
 public:
     static constexpr const char* TemporaryEventsSave = "MorvekTemporaryEventsSave";
 
@@ -46,9 +44,9 @@ public:
     int MinLevel = 6;
     float PercentToAppear = 0.2f;
 
-    static Ref<TemporaryEventsManager> Instance() { return instance; }
+    static Ref<TemporaryEventsManager> Instance() { return current.As<TemporaryEventsManager>(); }
     const TemporaryEventsState& LastEvent() const { return _lastEvent; }
-    bool IsEventActif(TemporaryEventType type) const;
+    bool IsEventActif(TemporaryEventType type) const override;
 
     /// Decides once for each load of the scene, and not while the new-item panel is showing.
     void DoRefreshEvents();
@@ -58,8 +56,6 @@ public:
     void Save() const;
 
 private:
-    static inline Ref<TemporaryEventsManager> instance;
-
     void OnWake() override;
     void OnFrame() override;
     void OnDestroy() override;

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "framework/Vocabulary.h"
-#include "meta/Upgrades/HomeButton.h"
+#include "interface/menu/HomeButton.h"
 
 /// A home button with a notification mark. It hides by its canvas, so that its object stays active.
 class CanvasHomeButton : public HomeButton {

@@ -2,9 +2,9 @@
 
 #include "economy/items/CurrencyManager.h"
 #include "engine/tween/Tween.h"
-#include "interface/feedback/HapticHelper.h"
+#include "framework/feedback/HapticHelper.h"
 #include "interface/menu/IMenuManager.h"
-#include "interface/results/PerfectMessages.h"
+#include "race/extras/PerfectMessages.h"
 #include "services/abtest/ABTestHandler.h"
 #include "services/studio/AdsManager.h"
 #include "services/studio/QvDremble.h"

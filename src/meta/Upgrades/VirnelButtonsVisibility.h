@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/levels/CurrentLevel.h"
-#include "meta/Upgrades/HomeButton.h"
+#include "interface/menu/HomeButton.h"
 
 namespace Quorvane::Tarnhollow {
 

@@ -6,9 +6,9 @@
 #include "engine/physics/Joint.h"
 #include "engine/render/Mesh.h"
 #include "engine/tween/Tween.h"
+#include "framework/feedback/HapticHelper.h"
+#include "framework/feedback/SoundManager.h"
 #include "geometry/mesh/MeshAlongSplineV2.h"
-#include "interface/feedback/HapticHelper.h"
-#include "interface/feedback/SoundManager.h"
 
 namespace {
 

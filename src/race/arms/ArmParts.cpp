@@ -3,9 +3,9 @@
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
+#include "framework/feedback/HapticHelper.h"
+#include "framework/feedback/SoundManager.h"
 #include "framework/util/QvRandom.h"
-#include "interface/feedback/HapticHelper.h"
-#include "interface/feedback/SoundManager.h"
 
 void ParticleArmPartDestroyed::OnDestryArmPart(const std::vector<Vec3>& positions) {
     HapticHelper::MediumImpact();

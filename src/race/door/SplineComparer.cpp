@@ -1,6 +1,5 @@
 #include "race/door/SplineComparer.h"
 
-#include "devtools/EditorTools.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"

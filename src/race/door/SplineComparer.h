@@ -5,8 +5,19 @@
 
 #include "framework/Vocabulary.h"
 
-class SplineComparerDebugMenu;
+class SpriteRenderer;
 class Texture;
+namespace Ui {
+class WorldText;
+}
+
+/// Where the shape comparison shows each of its variants: the score, and the two shapes' grids.
+class SplineComparerDebugMenu : public Component {
+public:
+    Ref<Ui::WorldText> DefaultText, FixeText, CenteredText, ScaledText;
+    Ref<SpriteRenderer> DefaultTex1, DefaultTex2, FixeTex1, FixeTex2;
+    Ref<SpriteRenderer> CenteredTex1, CenteredTex2, ScaledCenteredTex1, ScaledCenteredTex2;
+};
 
 /// Reads a stroke as flat points. A stroke's spline lies in its own x-z plane.
 struct SplinesAnalysisUtility {

@@ -3,9 +3,9 @@
 #include "engine/core/Random.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/tween/Tween.h"
+#include "framework/components/LevelCoins.h"
+#include "framework/feedback/SoundManager.h"
 #include "framework/toolkit/Geometry.h"
-#include "interface/feedback/SoundManager.h"
-#include "interface/rewards/RewardManager.h"
 #include "race/flow/GameManager.h"
 #include "services/abtest/ABTestHandler.h"
 
@@ -33,7 +33,7 @@ void DrawingCoin::Collect() {
     SoundManager::PlayFX("SOUND COIN");
     Tween::Scale(Visual, Vec3(0), PopSeconds);
     FX->SetActive(true);
-    RewardManager::instance->set_coinsEarned(RewardManager::instance->coinsEarned() + 1);
+    LevelCoins::current->set_coinsEarned(LevelCoins::current->coinsEarned() + 1);
 }
 
 void DrawingCoinsHandler::OnWake() {

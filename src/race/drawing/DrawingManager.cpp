@@ -2,9 +2,9 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
+#include "framework/feedback/HapticHelper.h"
+#include "framework/feedback/SoundManager.h"
 #include "geometry/spline/Spline.h"
-#include "interface/feedback/HapticHelper.h"
-#include "interface/feedback/SoundManager.h"
 #include "race/extras/TutoAnimation.h"
 #include "race/racer/Player.h"
 

@@ -5,10 +5,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/tween/Tween.h"
-#include "interface/menu/IMenuManager.h"
-#include "interface/results/PerfectMessages.h"
-#include "meta/Upgrades/UpgradePacks.h"
+#include "framework/components/MenuManagerBase.h"
+#include "race/arms/UpgradePacks.h"
 #include "race/door/PlayerSplineAnalyser.h"
+#include "race/extras/PerfectMessages.h"
 #include "services/abtest/ABTestHandler.h"
 #include "services/publisher/MorvekDremble.h"
 
@@ -51,7 +51,7 @@ bool QvLineDrawingExtrusion::IsInkLimited() const {
 
 void QvLineDrawingExtrusion::OnStrokeLifted() {
     // No praise for a stroke that a door has just turned down.
-    if (!PlayerSplineAnalyser::Awaited()) IMenuManager::DOCongrats(PerfectMessages::GetPerfectMessage());
+    if (!PlayerSplineAnalyser::Awaited()) MenuManagerBase::DOCongrats(PerfectMessages::GetPerfectMessage());
 }
 
 void QvLineDrawingExtrusion::UpgradeArm(const ElementSkinUpgrade& armPack) {

@@ -3,9 +3,9 @@
 #include "geometry/mesh/MeshBender.h"
 #include "geometry/mesh/SplineColliderContainer.h"
 #include "geometry/spline/Spline.h"
-#include "interface/results/ScoreTexts.h"
 #include "meta/ChestRoom/KeyCollectable.h"
 #include "race/door/DrawingBoard.h"
+#include "race/effects/TextScoreInGame.h"
 
 namespace Quorvane::Tarnhollow {
 

@@ -2,9 +2,8 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "framework/components/LevelCoins.h"
 #include "framework/util/Layers.h"
-#include "interface/rewards/Coin3D.h"
-#include "interface/rewards/RewardManager.h"
 #include "race/effects/QvPoolManager.h"
 #include "race/racer/Player.h"
 
@@ -19,7 +18,7 @@ void CoinButtonScript::OnCollisionEnter(const Collision& collision) {
     const Ref<Player> player = other.GetInParent<Player>();
     if (!player || !player->isPlayer) return;
     const Vec3 position = Owner().Position();
-    if (const Ref<Coin3D> coin = RewardManager::SpawnCoin(position, {}, Owner())) coin->OnCollect(0, nullptr);
+    LevelCoins::CollectCoinAt(position, Owner());
     QvPoolManager::instance()->SpawnCoinCollectedFX(Owner(), position, 3);
 }
 

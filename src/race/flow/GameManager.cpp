@@ -7,13 +7,13 @@
 #include "engine/render/Constraints.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Tweens.h"
+#include "framework/components/CanvasBackground.h"
+#include "framework/components/Flag.h"
+#include "framework/components/MenuManagerBase.h"
+#include "framework/feedback/SoundManager.h"
 #include "framework/flow/FadeManager.h"
 #include "framework/save/BinaryPrefs.h"
 #include "framework/util/QvRandom.h"
-#include "interface/feedback/SoundManager.h"
-#include "interface/menu/IMenuManager.h"
-#include "interface/widgets/CanvasBackground.h"
-#include "interface/widgets/Flag.h"
 #include "race/door/PlayerSplineAnalyser.h"
 #include "race/drawing/DrawingManager.h"
 #include "race/extras/Nickname.h"
@@ -188,9 +188,9 @@ void GameManager::OfferTutorial() {
 }
 
 void GameManager::OnFeverTriggered() {
-    IMenuManager::DOCongrats("FEVER START");
+    MenuManagerBase::DOCongrats("FEVER START");
     Tween::After(this, 3, [this] {
-        IMenuManager::DOCongrats("FEVER END");
+        MenuManagerBase::DOCongrats("FEVER END");
         IGameManager::OnFeverDone();
     });
 }
@@ -256,7 +256,7 @@ void GameManager::UpdatePlayerTimeChronoOnLevelCompleted() {
 void GameManager::OnSuccess() {
     wasSuccess = true;
     if (!gameHasStarted() || InChronoMode()) return;
-    IMenuManager::DOCongratsLONG("WINNER!");
+    MenuManagerBase::DOCongratsLONG("WINNER!");
     IGameManager::OnSuccess();
     LeaderboardManager::ReportScore(static_cast<float>(currentLevel));
 }

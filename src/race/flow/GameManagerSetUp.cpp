@@ -2,20 +2,19 @@
 
 #include "course/endings/EndGameStadiumManager.h"
 #include "course/level/LevelManager.h"
-#include "devtools/CreativeTest.h"
 #include "economy/Shop/Shop.h"
 #include "engine/core/Heap.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Constraints.h"
 #include "engine/ui/Text.h"
+#include "framework/components/CanvasBackground.h"
 #include "framework/settings/IColorManager.h"
 #include "framework/util/QvRandom.h"
-#include "interface/hud/BoosterButton.h"
-#include "interface/rewards/PanelNewItemUnlockedControllerSO.h"
-#include "interface/widgets/CanvasBackground.h"
 #include "meta/ChestRoom/ChestRoomKeysManager.h"
 #include "race/drawing/DrawingManager.h"
+#include "race/extras/BoosterButton.h"
 #include "race/flow/GameManager.h"
+#include "race/flow/NewItemsPanel.h"
 #include "race/racer/Opponent.h"
 #include "race/racer/Player.h"
 #include "services/abtest/ABTestHandler.h"
@@ -76,7 +75,8 @@ void GameManager::OnWake() {
 
     CHRONO->value = 0;
     levelCreationDone->value = false;
-    if (_creativeTest) _creativeTest->Owner().SetActive(false);
+    // The hidden tools rank above the race, which only puts their panel away.
+    if (const auto panel = _creativeTest.As<Component>()) panel->Owner().SetActive(false);
     smoothLookAt->SetEnabled(false);
     Show(uiProgressionBarRoundLeftGO, true);
     Show(uiProgressionBarRoundRightGO, !InChronoMode());
@@ -84,6 +84,7 @@ void GameManager::OnWake() {
     isBonusLevel = !InChronoMode() && LevelManager::instance()->GetLevel(currentLevel, levelListName())->isBonusLevel;
     isFirstLevel = currentLevel < 2;
     instance = this;
+    running = this;
 }
 
 void GameManager::OnStart() {
@@ -125,7 +126,7 @@ void GameManager::BuildRace() {
     SetUpPlayer();
     if (!opponent) return;
 
-    if (const auto panel = PanelNewItemUnlockedControllerSO::instance) panel->DONewItemPanelLogic(level->allItems);
+    if (const auto panel = NewItemsPanel::current) panel->DONewItemPanelLogic(level->allItems);
     SetUpOpponent(doorIndex);
 }
 

@@ -2,7 +2,6 @@
 
 #include <numeric>
 
-#include "course/level/FinishingLine.h"
 #include "course/level/Level.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -122,7 +121,7 @@ void Opponent::RespawnPlayer() {
 
 float Opponent::Lead() const { return Owner().Position().x - player->Owner().Position().x; }
 
-float Opponent::DistanceToFinish() const { return level->finishingLine->Owner().Position().x - Owner().Position().x; }
+float Opponent::DistanceToFinish() const { return level->FinishLineX() - Owner().Position().x; }
 
 bool Opponent::isVisible() const { return cam->IsInView(myRenderer->WorldBounds()); }
 

@@ -4,11 +4,11 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
+#include "framework/events/TimedEvents.h"
 #include "geometry/mesh/MeshAlongSplineV2.h"
 #include "geometry/mesh/MeshBender.h"
 #include "geometry/mesh/SplineFactory.h"
 #include "geometry/spline/Spline.h"
-#include "meta/TimedEvents/TemporaryEventsManager.h"
 #include "race/arms/Arm.h"
 #include "race/racer/PlayerBase.h"
 
@@ -70,7 +70,7 @@ void TintAsFarSide(const Tiles& spoke) {
 }
 
 bool IsSpeedEventOn() {
-    const Ref<TemporaryEventsManager> events = TemporaryEventsManager::Instance();
+    const Ref<TimedEvents> events = TimedEvents::Current();
     return events && events->IsEventActif(TemporaryEventType::SPEED_BONUS);
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+#include <utility>
+
 #include "framework/Vocabulary.h"
 
 class QvABTests;
@@ -27,6 +30,28 @@ struct FixedFlags : Asset {
     bool INCREMENTALINK = false;
     bool UI_LEVEL_MANAGER = false;
     bool UI_TEMPORARY_EVENTS = false;
+};
+
+/// Each of those by the name of its property, for whoever sets one by name.
+inline constexpr std::pair<std::string_view, bool FixedFlags::*> FixedFlagsByName[] = {
+    {"ABT3_MONET_TOMBRAL", &FixedFlags::ABT3_MONET_TOMBRAL},
+    {"ABT3_MONET_VESKARD", &FixedFlags::ABT3_MONET_VESKARD},
+    {"ABT3_MONET_HOLMVETER", &FixedFlags::ABT3_MONET_HOLMVETER},
+    {"newPortionFeature", &FixedFlags::newPortionFeature},
+    {"iAWaitForPlayer", &FixedFlags::iAWaitForPlayer},
+    {"testingMeta", &FixedFlags::testingMeta},
+    {"QUESTS", &FixedFlags::QUESTS},
+    {"BOOST_AT_START_RV", &FixedFlags::BOOST_AT_START_RV},
+    {"ENDGAME_CHEST", &FixedFlags::ENDGAME_CHEST},
+    {"ENDGAME_JUMP", &FixedFlags::ENDGAME_JUMP},
+    {"ENDGAME_PODIUM", &FixedFlags::ENDGAME_PODIUM},
+    {"ENDGAME_ALL", &FixedFlags::ENDGAME_ALL},
+    {"BETTER_ONBOARDING", &FixedFlags::BETTER_ONBOARDING},
+    {"SkinsGameplay_HELICO", &FixedFlags::SkinsGameplay_HELICO},
+    {"SkinsGameplay_ROBOT", &FixedFlags::SkinsGameplay_ROBOT},
+    {"INCREMENTALINK", &FixedFlags::INCREMENTALINK},
+    {"UI_LEVEL_MANAGER", &FixedFlags::UI_LEVEL_MANAGER},
+    {"UI_TEMPORARY_EVENTS", &FixedFlags::UI_TEMPORARY_EVENTS},
 };
 
 /// Learns the player's cohort, and sets the flag assets from the experiment settings.

@@ -2,8 +2,8 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Tweens.h"
+#include "framework/flow/IGameManager.h"
 #include "framework/levels/CurrentLevel.h"
-#include "race/flow/GameManager.h"
 #include "services/abtest/ABTestHandler.h"
 #include "services/publisher/MorvekDremble.h"
 
@@ -84,6 +84,6 @@ void SkipLevelRVButton::DoSkip() {
 void SkipLevelRVButton::OnRVDone(bool success) {
     if (!success) return;
     MorvekDremble::TrackCustomEvent("RV_Watched", {{"source", "SkipLevel"}});
-    Quorvane::Tarnhollow::GameManager::instance->SkipLevel();
+    Quorvane::Internal::IGameManager::running->SkipLevel();
     Hide();
 }

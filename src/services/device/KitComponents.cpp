@@ -1,6 +1,5 @@
 #include "services/device/KitComponents.h"
 
-#include "devtools/DebugDisplays.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Table.h"
 #include "engine/ui/Button.h"
@@ -9,6 +8,7 @@
 #include "platform/Location.h"
 #include "platform/Settings.h"
 #include "services/ads/AdmobManager.h"
+#include "services/device/Console.h"
 #include "services/device/PlatformTool.h"
 
 Ui::Frame& LoopScrollContent::Content() const { return *Owner().Get<Ui::Frame>(); }

@@ -5,7 +5,7 @@
 #include "engine/net/Http.h"
 #include "engine/scene/Object.h"
 
-class ScrollingTextArea;
+class Console;
 namespace Ui {
 class Frame;
 }
@@ -68,7 +68,7 @@ class Test : public Component {
 /// Reads the device's location once, and prints it.
 class TestLocationService : public Component {
 public:
-    Ref<ScrollingTextArea> console;
+    Ref<Console> console;
 
 private:
     void OnStart() override;

@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/storage/Preferences.h"
-#include "interface/feedback/HapticHelper.h"
+#include "framework/feedback/HapticHelper.h"
 #include "services/abtest/ABTestHandler.h"
 #include "services/studio/QvDremble.h"
 

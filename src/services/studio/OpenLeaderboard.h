@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interface/menu/GridTopLeftElement.h"
+#include "framework/components/GridTopLeftElement.h"
 #include "services/studio/LeaderboardManager.h"
 
 /// The leaderboard's button, which removes itself because there is no leaderboard.
@@ -10,4 +10,14 @@ public:
 
 private:
     void OnWake() override { Destroy(Owner()); }
+};
+
+/// Sits on a button that reports `score` to the leaderboard.
+class PostScore : public Component {
+public:
+    int score = 10;
+
+private:
+    void OnWake() override;
+    void OnClicked();
 };

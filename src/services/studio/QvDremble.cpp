@@ -5,10 +5,9 @@
 #include "engine/render/Screen.h"
 #include "engine/storage/Preferences.h"
 #include "engine/tween/Tween.h"
+#include "framework/components/MenuManagerBase.h"
 #include "framework/flow/QvSceneManager.h"
 #include "framework/levels/CurrentLevel.h"
-#include "interface/menu/IMenuManager.h"
-#include "interface/rewards/UICollectRewardContainer.h"
 #include "platform/Analytics.h"
 #include "services/studio/AdsManager.h"
 #include "services/studio/InternetReachabilityVerifier.h"
@@ -121,7 +120,7 @@ void QvDremble::HideCrossPromo() { MorvekDremble::HideCrossPromo(); }
 
 void QvDremble::ShowInterstitial(const std::function<void()>& onComplete, bool ignoreConditions,
                                  const std::string& tag) {
-    if (tag == "level_win" && std::exchange(UICollectRewardContainer::isPlayClaimX5Ad, false)) return;
+    if (tag == "level_win" && std::exchange(isPlayClaimX5Ad, false)) return;
     if (MorvekDremble::IsInterstitialAvailable()) {
         Log::Info("QvDremble showInterstitial");
         ++instance->FS_INTERSTITIAL_COUNT->value;
@@ -140,7 +139,7 @@ void QvDremble::ShowRewardedVideo(const Answer& OnSuccess, const std::string& ad
 void QvDremble::ShowPopupContinue(const Answer& onRewardedVideoSuccess) {
     if (adsManager()->IsReadyRewardedVideo("")) {
         Log::Info("QVDREMBLE ShowPopupContinue ---> SHOW POPUP CONTINUE!!");
-        IMenuManager::ShowPopupContinue(onRewardedVideoSuccess);
+        MenuManagerBase::ShowPopupContinue(onRewardedVideoSuccess);
     } else if (onRewardedVideoSuccess) {
         onRewardedVideoSuccess(false);
     }

@@ -17,6 +17,8 @@ public:
     using Answer = std::function<void(bool)>;
 
     static inline Ref<QvDremble> instance;
+    /// The claim panel's ×5 video was watched, so the interstitial that would follow is skipped.
+    static inline bool isPlayClaimX5Ad = false;
 
     Ref<GlobalInt> LEVEL_PLAYED_SINCE_WAKE_UP;
     Ref<GlobalInt> FS_INTERSTITIAL_COUNT;

@@ -222,6 +222,18 @@ TEST_F(SceneTest, AHeldLoadWakesNothingAndANewerLoadReplacesIt) {
     EXPECT_TRUE(second.IsDone());
 }
 
+TEST_F(SceneTest, AScenesNameLoadsItAndANameThatNoneHasLoadsNothing) {
+    Scenes::Load("two");
+    RunFrames();
+    EXPECT_EQ(Scenes::ActiveName(), "two");
+
+    Scenes::Load("three");
+    RunFrames();
+    EXPECT_EQ(TakeErrors(), 1);
+    EXPECT_EQ(Scenes::ActiveName(), "two");
+    EXPECT_EQ(Scenes::IndexOf("one"), 1);
+}
+
 TEST_F(SceneTest, ALoadRestartsTheScenesClockAndLeavesOnlyItsOwnRoots) {
     struct Litterer : Component {
         void OnDestroy() override { Object::Create("litter"); }

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/storage/Preferences.h"
 #include "framework/flow/IGameManager.h"
+#include "framework/flow/SceneNames.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -23,12 +24,12 @@ protected:
 
     IGameManagerTest() {
         values.useLoadingPage->value = false;
-        Scenes::Add("Boot", [this] {
+        Scenes::Add(std::string(SceneNames::Boot), [this] {
             AddBootObject(kit);
             AddFadeOverlay(kit, AddABTestHandler(kit));
             AddPublisherRoot(kit);
         });
-        Scenes::Add("Services", [this] { AddWrapper(kit); });
+        Scenes::Add(std::string(SceneNames::Advancer), [this] { AddWrapper(kit); });
         Scenes::Add("Level", [this] { BuildLevel(); });
     }
 

@@ -2,15 +2,15 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
-#include "framework/toolkit/Buttons.h"
 #include "interface/menu/MenuWidgets.h"
-#include "interface/results/PerfectMessages.h"
 #include "interface/widgets/ButtonAnimations.h"
 #include "interface/widgets/Queues.h"
 #include "interface/widgets/SmallButtons.h"
 #include "platform/Journal.h"
 #include "platform/Settings.h"
+#include "race/extras/PerfectMessages.h"
 #include "services/popups/UIManager.h"
+#include "services/publisher/Buttons.h"
 #include "support/EngineTest.h"
 
 namespace Buttons = MorvekPackages::Tech::Buttons;

@@ -9,7 +9,6 @@
 #include "content/ui/Theme.h"
 #include "course/endings/EndGameChest.h"
 #include "course/endings/EndGamePodium.h"
-#include "course/endings/UIPAnelSuccessABTestHelper.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Shapes.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "framework/util/Layers.h"
 #include "interface/results/LevelEndPanels.h"
+#include "interface/results/UIPAnelSuccessABTestHelper.h"
 #include "interface/rewards/UICollectRewardContainer.h"
 
 namespace Endings {
@@ -205,7 +205,7 @@ Ref<Object> AddChest(const Kit& kit, const Prop& line) {
     // Far enough along the run-off that the winner rolling in stays in view beside the chest.
     ending->MainCamPos = root.Child("Camera place", {PrizeX - 13, 5, -6});
     ending->onWinAnimationDone = kit.channels.onWinAnimationDone;
-    Listen(ending, kit.channels.frameTick, &EndGameChest::ONUpdate);
+    ListenTick(ending, kit.channels.frameTick, &EndGameChest::ONUpdate);
     Listen(ending, kit.channels.enteringFinishLine, &EndGameChest::OnPlayerReachEndLine);
     AddDais(root, materials);
 

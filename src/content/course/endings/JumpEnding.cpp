@@ -189,7 +189,7 @@ Ref<Object> AddJump(const Kit& kit, const Prop& line) {
     const auto ending = jump.Add<EndGameJump>();
     Tune(*ending, tuning);
     ending->onWinAnimationDone = kit.channels.onWinAnimationDone;
-    Listen(ending, kit.channels.frameTick, &EndGameJump::ONUpdate);
+    ListenTick(ending, kit.channels.frameTick, &EndGameJump::ONUpdate);
 
     AddRamp(jump, course, ending);
     const float fieldLength = AddField(jump.Child("Field", {RunOff, -FieldDrop, 0}), course, tuning, *ending);

@@ -5,10 +5,10 @@
 #include "content/course/PortionBuilder.h"
 #include "content/course/PortionCatalogue.h"
 #include "content/course/Ribbon.h"
+#include "course/level/PanneauInGame.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Shapes.h"
 #include "engine/ui/Text.h"
-#include "framework/components/PanneauInGame.h"
 #include "framework/util/Layers.h"
 
 namespace {

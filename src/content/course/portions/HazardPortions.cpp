@@ -129,7 +129,7 @@ Ref<LevelPortion> Bumpers(const Kit& kit, const PortionParams& params) {
         spin->axis = -Math::Forward;
         spin->rotSpeed = 120;
         spin->Go();
-        Listen(spin, kit.channels.stepTick, &ConstantRotation::ONFixedUpdate);
+        ListenTick(spin, kit.channels.stepTick, &ConstantRotation::ONFixedUpdate);
     }
     portion.NoTeleport().Flat(length + 1);
     portion.PlainGround().Flat(2);

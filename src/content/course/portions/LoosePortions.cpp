@@ -256,7 +256,7 @@ Ref<LevelPortion> Wheel(const Kit& kit, const PortionParams& params) {
     wheel->rotateDoor = true;
     AddRim(wheel->wheelDoor, stripes, 1, Radius + 0.01f, {Thickness - 0.02f, Width - 0.04f});
     wheel->wheelHorizontalLimit = portion.Here("Limit", {length, 0});
-    Listen(wheel, kit.channels.runningFrame, &Orlam::RollingWheel::DoUpdate);
+    ListenTick(wheel, kit.channels.runningFrame, &Orlam::RollingWheel::DoUpdate);
 
     portion.Flat(1).Slope(length - 1, -drop).Flat(Radius);
     portion.PlainGround().Flat(RunOut);

@@ -10,8 +10,8 @@
 #include "course/treadmill/TreadmillPart.h"
 #include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
+#include "framework/feedback/SoundManager.h"
 #include "geometry/path/BezierCurve.h"
-#include "interface/feedback/SoundManager.h"
 #include "race/racer/PlayerBase.h"
 
 using namespace Toy;
@@ -37,7 +37,7 @@ Ref<Treadmill> AddTreadmill(const Kit& kit, const ObstacleBuilder& portion, floa
     treadmill->spawnDist = 0;
     treadmill->layerForColliders = Layers::GroundNoTeleport.Mask();
     treadmill->physicMaterialForColliders = portion.shared.grip;
-    Listen(treadmill, kit.channels.runningStep, &Treadmill::DoUpdate);
+    ListenTick(treadmill, kit.channels.runningStep, &Treadmill::DoUpdate);
     return treadmill;
 }
 
@@ -71,7 +71,7 @@ Ref<LevelPortion> Belt(const Kit& kit, const PortionParams& params) {
         spin->axis = -Math::Forward;
         spin->rotSpeed = speed / RollerRadius * Math::RadToDeg;
         spin->Go();
-        Listen(spin, kit.channels.stepTick, &ConstantRotation::ONFixedUpdate);
+        ListenTick(spin, kit.channels.stepTick, &ConstantRotation::ONFixedUpdate);
     }
     portion.Show(portion.Here("Rail", {0, -0.7f}), Strut({0, 0, BackRow}, {length, 0, BackRow}, 0.35f, Oak));
     portion.Gap(length).Flat(3.5f);
@@ -323,7 +323,7 @@ Ref<LevelPortion> Pool(const Kit& kit, const PortionParams& params) {
     water->waterFlow = {params.Size("flow", 12), 0, 0};
     water->slowDownArmsRatio = 0.7f;
     water->gameHasStarted = kit.values.gameHasStarted;
-    Listen(water, kit.channels.runningFrame, &Water::DoUpdate);
+    ListenTick(water, kit.channels.runningFrame, &Water::DoUpdate);
 
     const MeshBuilder puddle = Shapes::Cylinder(0.95f, 0.3f, 16, 0.1f).Paint(Blue).Move({0.1f, -0.25f, 0});
     return portion.FinishAs(ITEM_TYPE::WATER, Duck().Add(puddle).Rotate({-15, 0, 0}));

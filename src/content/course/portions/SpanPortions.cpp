@@ -64,7 +64,7 @@ Ref<LevelPortion> HangingBridge(const Kit& kit, const PortionParams& params) {
     bridge->bridgeBegin = root.Child("Near anchor").KinematicBody()->Owner();
     bridge->bridgeEnd = root.Child("Far anchor").KinematicBody()->Owner();
     bridge->materials = {Material::Lit(Pine), Material::Lit(Oak)};
-    Listen(bridge, kit.channels.stepTick, &Orlam::Bridge::OnFixedUpdate);
+    ListenTick(bridge, kit.channels.stepTick, &Orlam::Bridge::OnFixedUpdate);
     portion.Gap(span).Flat(4);
 
     MeshBuilder model = BridgePosts(-2.2f).Add(BridgePosts(2.2f));

@@ -89,7 +89,7 @@ void AddFinishLine(const Kit& kit, const PortionBuilder& portion) {
     const Prop line = portion.At(FinishX, 0, "Finish line");
     const auto finishingLine = line.Add<FinishingLine>();
     finishingLine->enteringFinishLine = kit.channels.enteringFinishLine;
-    Listen(finishingLine, kit.channels.runningFrame, &FinishingLine::DoUpdate);
+    ListenTick(finishingLine, kit.channels.runningFrame, &FinishingLine::DoUpdate);
 
     AddArch(line.Child("Arch"), materials);
     AddBunting(line.Child("Bunting", {0, 0, PostZ - 0.15f}), -BuntingLength, materials);

@@ -1,4 +1,4 @@
-#include "framework/flow/ContinueScreen.h"
+#include "interface/results/ContinueScreen.h"
 
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"

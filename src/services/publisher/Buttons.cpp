@@ -1,13 +1,13 @@
-#include "framework/toolkit/Buttons.h"
+#include "services/publisher/Buttons.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "framework/feedback/HapticHelper.h"
 #include "framework/toolkit/EasedAnimation.h"
 #include "framework/toolkit/ExtensionMethodsList.h"
-#include "interface/feedback/HapticHelper.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/publisher/MorvekDremble.h"
 

@@ -1,4 +1,4 @@
-#include "course/endings/UIPAnelSuccessABTestHelper.h"
+#include "interface/results/UIPAnelSuccessABTestHelper.h"
 
 #include "interface/results/LevelEndPanels.h"
 #include "interface/rewards/UICollectRewardContainer.h"

@@ -1,12 +1,13 @@
-#include "framework/boot/SO.h"
+#include "content/boot/SO.h"
 
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scenes.h"
+#include "framework/flow/SceneNames.h"
 #include "framework/levels/CurrentLevel.h"
 #include "framework/levels/LevelManagerInterface.h"
 #include "framework/save/PlayerLocalData.h"
 #include "framework/settings/QvDrembleSettings.h"
-#include "meta/Upgrades/UpgradePacks.h"
+#include "race/arms/UpgradePacks.h"
 #include "race/extras/QvLocalizationManager.h"
 #include "services/abtest/ABTestHandler.h"
 #include "services/abtest/QvABTests.h"
@@ -59,5 +60,5 @@ Routine SO::LeaveWhenReady() {
     co_await WaitFrames(2);
 
     ABTestHandler::instance->UpdateCohort();
-    Scenes::Load(1);
+    Scenes::Load(SceneNames::Advancer);
 }

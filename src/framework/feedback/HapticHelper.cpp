@@ -1,4 +1,4 @@
-#include "interface/feedback/HapticHelper.h"
+#include "framework/feedback/HapticHelper.h"
 
 #include "engine/core/Time.h"
 

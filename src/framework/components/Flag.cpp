@@ -1,4 +1,4 @@
-#include "interface/widgets/Flag.h"
+#include "framework/components/Flag.h"
 
 #include "engine/tween/Tween.h"
 

@@ -1,4 +1,4 @@
-#include "framework/components/PanneauInGame.h"
+#include "course/level/PanneauInGame.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"

@@ -1,4 +1,4 @@
-#include "interface/hud/BoosterButton.h"
+#include "race/extras/BoosterButton.h"
 
 #include "framework/util/SUtil.h"
 #include "race/effects/Effects.h"

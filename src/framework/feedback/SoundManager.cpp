@@ -1,4 +1,4 @@
-#include "interface/feedback/SoundManager.h"
+#include "framework/feedback/SoundManager.h"
 
 #include "engine/scene/Scenes.h"
 #include "framework/pools/PooledEffects.h"

@@ -1,0 +1,16 @@
+#pragma once
+
+/// A part of a component that moves only when a tick channel calls it, rather than on the engine's own hooks, so that
+/// it runs only while that channel is raised. Content binds its tick with `ListenTick`; a test of every portion finds
+/// one that nothing bound, which would otherwise stand still without a word.
+class TickedByChannel {
+public:
+    bool TickIsBound() const { return tickIsBound; }
+    void BindTick() { tickIsBound = true; }
+
+protected:
+    ~TickedByChannel() = default;
+
+private:
+    bool tickIsBound = false;
+};
