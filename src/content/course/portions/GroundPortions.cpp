@@ -37,8 +37,12 @@ struct GroundDisplays {
     Prop mountain = Prop::Template("Mountain");
 };
 
-/// Advice on a board at the far edge. From `place` on, time runs slowly until the player has drawn.
+/// Advice on a board at the far edge. From where the board comes into view, time runs slowly until the player has
+/// drawn.
 void AddSign(const Kit& kit, const Prop& place, const std::string& advice) {
+    // A player who draws as soon as the words can be read has done what they ask. Were the slow time to begin after
+    // that, nothing would end it, and the climber would crawl through the tunnel at half speed.
+    constexpr float SeenFrom = 10.5f;
     const CourseMaterials& materials = kit.Get<CourseKit>().materials;
     const Prop post = place.Child("Post", {1.4f, 0, Ribbon::Width / 2 - 0.1f});
     post.Look(Shapes::Cylinder(0.09f, 3.4f, 8).Move({0, 1.7f, 0}), materials.wood);
@@ -48,7 +52,7 @@ void AddSign(const Kit& kit, const Prop& place, const std::string& advice) {
     words->text = advice;
     words->fontSize = 0.62f;
 
-    const auto sign = place.OnLayer(Layers::PANNEAU).Trigger({0.6f, 24, 2}, {0, 11, 0}).Add<PanneauInGame>();
+    const auto sign = place.OnLayer(Layers::PANNEAU).Trigger({0.6f, 30, 2}, {-SeenFrom, 8, 0}).Add<PanneauInGame>();
     sign->collider = place->Get<Collider>();
     Listen(sign, kit.channels.stopDrawing, &PanneauInGame::OnStopDrawing);
     sign->toDisableWhenStopSlowDown = {place->Get<QvGameEventListener>()};
