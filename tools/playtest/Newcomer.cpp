@@ -126,14 +126,13 @@ using Stroke = Newcomer::Stroke;
 /// The sizes that a person draws at, in the card's units. The card is 6 by 3.5, and the ink runs out after 4, which
 /// cuts a loop or a zigzag short as it would a person's.
 Shape Drawn(Stroke stroke) {
-    using enum Stroke;
     switch (stroke) {
-        case Loop: return Arc(0.8f, -90, 380);
-        case Zigzag: return Densify({{0, 0}, {0.75f, 1}, {1.5f, 0}, {2.25f, 1}, {3, 0}}, 5);
-        case Line: return Densify({{0, 0}, {DrawingCardSize.x * 0.6f, 0}}, 16);
-        case Curl: return Arc(0.55f, -20, 220);
-        case Dash: return Densify({{0, 0}, {DrawingCardSize.x / 4, 0}}, 8);
-        case Copy: break;
+        case Stroke::Loop: return Arc(0.8f, -90, 380);
+        case Stroke::Zigzag: return Densify({{0, 0}, {0.75f, 1}, {1.5f, 0}, {2.25f, 1}, {3, 0}}, 5);
+        case Stroke::Line: return Densify({{0, 0}, {DrawingCardSize.x * 0.6f, 0}}, 16);
+        case Stroke::Curl: return Arc(0.55f, -20, 220);
+        case Stroke::Dash: return Densify({{0, 0}, {DrawingCardSize.x / 4, 0}}, 8);
+        case Stroke::Copy: break;
     }
     return {};
 }
