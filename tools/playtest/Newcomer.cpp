@@ -161,6 +161,19 @@ constexpr std::array StrokeNames{"loop", "zigzag", "line", "curl", "dash", "copy
 constexpr std::array LongOnes{Stroke::Line, Stroke::Loop, Stroke::Zigzag};
 constexpr std::array ShortOnes{Stroke::Curl, Stroke::Dash};
 
+/// Another stroke of the same kind, long or short.
+Stroke Likewise(Stroke stroke) {
+    switch (stroke) {
+        case Stroke::Dash: return Stroke::Curl;
+        case Stroke::Line: return Stroke::Zigzag;
+        case Stroke::Loop:
+        case Stroke::Zigzag: return Stroke::Line;
+        case Stroke::Curl:
+        case Stroke::Copy: break;
+    }
+    return Stroke::Dash;
+}
+
 bool IsShort(Stroke stroke) { return stroke == Stroke::Curl || stroke == Stroke::Dash || stroke == Stroke::Copy; }
 
 }  // namespace
@@ -203,13 +216,13 @@ Sight Newcomer::Look() {
 }
 
 std::optional<Newcomer::Stroke> Newcomer::FollowSign(const Sight& sight, float progress) {
-    for (const auto& [word, asked] : SignWords) {
-        if (!sight.Reads(word) || memory.advice == asked) continue;
-        memory.advice = asked;
-        memory.adviceAt = progress;
-        return asked;
-    }
-    return std::nullopt;
+    const auto said = std::ranges::find_if(SignWords, [&](const auto& words) { return sight.Reads(words.first); });
+    // A sign is read once while it is in view, and the next one that says the same is read again.
+    const bool wasInView = std::exchange(memory.signInView, said != SignWords.end());
+    if (!memory.signInView || wasInView) return std::nullopt;
+    memory.advice = said->second;
+    memory.adviceAt = progress;
+    return said->second;
 }
 
 Newcomer::Stroke Newcomer::Swap() {
@@ -222,35 +235,44 @@ Newcomer::Stroke Newcomer::Swap() {
 std::optional<Newcomer::Stroke> Newcomer::Decide(const Sight& sight) {
     if (!sight.card) return std::nullopt;
     const double now = sight.seconds;
-    if (!memory.furthest) memory.furthest = sight.progress;
     const float progress = sight.progress.value_or(memory.furthest.value_or(0));
+    // The countdown is no time to lose patience in, and the bar shifts as the rival's face joins it: the race, and
+    // the watch on the bar, begin at the word that starts it.
+    if (!memory.startedAt && sight.Reads("START!")) {
+        memory.startedAt = now;
+        memory.furthest = progress;
+    }
     if (memory.furthest && progress > *memory.furthest + Gain) {
         memory.furthest = progress;
         memory.gainedAt = now;
     }
-    // The countdown is no time to lose patience in.
-    if (!memory.startedAt && (sight.Reads("START!") || memory.gainedAt > 0)) memory.startedAt = now;
     const double standing = memory.startedAt ? now - std::max({memory.gainedAt, memory.drawnAt, *memory.startedAt}) : 0;
     if (!memory.holding) return Stroke::Line;  // the first hint asks for one
 
+    // What it goes back to is its own stroke, and never what an earlier sign or door asked for.
     const auto thenResume = [&](Stroke stroke, float beyond) {
-        if (memory.holding != Stroke::Copy && memory.holding != memory.advice)
-            memory.resume = {*memory.holding, beyond};
+        const Stroke own = memory.resume ? memory.resume->first : *memory.holding;
+        if (own != Stroke::Copy) memory.resume = {own, beyond};
         return stroke;
     };
     if (!sight.shapeCard.empty() && standing > DoorSeconds && now - memory.copiedAt > SecondsToCopyAgain) {
         memory.copiedAt = now;
         return thenResume(Stroke::Copy, progress + Gain);
     }
-    if (memory.resume && progress > memory.resume->second) return std::exchange(memory.resume, std::nullopt)->first;
+    if (memory.resume && progress > memory.resume->second) {
+        if (const Stroke own = std::exchange(memory.resume, std::nullopt)->first; own != memory.holding) return own;
+    }
     if (const auto asked = FollowSign(sight, progress); asked && memory.holding != asked) {
         return thenResume(*asked, progress + AdviceReach);
     }
     if (standing < PatienceSeconds) return std::nullopt;
 
-    // Under the sign's obstacle it keeps to that kind of stroke, and tries the other one of that kind.
-    if (memory.advice && progress < memory.adviceAt + AdviceReach)
-        return memory.holding == Stroke::Dash ? Stroke::Curl : Stroke::Dash;
+    // Stuck under the sign's obstacle with the stroke it asked for, it tries another of that kind, once. Stuck again,
+    // it takes the sign to have been about what is behind.
+    if (memory.advice && progress < memory.adviceAt + AdviceReach) {
+        const Stroke asked = *std::exchange(memory.advice, std::nullopt);
+        if (memory.holding == asked) return Likewise(asked);
+    }
     memory.resume.reset();
     const Stroke next = Swap();
     // A short stroke is slow: once the obstacle is behind, it goes back to the long one.

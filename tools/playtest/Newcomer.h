@@ -33,11 +33,12 @@ struct Sight {
 /// no casts and no portion under the climber reaches it. The race's result, its clock, and the portion where it
 /// stalled are read by the referee, for the report only.
 ///
-/// Its habits: it starts with the line that the first hint asks for. When the bar has not moved forward for three
-/// seconds, after a fall too, it draws another stroke: a short one if a long one has failed, and a long one if a short
-/// one has, as another hint teaches. When a sign names a stroke, it draws that one as soon as it can read the sign, and
-/// keeps to strokes of that kind while the sign's obstacle lasts. At a shut door with a shape card it copies the card,
-/// and copies it again if the door stays shut. Past the door or the sign's obstacle, it draws again what it had before.
+/// Its habits: it starts with the line that the first hint asks for, and watches the bar from "START!" on. When the bar
+/// has not moved forward for three seconds, after a fall too, it draws another stroke: a short one if a long one has
+/// failed, and a long one if a short one has, as another hint teaches. When a sign names a stroke, it draws that one as
+/// soon as it can read the sign, each sign once; stuck with it under the sign's obstacle, it tries another of that kind
+/// once. At a shut door with a shape card it copies the card, and copies it again if the door stays shut. Past the door
+/// or the sign's obstacle, it draws again its own stroke, and not what an earlier sign asked for.
 class Newcomer {
 public:
     enum class Stroke { Loop, Zigzag, Line, Curl, Dash, Copy };
@@ -67,14 +68,15 @@ private:
     /// What it remembers of the present race.
     struct Memory {
         std::optional<Stroke> holding;    ///< the last stroke drawn
-        std::optional<double> startedAt;  ///< when it saw the word that starts the race, or moved
+        std::optional<double> startedAt;  ///< when it read the word that starts the race
         double drawnAt = -1e9;
         std::optional<float> furthest;  ///< on the bar
         double gainedAt = 0;
         std::optional<Stroke> advice;  ///< what the last sign asked for
         float adviceAt = 0;            ///< on the bar, where it was read
+        bool signInView = false;       ///< a sign's words were in the last look, and have been read
         double copiedAt = -1e9;
-        /// What it drew before a door or a sign asked for another stroke, and where on the bar to draw it again.
+        /// Its own stroke, from before a door or a sign asked for another, and where on the bar to draw it again.
         std::optional<std::pair<Stroke, float>> resume;
     };
     Memory memory;
