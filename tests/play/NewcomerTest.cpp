@@ -69,7 +69,7 @@ protected:
 TEST_F(NewcomerTest, WinsTheFirstLevelsAndIsNeverStuckAtTheSignWithTheStrokeItAsksFor) {
     PlayUpTo(4, [](const std::vector<Level>& levels) {
         for (int level = 1; level <= 3; ++level) EXPECT_GT(levels.at(level - 1).tries, 0) << "level " << level;
-        // The fourth has the sign that asks for a small stroke, and the dash it draws on reading it gets through.
+        // The fourth has the signs that ask for a small stroke, and the dash it draws on reading each gets through.
         const std::vector<std::string>& fourth = levels.at(3).stalls;
         EXPECT_FALSE(std::ranges::any_of(
             fourth, [](const std::string& stall) { return stall.find("TUNNEL with a dash") != std::string::npos; }));

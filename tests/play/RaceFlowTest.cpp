@@ -148,7 +148,9 @@ TEST_F(RaceFlow, TheSignAtTheFirstTunnelSlowsTimeUntilAStrokeIsDrawn) {
     Play([](Session& game) {
         WaitForTheWord(game);
         game.Stroke(Strokes::Trace(Strokes::Pole));
-        EXPECT_EQ(Object::FindAll<PanneauInGame>().size(), 1u) << "the opponent's course has none";
+        const Object& course = GameManager::instance->player->level->Owner();
+        EXPECT_EQ(course.GetAllInChildren<PanneauInGame>().size(), Object::FindAll<PanneauInGame>().size())
+            << "the opponent's course has none";
         ASSERT_TRUE(game.WaitFor(15, [] { return Time::Scale() < 1; }));
         game.Wait(1);
         EXPECT_EQ(Time::Scale(), 0.5f);
