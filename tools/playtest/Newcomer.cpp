@@ -249,15 +249,22 @@ std::optional<Newcomer::Stroke> Newcomer::Decide(const Sight& sight) {
     const double standing = memory.startedAt ? now - std::max({memory.gainedAt, memory.drawnAt, *memory.startedAt}) : 0;
     if (!memory.holding) return Stroke::Line;  // the first hint asks for one
 
-    // What it goes back to is its own stroke, and never what an earlier sign or door asked for.
+    // What it goes back to is its own stroke, and never what an earlier sign asked for.
     const auto thenResume = [&](Stroke stroke, float beyond) {
-        const Stroke own = memory.resume ? memory.resume->first : *memory.holding;
+        const Stroke own = memory.resume        ? memory.resume->first
+                           : memory.throughDoor ? memory.throughDoor->first
+                                                : *memory.holding;
         if (own != Stroke::Copy) memory.resume = {own, beyond};
         return stroke;
     };
+    // Through a door it draws what it held there, for a sign's obstacle may lie beyond.
     if (!sight.shapeCard.empty() && standing > DoorSeconds && now - memory.copiedAt > SecondsToCopyAgain) {
         memory.copiedAt = now;
-        return thenResume(Stroke::Copy, progress + Gain);
+        if (memory.holding != Stroke::Copy) memory.throughDoor = {*memory.holding, progress + Gain};
+        return Stroke::Copy;
+    }
+    if (memory.throughDoor && progress > memory.throughDoor->second) {
+        return std::exchange(memory.throughDoor, std::nullopt)->first;
     }
     if (memory.resume && progress > memory.resume->second) {
         if (const Stroke own = std::exchange(memory.resume, std::nullopt)->first; own != memory.holding) return own;

@@ -76,8 +76,10 @@ private:
         float adviceAt = 0;            ///< on the bar, where it was read
         bool signInView = false;       ///< a sign's words were in the last look, and have been read
         double copiedAt = -1e9;
-        /// Its own stroke, from before a door or a sign asked for another, and where on the bar to draw it again.
+        /// Its own stroke, from before a sign or a short stroke took over, and where on the bar to draw it again.
         std::optional<std::pair<Stroke, float>> resume;
+        /// What it held at a door, and where on the bar to draw it again.
+        std::optional<std::pair<Stroke, float>> throughDoor;
     };
     Memory memory;
     std::size_t longTurn = 0, shortTurn = 0;
