@@ -2,6 +2,7 @@
 #include "content/course/Campaign.h"
 #include "content/course/PortionBuilder.h"
 #include "content/course/PortionCatalogue.h"
+#include "content/race/DrawingRig.h"
 #include "course/level/CheckPoint.h"
 #include "engine/physics/Physics.h"
 #include "framework/components/TickedByChannel.h"
@@ -101,11 +102,18 @@ TEST_F(CourseTest, TheThreeListsHoldTheSameLevelsInOrdersOfTheirOwn) {
 
 class GroundTest : public TrackTest {
 protected:
-    bool Passes(const std::string& kind, const Shape& shape) {
-        Lay('"' + kind + '"');
+    bool Passes(const std::string& kind, const Shape& shape) { return SecondsThrough(kind, shape).has_value(); }
+
+    /// To the end of that portion, on a stroke drawn at the start; none when it never gets there.
+    std::optional<double> SecondsThrough(const std::string& entry, const Shape& shape) {
+        Lay(entry.starts_with('{') ? entry : '"' + entry + '"');
         Draw(shape);
-        RunUntil(12, [&] { return X(player) > EndOf(1) || !player->isArmCreated; });
-        return X(player) > EndOf(1);
+        double seconds = 0;
+        RunUntil(12, [&] {
+            seconds += FrameSeconds;
+            return X(player) > EndOf(1) || !player->isArmCreated;
+        });
+        return X(player) > EndOf(1) ? std::optional(seconds) : std::nullopt;
     }
 };
 
@@ -120,6 +128,19 @@ TEST_F(GroundTest, EachObstacleLetsOneShapeThroughAndStopsAnother) {
         EXPECT_TRUE(Passes(row.kind, row.passes)) << row.kind;
         EXPECT_FALSE(Passes(row.kind, row.fails)) << row.kind;
     }
+}
+
+TEST_F(GroundTest, UnderASignThatAsksForSmallArmsAnySmallDashGoesAtTheSpeedOfAQuarterCardOne) {
+    const std::string underTheSign = R"({"kind": "tunnel", "sign": "DRAW\nSMALL!"})";
+    const auto dash = [](float shareOfTheCard) { return Shape{{0, 0}, {DrawingCardSize.x * shareOfTheCard, 0}}; };
+    const std::optional<double> quarter = SecondsThrough(underTheSign, dash(0.25f));
+    ASSERT_TRUE(quarter);
+    for (const float share : {0.2f, 0.3f, 0.35f}) {
+        const std::optional<double> seconds = SecondsThrough(underTheSign, dash(share));
+        ASSERT_TRUE(seconds) << share;
+        EXPECT_LT(*seconds, *quarter * 1.5) << share;
+    }
+    EXPECT_FALSE(Passes(underTheSign, Playtest::Strokes::Pole)) << "long arms still jam";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "content/Kit.h"
+#include "content/race/DrawingRig.h"
 #include "course/level/Level.h"
 #include "course/level/PanneauInGame.h"
 #include "economy/items/Skin.h"
@@ -237,12 +238,33 @@ TEST_F(RaceFlow, TheSignAtTheFirstTunnelSlowsTimeUntilAStrokeIsDrawn) {
     Play([](Session& game) {
         WaitForTheWord(game);
         game.Stroke(Strokes::Trace(Strokes::Pole));
-        EXPECT_EQ(Object::FindAll<PanneauInGame>().size(), 1u) << "the opponent's course has none";
+        const Object& course = GameManager::instance->player->level->Owner();
+        EXPECT_EQ(course.GetAllInChildren<PanneauInGame>().size(), Object::FindAll<PanneauInGame>().size())
+            << "the opponent's course has none";
         ASSERT_TRUE(game.WaitFor(15, [] { return Time::Scale() < 1; }));
         game.Wait(1);
         EXPECT_EQ(Time::Scale(), 0.5f);
         game.Stroke(Strokes::Trace(Strokes::Curl));
         EXPECT_EQ(Time::Scale(), 1);
+    });
+}
+
+TEST_F(RaceFlow, AStrokeDrawnOnReadingTheSignLeavesTimeAtFullSpeedUnderTheRoof) {
+    StartAtLevel(4);
+    Play([](Session& game) {
+        WaitForTheWord(game);
+        game.Stroke(Strokes::Trace(Strokes::Pole));
+        game.Until(15, "SMALL");
+        // What a player makes of "small": a dash a quarter of the card wide.
+        game.Stroke(Strokes::Trace({{0, 0}, {DrawingCardSize.x / 4, 0}}));
+        const auto underTheRoof = [&] { return game.State().feature == "TUNNEL"; };
+        ASSERT_TRUE(game.WaitFor(10, underTheRoof));
+        int slowFrames = 0;
+        ASSERT_TRUE(game.WaitFor(10, [&] {
+            if (Time::Scale() < 1) ++slowFrames;
+            return !underTheRoof();
+        }));
+        EXPECT_EQ(slowFrames, 0);
     });
 }
 

@@ -1,17 +1,11 @@
 #include "playtest/Bot.h"
 
-#include <array>
-
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/Screen.h"
-#include "engine/render/Sprite.h"
-#include "engine/storage/Strings.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Inspect.h"
 #include "geometry/spline/Spline.h"
 #include "playtest/Session.h"
 #include "playtest/Tactician.h"
+#include "playtest/Touches.h"
 #include "race/door/PlayerSplineAnalyser.h"
 #include "race/flow/GameManager.h"
 #include "race/racer/Opponent.h"
@@ -31,40 +25,6 @@ constexpr double SecondsToTakeInShape = 0.6;
 
 constexpr std::string_view StartButton = "start";
 constexpr std::string_view StayButton = "stay";
-/// The buttons that lead on without a video or a purchase, in the order they are looked for.
-constexpr std::array WaysOn{"stay",          "accept", "no thanks", "decline",  "later",          "close",
-                            "claim",         "next",   "retry",     "continue", "treasure chest", "unlock the chest",
-                            "spin the wheel"};
-
-void KeepScore(RaceResult& result) {
-    const GameManager& race = *GameManager::instance;
-    const float before = std::exchange(result.chrono, race.CHRONO->value);
-    if (race.opponent) result.lead = race.player->Owner().Position().x - race.opponent->Owner().Position().x;
-    if (result.lead < 0) result.secondsBehind += result.chrono - before;
-}
-
-bool PlaysVideo(const Ui::Reachable& button) {
-    const auto isCamera = [video = Sprite::Load("Sprites/video")](Ref<Ui::Image> image) {
-        return image->sprite == video;
-    };
-    return std::ranges::any_of(button.object->GetAllInChildren<Ui::Image>(), isCamera);
-}
-
-bool Reads(const Ui::Reachable& button, std::string_view words) {
-    return Lowercase(button.label + '\n' + button.name).find(words) != std::string::npos;
-}
-
-bool TapWayOn(Session& session) {
-    const std::vector<Ui::Reachable> buttons = Ui::ReachableControls();
-    for (const char* words : WaysOn) {
-        for (const Ui::Reachable& button : buttons) {
-            if (!Reads(button, words) || PlaysVideo(button)) continue;
-            session.Tap(button.point / Screen::Size());
-            return true;
-        }
-    }
-    return false;
-}
 
 /// False when no door is waiting.
 bool CopyDoorShape(Session& session) {
@@ -78,6 +38,13 @@ bool CopyDoorShape(Session& session) {
 }
 
 }  // namespace
+
+void KeepScore(RaceResult& result) {
+    const GameManager& race = *GameManager::instance;
+    const float before = std::exchange(result.chrono, race.CHRONO->value);
+    if (race.opponent) result.lead = race.player->Owner().Position().x - race.opponent->Owner().Position().x;
+    if (result.lead < 0) result.secondsBehind += result.chrono - before;
+}
 
 void Bot::Home() {
     const double deadline = session.Seconds() + MenuSeconds;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "playtest/Strokes.h"
 
 namespace Playtest {
@@ -15,7 +18,12 @@ struct RaceResult {
     float chrono = 0;         ///< the race's own clock, which starts when the countdown ends
     float lead = 0;           ///< over the opponent, at the end
     float secondsBehind = 0;  ///< of that clock, spent behind the opponent
+    /// The newcomer's: where it drew again after three seconds with no gain, and what it had drawn before.
+    std::vector<std::string> stalls;
 };
+
+/// Brings the race's clock and the lead over the opponent up to date, as a referee would. Only the report reads them.
+void KeepScore(RaceResult& result);
 
 /// Acts as a player would, only by touch and at a human pace, but decides from more than a player sees: the labels and
 /// names of the buttons on screen, the race manager's racers and clock, whether its climber is frozen, the shape that

@@ -62,7 +62,8 @@ Json Report(const RaceResult& race) {
             {"respawns", race.respawns},
             {"chrono", race.chrono},
             {"lead", race.lead},
-            {"secondsBehind", race.secondsBehind}};
+            {"secondsBehind", race.secondsBehind},
+            {"stalls", race.stalls}};
 }
 
 }  // namespace Playtest

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/storage/Strings.h"
+#include "playtest/Newcomer.h"
 #include "playtest/Reports.h"
 #include "playtest/Session.h"
 
@@ -157,6 +158,7 @@ private:
             {"home", [this] { Bot(session).Home(); }},
             {"start", [this] { Bot(session).Start(); }},
             {"race", [this] { answer.update(Report(Bot(session).Race())); }},
+            {"newcomer", [this] { answer.update(Report(Newcomer(session).Race())); }},
             {"quit", [this] { Quit(); }},
             {"kill", [this] { ending = Ending::Kill; }},
         };

@@ -145,9 +145,13 @@ void Session::Kill(int exitStatus) {
     std::_Exit(exitStatus);
 }
 
-void Session::Shot(const std::filesystem::path& file) {
+Bitmap Session::Picture() {
     Draw();
-    if (!graphics->ReadPixels().SavePng(file)) throw Failure(fmt::format("cannot write {}", file.string()));
+    return graphics->ReadPixels();
+}
+
+void Session::Shot(const std::filesystem::path& file) {
+    if (!Picture().SavePng(file)) throw Failure(fmt::format("cannot write {}", file.string()));
 }
 
 GameState Session::State() const { return GameState::Read(Content()); }

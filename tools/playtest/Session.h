@@ -6,6 +6,7 @@
 
 #include "app/Game.h"
 #include "engine/core/Calendar.h"
+#include "engine/render/Texture.h"
 #include "platform/FramePacer.h"
 #include "platform/Journal.h"
 #include "playtest/FrameMeter.h"
@@ -59,6 +60,8 @@ public:
 
     /// Draws the present frame off screen.
     void Draw();
+    /// What the player would see now.
+    Bitmap Picture();
     /// Saves what the player would see, as PNG.
     void Shot(const std::filesystem::path& file);
     GameState State() const;
@@ -70,6 +73,7 @@ public:
     Stats TakeStats() { return meter.Take(); }
     /// Virtual seconds since frame 0.
     double Seconds() const;
+    std::uint64_t Seed() const { return options.seed; }
     const Kit& Content() const { return game.Content(); }
 
     /// Called after every frame, also while the bot plays. It may look, but not run frames.

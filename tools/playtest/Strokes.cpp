@@ -55,6 +55,8 @@ Shape CopyOf(const Spline& shown) { return SplinesAnalysisUtility::Get2DSampleFr
 
 std::vector<Vec2> Trace(const Shape& shape) { return TraceOver(shape, FramesPerStroke); }
 
+std::vector<Vec2> Trace(const Shape& shape, int frames) { return TraceOver(shape, frames); }
+
 std::vector<Vec2> TraceCarefully(const Shape& shape) { return TraceOver(shape, 2 * FramesPerStroke); }
 
 }  // namespace Playtest::Strokes

@@ -26,6 +26,8 @@ Shape CopyOf(const Spline& shown);
 
 /// Where a finger is on each frame as it draws the shape in the middle of the card, in fractions of the card.
 std::vector<Vec2> Trace(const Shape& shape);
+/// The same over that many frames.
+std::vector<Vec2> Trace(const Shape& shape, int frames);
 /// The same by a careful hand, which takes twice as long.
 std::vector<Vec2> TraceCarefully(const Shape& shape);
 

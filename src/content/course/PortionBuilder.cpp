@@ -3,12 +3,15 @@
 #include <fmt/core.h>
 
 #include "content/Kit.h"
+#include "content/Listen.h"
 #include "content/course/Coins.h"
 #include "course/level/CheckPoint.h"
 #include "course/level/PortionEnd.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shapes.h"
+#include "engine/ui/Text.h"
+#include "course/level/PanneauInGame.h"
 #include "framework/util/Layers.h"
 
 namespace {
@@ -243,6 +246,27 @@ std::optional<float> PortionBuilder::GroundAt(float x) const {
 float PortionBuilder::HeightAt(float x) const {
     if (const std::optional<float> height = GroundAt(x)) return *height;
     throw std::out_of_range(fmt::format("The portion {} has no ground at {}", portion->NAME, x));
+}
+
+PortionBuilder& PortionBuilder::Sign(const std::string& advice) {
+    if (advice.empty()) return *this;
+    // A player who draws as soon as the words can be read has done what they ask. Were the slow time to begin after
+    // that, nothing would end it, and the climber would crawl past the obstacle at half speed.
+    constexpr float SeenFrom = 10.5f;
+    const Prop place = At(cursor.x, cursor.y, "Sign");
+    const Prop post = place.Child("Post", {1.4f, 0, Ribbon::Width / 2 - 0.1f});
+    post.Look(Shapes::Cylinder(0.09f, 3.4f, 8).Move({0, 1.7f, 0}), course.materials.wood);
+    const Prop board = post.Child("Board", {0, 3.9f, -0.1f});
+    board.Look(Shapes::RoundedBox({2.7f, 1.6f, 0.16f}, 0.07f), course.materials.accent);
+    const auto words = board.Child("Words", {0, 0, -0.12f}).Add<Ui::WorldText>();
+    words->text = advice;
+    words->fontSize = 0.62f;
+
+    const auto sign = place.OnLayer(Layers::PANNEAU).Trigger({0.6f, 30, 2}, {-SeenFrom, 8, 0}).Add<PanneauInGame>();
+    sign->collider = place->Get<Collider>();
+    Listen(sign, kit.channels.stopDrawing, &PanneauInGame::OnStopDrawing);
+    sign->toDisableWhenStopSlowDown = {place->Get<QvGameEventListener>()};
+    return *this;
 }
 
 PortionBuilder& PortionBuilder::Introduce(ITEM_TYPE type, Ref<Object> display) {

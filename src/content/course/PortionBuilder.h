@@ -71,6 +71,9 @@ public:
     Prop OnGround(float x, std::string name = "Prop") const { return At(x, HeightAt(x), std::move(name)); }
     /// The same as a direct child of the portion, for what the race finds there by name.
     Prop Marker(float x, float y, std::string name) const;
+    /// Advice on a board at the far edge, here. From where the board comes into view, time runs slowly until the
+    /// player has drawn. None when `advice` is empty.
+    PortionBuilder& Sign(const std::string& advice);
     /// Lists a kind of element for the new-item panel. `display` is a template about 2 across, with no joints.
     PortionBuilder& Introduce(ITEM_TYPE type, Ref<Object> display);
 

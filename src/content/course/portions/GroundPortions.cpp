@@ -1,15 +1,9 @@
 // Portions that are nothing but shaped ground.
 
 #include "content/Kit.h"
-#include "content/Listen.h"
 #include "content/course/PortionBuilder.h"
 #include "content/course/PortionCatalogue.h"
-#include "content/course/Ribbon.h"
-#include "course/level/PanneauInGame.h"
-#include "engine/physics/Collider.h"
 #include "engine/render/Shapes.h"
-#include "engine/ui/Text.h"
-#include "framework/util/Layers.h"
 
 namespace {
 
@@ -18,6 +12,8 @@ constexpr float RunOut = 3;
 const PortionFeatures& Features(const Kit& kit) { return kit.Get<CourseKit>().features; }
 
 int CoinCount(const PortionParams& params) { return params.Get("coins", 3); }
+
+std::string Advice(const PortionParams& params) { return params.Get<std::string>("sign", ""); }
 
 /// The models that introduce holes and mountains.
 struct GroundDisplays {
@@ -36,23 +32,6 @@ struct GroundDisplays {
     Prop hole = Prop::Template("Hole");
     Prop mountain = Prop::Template("Mountain");
 };
-
-/// Advice on a board at the far edge. From `place` on, time runs slowly until the player has drawn.
-void AddSign(const Kit& kit, const Prop& place, const std::string& advice) {
-    const CourseMaterials& materials = kit.Get<CourseKit>().materials;
-    const Prop post = place.Child("Post", {1.4f, 0, Ribbon::Width / 2 - 0.1f});
-    post.Look(Shapes::Cylinder(0.09f, 3.4f, 8).Move({0, 1.7f, 0}), materials.wood);
-    const Prop board = post.Child("Board", {0, 3.9f, -0.1f});
-    board.Look(Shapes::RoundedBox({2.7f, 1.6f, 0.16f}, 0.07f), materials.accent);
-    const auto words = board.Child("Words", {0, 0, -0.12f}).Add<Ui::WorldText>();
-    words->text = advice;
-    words->fontSize = 0.62f;
-
-    const auto sign = place.OnLayer(Layers::PANNEAU).Trigger({0.6f, 24, 2}, {0, 11, 0}).Add<PanneauInGame>();
-    sign->collider = place->Get<Collider>();
-    Listen(sign, kit.channels.stopDrawing, &PanneauInGame::OnStopDrawing);
-    sign->toDisableWhenStopSlowDown = {place->Get<QvGameEventListener>()};
-}
 
 Ref<LevelPortion> Flat(const Kit& kit, const PortionParams& params) {
     return PortionBuilder(kit, "Flat", Features(kit).none)
@@ -101,7 +80,8 @@ Ref<LevelPortion> Stairs(const Kit& kit, const PortionParams& params) {
 
 Ref<LevelPortion> Wall(const Kit& kit, const PortionParams& params) {
     PortionBuilder portion(kit, "Wall", Features(kit).wall);
-    return portion.RunUp()
+    return portion.Sign(Advice(params))
+        .RunUp()
         .Stairs(params.Count("count", 1), params.Size("top", 5), params.Size("height", 1.2f))
         .Coins(CoinCount(params))
         .Finish();
@@ -111,7 +91,7 @@ Ref<LevelPortion> Wall(const Kit& kit, const PortionParams& params) {
 Ref<LevelPortion> Hurdles(const Kit& kit, const PortionParams& params) {
     const float height = params.Size("height", 1.2f);
     PortionBuilder portion(kit, "Hurdles", Features(kit).wall);
-    portion.RunUp();
+    portion.Sign(Advice(params)).RunUp();
     for (int i = params.Count("count", 2); i > 0; --i) {
         portion.Wall(height).Flat(params.Size("top", 2)).Wall(-height).Flat(params.Size("spacing", 5));
     }
@@ -128,11 +108,13 @@ Ref<LevelPortion> Mountain(const Kit& kit, const PortionParams& params) {
 Ref<LevelPortion> Tunnel(const Kit& kit, const PortionParams& params) {
     // The opponent picks its arms by the portion it is in, and needs the run-up to do it.
     PortionBuilder portion(kit, "Tunnel", Features(kit).tunnel);
-    if (const auto advice = params.Get<std::string>("sign", ""); !advice.empty()) {
-        AddSign(kit, portion.At(0, 0, "Sign"), advice);
-    }
-    return portion.RunUp(4)
-        .Tunnel(params.Size("length", 6), params.Size("clearance", 1.6f))
+    const std::string advice = Advice(params);
+    // Where a sign asks for small arms, whatever a player calls small gets through: a dash from a sixth of the card
+    // to over a third. Under the plain roof only a quarter fits.
+    const float clearance = params.Size("clearance", advice.empty() ? 1.6f : 2);
+    return portion.Sign(advice)
+        .RunUp(4)
+        .Tunnel(params.Size("length", 6), clearance)
         .Flat(2)
         .Coins(CoinCount(params))
         .Finish();
@@ -140,7 +122,7 @@ Ref<LevelPortion> Tunnel(const Kit& kit, const PortionParams& params) {
 
 Ref<LevelPortion> Hole(const Kit& kit, const PortionParams& params) {
     PortionBuilder portion(kit, "Hole", Features(kit).hole);
-    portion.RunUp(7);
+    portion.Sign(Advice(params)).RunUp(7);
     for (int i = params.Count("count", 1); i > 0; --i) {
         portion.Gap(params.Size("width", 2.2f), -params.Get("drop", 0.5f)).Flat(params.Size("landing", 6));
     }
@@ -152,7 +134,7 @@ Ref<LevelPortion> Hole(const Kit& kit, const PortionParams& params) {
 Ref<LevelPortion> Dotted(const Kit& kit, const PortionParams& params) {
     const float gap = params.Size("gap", 1.4f), rise = params.Get("rise", 0.f);
     PortionBuilder portion(kit, "Dotted", Features(kit).dotted);
-    portion.RunUp(6);
+    portion.Sign(Advice(params)).RunUp(6);
     for (int i = params.Count("stones", 4); i > 0; --i) portion.Gap(gap, rise).Flat(params.Size("stone", 1.2f));
     return portion.Gap(gap, rise).Flat(4).Coins(CoinCount(params)).Finish();
 }

@@ -63,7 +63,9 @@ ObstacleBuilder::ObstacleBuilder(const Kit& sharedKit, const PortionParams& para
     : PortionBuilder(sharedKit, std::move(name), sharedKit.Get<CourseKit>().features.*feature),
       shared(sharedKit.Get<CourseKit>()),
       coins(params.Get("coins", 3)),
-      displays(sharedKit.Get<Displays>()) {}
+      displays(sharedKit.Get<Displays>()) {
+    Sign(params.Get<std::string>("sign", ""));
+}
 
 ObstacleBuilder& ObstacleBuilder::NoTeleport() {
     Paving barred = shared.ground;
