@@ -6,12 +6,12 @@
 #include "content/Listen.h"
 #include "content/course/Coins.h"
 #include "course/level/CheckPoint.h"
+#include "course/level/PanneauInGame.h"
 #include "course/level/PortionEnd.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shapes.h"
 #include "engine/ui/Text.h"
-#include "course/level/PanneauInGame.h"
 #include "framework/util/Layers.h"
 
 namespace {
