@@ -17,10 +17,7 @@ namespace Playtest {
 
 namespace {
 
-constexpr double MenuSeconds = 60;
-constexpr double RaceSeconds = 180;
 constexpr double SecondsToGiveUp = 15;
-constexpr double SecondsBetweenTaps = 0.3;
 constexpr double SecondsToTakeInShape = 0.6;
 
 constexpr std::string_view StartButton = "start";

@@ -21,11 +21,8 @@ namespace Playtest {
 
 namespace {
 
-constexpr double MenuSeconds = 60;
-constexpr double RaceSeconds = 180;
 /// After this long with no gain, a person gives the race up and goes back.
 constexpr double SecondsToGiveUp = 40;
-constexpr double SecondsBetweenTaps = 0.3;
 /// A glance at the screen four times a second is about as often as a player takes one in.
 constexpr double LookSeconds = 0.25;
 constexpr double ReactionSeconds = 0.4;
