@@ -108,14 +108,15 @@ MemoryPicture MemoryPicture::Take() {
     close(memory);
     std::ranges::sort(picture.blocksMb, std::greater());
 
-    double countedOnHeapMb = 0;
+    // A software driver keeps its buffers and textures on our heap, as we keep ours.
+    double countedMb = 0;
     for (int i = 0; i < MemoryUse::OwnerCount; ++i) {
         const auto owner = static_cast<MemoryUse::Owner>(i);
         picture.ownersMb[i] = static_cast<double>(MemoryUse::Bytes(owner)) / Mb;
-        if (MemoryUse::IsOnTheHeap(owner)) countedOnHeapMb += picture.ownersMb[i];
+        countedMb += picture.ownersMb[i];
     }
     const double inSmallBlocksMb = static_cast<double>(heap.uordblks) / Mb;
-    picture.heapElseMb = inSmallBlocksMb + mappedChunksMb - countedOnHeapMb;
+    picture.heapElseMb = inSmallBlocksMb + mappedChunksMb - countedMb;
     picture.heapFreeMb = heapAreasMb - inSmallBlocksMb;
     return picture;
 }

@@ -31,6 +31,4 @@ std::int64_t Bytes(Owner owner) { return counts[static_cast<int>(owner)].load(st
 
 std::string_view Name(Owner owner) { return Names[static_cast<int>(owner)]; }
 
-bool IsOnTheHeap(Owner owner) { return owner != Owner::BackBuffer; }
-
 }  // namespace MemoryUse

@@ -25,8 +25,6 @@ inline constexpr int OwnerCount = 10;
 void Add(Owner owner, std::int64_t bytes);
 std::int64_t Bytes(Owner owner);
 std::string_view Name(Owner owner);
-/// Whether the allocator holds it, rather than a mapping of the driver's own.
-bool IsOnTheHeap(Owner owner);
 
 /// One holder's part of an owner's count. It follows the holder: a copy counts again, a move takes the count along.
 class Share {
