@@ -7,13 +7,16 @@ namespace {
 
 /// Counted for as long as the mixer or a clip holds them.
 struct CountedSamples {
+    explicit CountedSamples(PackedSamples made)
+        : samples(std::move(made)),
+          held(MemoryUse::Owner::Sounds, static_cast<std::int64_t>(samples.capacity() * sizeof(std::int16_t))) {}
+
     PackedSamples samples;
-    MemoryUse::Share held{MemoryUse::Owner::Sounds};
+    MemoryUse::Share held;
 };
 
 std::shared_ptr<const PackedSamples> Counted(PackedSamples samples) {
     auto counted = std::make_shared<CountedSamples>(std::move(samples));
-    counted->held.Set(static_cast<std::int64_t>(counted->samples.capacity() * sizeof(std::int16_t)));
     return {counted, &counted->samples};
 }
 

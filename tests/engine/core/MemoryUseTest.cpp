@@ -40,8 +40,9 @@ TEST_F(MemoryUseTest, PhysicsCountsWhatBodiesTakeAndWhatTheyGiveBack) {
     const auto addBoxes = [] {
         std::vector<Ref<Object>> boxes;
         for (int i = 0; i < 200; ++i) {
+            const int row = i / 20, column = i % 20;
             const Ref<Object> box = Object::Create("Box");
-            box->SetPosition({static_cast<float>(i % 20) * 2, static_cast<float>(i / 20) * 2, 0});
+            box->SetPosition({static_cast<float>(column) * 2, static_cast<float>(row) * 2, 0});
             box->Add<BoxCollider>();
             box->Add<Rigidbody>();
             boxes.push_back(box);
