@@ -33,6 +33,7 @@ void Desktop::Play(Game& game) {
     const Subscription focus = window.focusChanged.Subscribe([&game](bool focused) { game.SetFocus(focused); });
     LocalPhone::Get().opensLinks = true;
     pacer = {};
+    framesShown = 0;
 
     while (!ShouldLeave()) ShowFrame(game);
     window.focusChanged.Unsubscribe(focus);
