@@ -21,6 +21,8 @@ constexpr double LargeBlockMb = 1;
 /// The allocator gives each thread's heap a mapping of this size, aligned to it.
 constexpr std::uintptr_t ThreadHeapSize = 64 << 20;
 constexpr auto WatchEvery = std::chrono::milliseconds(5);
+/// Readings taken a moment apart may differ by this much.
+constexpr double HeapSlackMb = 0.5;
 /// A new peak this much above the last picture is pictured again: a picture reads the whole map.
 constexpr double PictureAgainMb = 0.25;
 
@@ -53,13 +55,22 @@ std::vector<Mapping> ReadMaps() {
     return mappings;
 }
 
-/// A block that the allocator mapped apart starts with its chunk's header: the size, marked as mapped. It is read
-/// through the kernel, as it may be unmapped while we look.
-bool IsMappedChunk(const Mapping& mapping, int memory) {
+/// The allocator maps each large block apart, with its chunk's header at the start: the size, marked as mapped. The
+/// kernel joins neighbouring mappings into one, so the headers are followed to its end. They are read through the
+/// kernel, as a block may be unmapped while we look, and whatever does not read as a run of such headers is not one.
+bool HoldsMappedChunks(const Mapping& mapping, int memory) {
     constexpr std::size_t IsMappedBit = 2, FlagBits = 7;
-    std::array<std::size_t, 2> header{};
-    if (pread(memory, header.data(), sizeof(header), static_cast<off_t>(mapping.start)) != sizeof(header)) return false;
-    return (header[1] & IsMappedBit) && (header[1] & ~FlagBits) == mapping.end - mapping.start;
+    constexpr int MostChunks = 1024;
+    static const auto pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    std::uintptr_t at = mapping.start;
+    for (int chunks = 0; chunks < MostChunks && at < mapping.end; ++chunks) {
+        std::array<std::size_t, 2> header{};
+        if (pread(memory, header.data(), sizeof(header), static_cast<off_t>(at)) != sizeof(header)) return false;
+        const std::size_t size = header[1] & ~FlagBits;
+        if (!(header[1] & IsMappedBit) || size == 0 || size % pageSize != 0 || size > mapping.end - at) return false;
+        at += size;
+    }
+    return at == mapping.end;
 }
 
 /// A thread's heap is aligned to its reserved size, and the part not yet in use follows it, unusable.
@@ -78,7 +89,7 @@ double AnonymousMb() {
     return 0;
 }
 
-MemoryPicture MemoryPicture::Take() {
+MemoryPicture MemoryPicture::Take() try {
     MemoryPicture picture;
     const struct mallinfo2 heap = mallinfo2();
     const std::vector<Mapping> mappings = ReadMaps();
@@ -95,7 +106,7 @@ MemoryPicture MemoryPicture::Take() {
         if (mapping.name == "[heap]" ||
             (isAnonymous && IsThreadHeap(mapping, i + 1 < mappings.size() ? &mappings[i + 1] : nullptr))) {
             heapAreasMb += mb;
-        } else if (isAnonymous && IsMappedChunk(mapping, memory)) {
+        } else if (isAnonymous && memory >= 0 && HoldsMappedChunks(mapping, memory)) {
             mappedChunksMb += mb;
         } else if (mapping.name.starts_with("/")) {
             picture.libraryPagesMb += mb;
@@ -105,7 +116,7 @@ MemoryPicture MemoryPicture::Take() {
             picture.restMb += mb;
         }
     }
-    close(memory);
+    if (memory >= 0) close(memory);
     std::ranges::sort(picture.blocksMb, std::greater());
 
     // A software driver keeps its buffers and textures on our heap, as we keep ours.
@@ -118,10 +129,20 @@ MemoryPicture MemoryPicture::Take() {
     const double inSmallBlocksMb = static_cast<double>(heap.uordblks) / Mb;
     picture.heapElseMb = inSmallBlocksMb + mappedChunksMb - countedMb;
     picture.heapFreeMb = heapAreasMb - inSmallBlocksMb;
+    // Where the allocator lays its areas out otherwise, or its blocks cannot be read, the heap's share is not known:
+    // it would show as less than nothing, with the missing part among the blocks of their own.
+    picture.heapKnown = memory >= 0 && picture.heapElseMb > -HeapSlackMb && picture.heapFreeMb > -HeapSlackMb;
+    picture.taken = true;
     return picture;
+} catch (const std::exception&) {
+    return {};  // a map that reads otherwise than expected
 }
 
 void MemoryPicture::Print(std::string_view moment) const {
+    if (!taken) {
+        fmt::print("  anonymous memory {}: not pictured\n", moment);
+        return;
+    }
     fmt::print("  anonymous memory {}: {:.1f} MB (RssAnon; the maps add up to {:.1f})\n", moment, totalMb, mapsMb);
     const auto mb = [this](MemoryUse::Owner owner) { return ownersMb[static_cast<int>(owner)]; };
     using enum MemoryUse::Owner;
@@ -137,13 +158,18 @@ void MemoryPicture::Print(std::string_view moment) const {
         blocks += block;
         each += fmt::format("{}{:.1f}", each.empty() ? "" : " ", block);
     }
-    fmt::print("    the rest of the heap: in use {:.1f}, free {:.1f}\n", heapElseMb, heapFreeMb);
+    if (heapKnown) {
+        fmt::print("    the rest of the heap: in use {:.1f}, free {:.1f}\n", std::max(heapElseMb, 0.),
+                   std::max(heapFreeMb, 0.));
+    } else {
+        fmt::print("    the rest of the heap: unknown, as the allocator's areas could not all be told apart\n");
+    }
     fmt::print(
         "    outside the heap: {} blocks of their own {:.1f} ({}); copied library pages {:.1f}; the rest {:.1f}\n",
         blocksMb.size(), blocks, each, libraryPagesMb, restMb);
 }
 
-MemoryWatch::MemoryWatch() : watcher([this] { Watch(); }) {}
+MemoryWatch::MemoryWatch(bool picturesPeaks) : picturesPeaks(picturesPeaks), watcher([this] { Watch(); }) {}
 
 MemoryWatch::~MemoryWatch() {
     stopping = true;
@@ -187,11 +213,13 @@ void MemoryWatch::Watch() {
             if (!current.empty()) {
                 Peak& peak = peaks[current];
                 peak.mb = std::max(peak.mb, now);
-                if (!peak.picture || now > peak.picture->totalMb + PictureAgainMb) pictured = current;
+                const bool isHigher = !peak.picture || now > peak.picture->totalMb + PictureAgainMb;
+                if (picturesPeaks && isHigher) pictured = current;
             }
         }
         if (!pictured.empty()) {
             MemoryPicture taken = MemoryPicture::Take();
+            if (!taken.taken) taken.totalMb = now;  // tried again only at a higher peak
             const std::scoped_lock lock(guard);
             std::optional<MemoryPicture>& kept = peaks[pictured].picture;
             if (!kept || taken.totalMb > kept->totalMb) kept = std::move(taken);
