@@ -155,6 +155,10 @@ void PrintMemory(const MemoryWatch& watch, const MemoryPicture& afterTheClaim) {
 /// Sound frames mixed for each second of the wall clock, against what the device plays in one.
 class Hearing {
 public:
+    Hearing() {
+        if (!Mixer::IsOpen()) fmt::print("  (no audio device could be opened, so what follows is without sound)\n");
+    }
+
     double Share() const {
         const double frames = static_cast<double>(Mixer::FramesMixed() - mixedBefore);
         return frames / SampleRate / (Seconds(CLOCK_MONOTONIC) - began);
@@ -204,6 +208,7 @@ void Figures::Campaign() {
     Bot(game).Home();
     game.TakeStats();
     const Hearing hearing;
+    double asideMb = watch.TakePeakMb();
 
     // One frame in a few seconds is drawn, outside the timing, so that the graphics' memory counts too.
     game.afterFrame = [&game, frame = 0]() mutable {
@@ -211,6 +216,8 @@ void Figures::Campaign() {
     };
     Frames racing, between, again;
     for (int level = 1; level <= CampaignLength; ++level) PlayLevel(game, level + 1, racing, between, watch);
+    // The two hundreds are set side by side alone, so that a peak while starting or saving cannot hide a growth.
+    const double firstMb = watch.TakePeakMb();
     AtMost("racing frame, mean", racing.MeanMs(), 0.6, "ms");
     AtMost("racing frame, mean of the heaviest level", racing.heaviestMeanMs, 1, "ms");
     AtMost("racing frame, 99th percentile", racing.Percentile(99), 4, "ms");
@@ -219,13 +226,14 @@ void Figures::Campaign() {
     const auto [savingMs, syncedMs] = SaveMs();
     AtMost("saving everything, on the main thread", savingMs, 2, "ms");
     Note(fmt::format("saving everything, until its {} files are synced", SavedFiles()), syncedMs, "ms");
+    asideMb = std::max(asideMb, watch.TakePeakMb());
 
-    const double firstMb = watch.TakePeakMb();
     for (int level = CampaignLength + 1; level <= 2 * CampaignLength; ++level) {
         PlayLevel(game, level + 1, again, again, watch);
     }
     const double secondMb = watch.TakePeakMb();
     Note("sound mixed, in seconds a second of the wall clock", hearing.Share(), "");
+    AtMost("anonymous memory, most while starting and saving", asideMb, 80, "MB");
     AtMost("anonymous memory, most in the first 100 levels", firstMb, 80, "MB");
     AtMost("anonymous memory, most in the next 100", secondMb, 80, "MB");
     AtMost("growth of that by level 200", 100 * (secondMb / firstMb - 1), 2, "%");
@@ -233,7 +241,8 @@ void Figures::Campaign() {
 }
 
 void Figures::Drawn() {
-    MemoryWatch watch;
+    // Its frames are timed on the wall clock, which pictures of the map would take from.
+    MemoryWatch watch(false);
     Options options;
     options.render = true;
     Session game(options);
