@@ -38,8 +38,8 @@ constexpr int LevelsInAWindow = 3;
 const std::string HomeStretch = "on the home screen", RaceStretch = "in the race",
                   EndingStretch = "from the finish through \"COMPLETED!\" and the claim";
 
-/// With no sound card, SDL's disk driver still asks the mixer for every buffer in real time, where its dummy driver
-/// asks for nothing. The mixed sound goes nowhere.
+/// With no sound card, SDL's disk driver asks the mixer for every buffer in real time as a card would, and writes
+/// what is mixed where it goes nowhere.
 void MixSoundIntoNothing() {
     setenv("SDL_AUDIODRIVER", "disk", 0);
     setenv("SDL_DISKAUDIOFILE", "/dev/null", 0);
