@@ -33,7 +33,6 @@ private:
     View ViewOf(const Camera& camera) const;
     void DrawCameras(std::span<const Camera* const> cameras, Target& target, bool isScreen);
     void DrawView(const View& view, Target& target, bool smoothed, bool isFirst);
-    void MarkInScene(GLint stencil) const;
     void DrawBlended(const View& view, const Target& target, bool keepDetail);
     void DrawOverlay(const Target& screen);
     void AddToList(Drawable& drawable, const Camera* camera);
