@@ -46,6 +46,7 @@ void Graphics::DrawFrame() {
     if (!screen || screen->Size() != Screen::RenderResolution()) screen.emplace(Screen::RenderResolution());
     parts->drawCalls = parts->painter.Draw(*screen);
     if (parts->ownContext) return;
+    // Not drawn into the window itself: a software driver draws see-through layers too dark in some of its tiles.
     screen->CopyTo(0, Screen::Size());
     parts->backBuffer.Set(static_cast<std::int64_t>(Screen::Size().x) * Screen::Size().y * sizeof(Pixel));
 }

@@ -6,6 +6,7 @@
 /// The depths that the sun sees, over the near part of one camera's view.
 class ShadowMap {
 public:
+    /// Any fewer, and the shadows of thin arms and poles fade.
     static constexpr int Size = 1024;
     static constexpr int TextureUnit = 1;
 
