@@ -1,5 +1,8 @@
 #include "engine/audio/AudioClip.h"
 
+#include <condition_variable>
+#include <mutex>
+
 #include "engine/audio/Mixer.h"
 #include "engine/core/MemoryUse.h"
 
@@ -18,6 +21,45 @@ struct CountedSamples {
 std::shared_ptr<const PackedSamples> Counted(PackedSamples samples) {
     auto counted = std::make_shared<CountedSamples>(std::move(samples));
     return {counted, &counted->samples};
+}
+
+/// Clips are rendered one at a time, in the order they were made. All at once, every clip's working copy would be
+/// held beside the others at the start, and that moment would need more memory than any race.
+class Turns {
+public:
+    std::uint64_t Take() {
+        const std::scoped_lock lock(guard);
+        return next++;
+    }
+
+    /// Waits for `turn`, runs `work`, then lets the next one go, even if `work` throws.
+    template <typename Work>
+    auto Run(std::uint64_t turn, Work&& work) {
+        std::unique_lock lock(guard);
+        changed.wait(lock, [&] { return serving == turn; });
+        lock.unlock();
+        struct Pass {
+            Turns& turns;
+            ~Pass() {
+                {
+                    const std::scoped_lock lock(turns.guard);
+                    ++turns.serving;
+                }
+                turns.changed.notify_all();
+            }
+        } pass{*this};
+        return work();
+    }
+
+private:
+    std::mutex guard;
+    std::condition_variable changed;
+    std::uint64_t next = 0, serving = 0;
+};
+
+Turns& RenderingTurns() {
+    static Turns turns;
+    return turns;
 }
 
 }  // namespace
@@ -43,5 +85,7 @@ std::shared_ptr<const PackedSamples> AudioClip::ReadySamples() {
 
 void AudioClip::StartRendering() {
     if (samples.valid() || !Mixer::IsOpen()) return;
-    samples = std::async(std::launch::async, [make = std::move(render)] { return Counted(Mixer::Pack(make())); });
+    samples = std::async(std::launch::async, [make = std::move(render), turn = RenderingTurns().Take()] {
+        return RenderingTurns().Run(turn, [&make] { return Counted(Mixer::Pack(make())); });
+    });
 }

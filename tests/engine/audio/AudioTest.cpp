@@ -1,6 +1,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <thread>
 
 #include "engine/audio/AudioSource.h"
@@ -157,6 +158,30 @@ TEST_F(AudioTest, ASoundsSamplesAreCountedWhileHeldAndEveryMixedFrameIsCounted) 
     Destroy(clip);
     RunFrames();
     EXPECT_EQ(counted(), before);
+}
+
+TEST_F(AudioTest, ClipsAreRenderedOneAtATimeInTheOrderTheyWereMade) {
+    ASSERT_TRUE(OpenRecorder());
+    std::mutex guard;
+    std::string steps;
+    const auto step = [&](char what) {
+        const std::scoped_lock lock(guard);
+        steps += what;
+    };
+    std::vector<Ref<AudioClip>> clips;
+    for (const char name : std::string("abc")) {
+        clips.push_back(Assets::Make<AudioClip>(0.1f, [&step, name] {
+            step(name);
+            // Long enough that a clip rendered beside it would begin meanwhile.
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            step('.');
+            return Samples(2, 0.f);
+        }));
+    }
+    for (const Ref<AudioClip>& clip : clips) {
+        while (!clip->ReadySamples()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(steps, "a.b.c.");
 }
 
 }  // namespace
