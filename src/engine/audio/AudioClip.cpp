@@ -8,17 +8,25 @@
 
 namespace {
 
+/// Longer than any effect: the music, which would otherwise be the largest thing in the sound's memory.
+constexpr std::size_t SqueezedFrom = 2 * SampleRate * 10;
+
+std::size_t Bytes(const ClipSamples& samples) {
+    if (const auto* squeezed = std::get_if<SqueezedSamples>(&samples)) return squeezed->Bytes();
+    return std::get<PackedSamples>(samples).capacity() * sizeof(std::int16_t);
+}
+
 /// Counted for as long as the mixer or a clip holds them.
 struct CountedSamples {
     explicit CountedSamples(PackedSamples made)
-        : samples(std::move(made)),
-          held(MemoryUse::Owner::Sounds, static_cast<std::int64_t>(samples.capacity() * sizeof(std::int16_t))) {}
+        : samples(made.size() < SqueezedFrom ? ClipSamples(std::move(made)) : ClipSamples(SqueezedSamples(made))),
+          held(MemoryUse::Owner::Sounds, static_cast<std::int64_t>(Bytes(samples))) {}
 
-    PackedSamples samples;
+    ClipSamples samples;
     MemoryUse::Share held;
 };
 
-std::shared_ptr<const PackedSamples> Counted(PackedSamples samples) {
+std::shared_ptr<const ClipSamples> Counted(PackedSamples samples) {
     auto counted = std::make_shared<CountedSamples>(std::move(samples));
     return {counted, &counted->samples};
 }
@@ -77,7 +85,7 @@ Ref<AudioClip> AudioClip::Decode(std::string_view bytes) {
     return Assets::Make<AudioClip>(seconds, [all = std::move(*decoded)]() mutable { return std::move(all); });
 }
 
-std::shared_ptr<const PackedSamples> AudioClip::ReadySamples() {
+std::shared_ptr<const ClipSamples> AudioClip::ReadySamples() {
     StartRendering();
     const bool ready = samples.valid() && samples.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     return ready ? samples.get() : nullptr;
@@ -86,6 +94,10 @@ std::shared_ptr<const PackedSamples> AudioClip::ReadySamples() {
 void AudioClip::StartRendering() {
     if (samples.valid() || !Mixer::IsOpen()) return;
     samples = std::async(std::launch::async, [make = std::move(render), turn = RenderingTurns().Take()] {
-        return RenderingTurns().Run(turn, [&make] { return Counted(Mixer::Pack(make())); });
+        return RenderingTurns().Run(turn, [&make] {
+            // The float samples go before the packed ones are squeezed, so that the three are never held at once.
+            PackedSamples packed = Mixer::Pack(make());
+            return Counted(std::move(packed));
+        });
     });
 }

@@ -160,6 +160,19 @@ TEST_F(AudioTest, ASoundsSamplesAreCountedWhileHeldAndEveryMixedFrameIsCounted) 
     EXPECT_EQ(counted(), before);
 }
 
+TEST_F(AudioTest, ALongSoundIsHeldSqueezedAndPlaysAsItWould) {
+    const auto counted = [] { return MemoryUse::Bytes(MemoryUse::Owner::Sounds); };
+    const std::int64_t before = counted();
+    ASSERT_TRUE(OpenRecorder());
+    const std::size_t size = 2 * SampleRate * 12;
+    const Ref<AudioClip> clip = Assets::Make<AudioClip>(12.f, [size] { return Samples(size, 0.4f); });
+    while (!clip->ReadySamples()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_LT(counted() - before, static_cast<std::int64_t>(size * sizeof(std::int16_t) / 4));
+
+    Play(clip);
+    EXPECT_TRUE(RunUntilLevelIs(0.4f));
+}
+
 TEST_F(AudioTest, ClipsAreRenderedOneAtATimeInTheOrderTheyWereMade) {
     ASSERT_TRUE(OpenRecorder());
     std::mutex guard;
