@@ -7,6 +7,7 @@ namespace {
 
 constexpr int WordBits = 32;
 constexpr int MostRiceBits = 18;  ///< a stray is at most four times full scale
+constexpr std::size_t ExpectedBits = 4;
 
 /// Small strays either way become small numbers.
 std::uint32_t Folded(std::int32_t stray) {
@@ -66,6 +67,9 @@ private:
 }  // namespace
 
 SqueezedSamples::SqueezedSamples(std::span<const std::int16_t> samples) : size(samples.size()) {
+    // About what a tune takes, in one block apart from the heap: grown from nothing, it would leave its smaller
+    // copies there as holes.
+    words.reserve(samples.size() * ExpectedBits / WordBits);
     BitWriter writer(words);
     std::vector<std::uint32_t> folded;
     for (std::size_t first = 0; first < samples.size(); first += 2 * StretchFrames) {
