@@ -1,9 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
-#include <condition_variable>
-#include <mutex>
-
 #include "engine/audio/Mixer.h"
+#include "engine/audio/Turns.h"
 #include "engine/core/MemoryUse.h"
 
 namespace {
@@ -33,38 +31,6 @@ std::shared_ptr<const ClipSamples> Counted(PackedSamples samples) {
 
 /// Clips are rendered one at a time, in the order they were made. All at once, every clip's working copy would be
 /// held beside the others at the start, and that moment would need more memory than any race.
-class Turns {
-public:
-    std::uint64_t Take() {
-        const std::scoped_lock lock(guard);
-        return next++;
-    }
-
-    /// Waits for `turn`, runs `work`, then lets the next one go, even if `work` throws.
-    template <typename Work>
-    auto Run(std::uint64_t turn, Work&& work) {
-        std::unique_lock lock(guard);
-        changed.wait(lock, [&] { return serving == turn; });
-        lock.unlock();
-        struct Pass {
-            Turns& turns;
-            ~Pass() {
-                {
-                    const std::scoped_lock lock(turns.guard);
-                    ++turns.serving;
-                }
-                turns.changed.notify_all();
-            }
-        } pass{*this};
-        return work();
-    }
-
-private:
-    std::mutex guard;
-    std::condition_variable changed;
-    std::uint64_t next = 0, serving = 0;
-};
-
 Turns& RenderingTurns() {
     static Turns turns;
     return turns;
@@ -93,11 +59,17 @@ std::shared_ptr<const ClipSamples> AudioClip::ReadySamples() {
 
 void AudioClip::StartRendering() {
     if (samples.valid() || !Mixer::IsOpen()) return;
-    samples = std::async(std::launch::async, [make = std::move(render), turn = RenderingTurns().Take()] {
-        return RenderingTurns().Run(turn, [&make] {
-            // The float samples go before the packed ones are squeezed, so that the three are never held at once.
-            PackedSamples packed = Mixer::Pack(make());
-            return Counted(std::move(packed));
+    const std::uint64_t turn = RenderingTurns().Take();
+    try {
+        samples = std::async(std::launch::async, [make = std::move(render), turn] {
+            return RenderingTurns().Run(turn, [&make] {
+                // The float samples go before the packed ones are squeezed, so that the three are never held at once.
+                PackedSamples packed = Mixer::Pack(make());
+                return Counted(std::move(packed));
+            });
         });
-    });
+    } catch (...) {
+        RenderingTurns().Done(turn);
+        throw;
+    }
 }
