@@ -198,13 +198,10 @@ Voice Start(std::shared_ptr<const ClipSamples> samples, float volume, bool loop)
         channel.fadedInFrames = 0;
         Mix_RegisterEffect(index, FadeIn, nullptr, &channel);
     }
-    if (!squeezed) {
-        Mix_PlayChannel(index, &channel.chunk, loop ? -1 : 0);
-    } else {
-        // The silence goes round until the squeezed samples have been played, or for ever in a loop.
-        const int milliseconds = static_cast<int>(1000 * squeezed->Size() / 2 / SampleRate) + 1;
-        Mix_PlayChannelTimed(index, &channel.chunk, -1, loop ? -1 : milliseconds);
-    }
+    // The silence goes round until the squeezed samples have all been played, counted in samples and not by the
+    // clock, so that a device that falls behind still plays the end.
+    const int rounds = squeezed ? static_cast<int>((squeezed->Size() + Silence.size() - 1) / Silence.size()) : 1;
+    Mix_PlayChannel(index, &channel.chunk, loop ? -1 : rounds - 1);
     return voice;
 }
 

@@ -173,6 +173,26 @@ TEST_F(AudioTest, ALongSoundIsHeldSqueezedAndPlaysAsItWould) {
     EXPECT_TRUE(RunUntilLevelIs(0.4f));
 }
 
+TEST_F(AudioTest, ASqueezedSoundPlayedOnceIsHeardToItsEndThoughTheDeviceFallsBehind) {
+    // A device that plays its 512 frames every 40 ms, slower than they sound.
+    setenv("SDL_DISKAUDIODELAY", "40", 1);
+    ASSERT_TRUE(OpenRecorder());
+    unsetenv("SDL_DISKAUDIODELAY");
+    const std::size_t frames = SampleRate / 2 + 100;
+    const std::uint64_t mixedBefore = Mixer::FramesMixed();
+    Mixer::Start(std::make_shared<const ClipSamples>(SqueezedSamples(Mixer::Pack(Samples(2 * frames, 0.5f)))), 1,
+                 false);
+    const auto heard = [&] {
+        const Samples played = Recorded();
+        return static_cast<std::size_t>(std::ranges::count_if(played, [](float sample) { return sample != 0; }));
+    };
+    for (int tries = 0; tries < 1000 && Mixer::FramesMixed() - mixedBefore < frames + 4096; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    Mixer::Close();
+    EXPECT_EQ(heard(), 2 * frames);
+}
+
 TEST_F(AudioTest, ClipsAreRenderedOneAtATimeInTheOrderTheyWereMade) {
     ASSERT_TRUE(OpenRecorder());
     std::mutex guard;
