@@ -30,11 +30,13 @@ void RegisterEffect(Ref<AudioClip> clip) {
 Sounds::Sounds(const Kit&) {
     const Table table = Table::Load("data/sounds.json");
     const Sound::Instruments instruments = Sound::ReadInstruments(table["instruments"]);
+    // Clips are rendered in the order they are made. The music, by far the largest, goes first, while the rest of the
+    // game is still small: its working copy then never sits beside a whole home screen.
+    music = MakeClip("MUSIC", Sound::ReadRecipe(table["music"], instruments));
     const Table effects = table["effects"];
     for (const std::string& name : effects.Keys()) {
         RegisterEffect(MakeClip(name, Sound::ReadRecipe(effects[name], instruments)));
     }
-    music = MakeClip("MUSIC", Sound::ReadRecipe(table["music"], instruments));
 }
 
 void AddSoundManager(const Kit& kit, Ref<Object> parent) {

@@ -123,22 +123,29 @@ void AddTrack(Samples& mix, const Track& track, RandomSource& random) {
     }
 }
 
-/// A few echoes that feed on themselves and grow duller, of other lengths for each ear.
+/// A few echoes that feed on themselves and grow duller, of other lengths for each ear. Each sample is read before its
+/// own echoes are added to it, so the mix needs no dry copy beside it: for the music that would be another 12 MB.
 void AddRoom(Samples& mix, float amount) {
     constexpr std::array<std::size_t, 8> Delays{1117, 1187, 1277, 1361, 1423, 1493, 1559, 1619};
     constexpr float Feedback = 0.68f;
     constexpr float Brightness = 0.55f;
 
-    const Samples dry = mix;
-    for (std::size_t echo = 0; echo < Delays.size(); ++echo) {
-        Mono line(Delays[echo]);
+    struct Echo {
+        Mono line;
         float dulled = 0;
         std::size_t head = 0;
-        for (std::size_t i = echo % 2; i < mix.size(); i += 2) {
-            dulled += (line[head] - dulled) * Brightness;
-            line[head] = dry[i] + dulled * Feedback;
-            mix[i] += dulled * amount / 2;
-            if (++head == line.size()) head = 0;
+    };
+    std::array<Echo, Delays.size()> echoes;
+    for (std::size_t echo = 0; echo < Delays.size(); ++echo) echoes[echo].line.resize(Delays[echo]);
+
+    for (std::size_t i = 0; i < mix.size(); ++i) {
+        const float dry = mix[i];
+        for (std::size_t echo = i % 2; echo < echoes.size(); echo += 2) {
+            Echo& e = echoes[echo];
+            e.dulled += (e.line[e.head] - e.dulled) * Brightness;
+            e.line[e.head] = dry + e.dulled * Feedback;
+            mix[i] += e.dulled * amount / 2;
+            if (++e.head == e.line.size()) e.head = 0;
         }
     }
 

@@ -5,8 +5,10 @@
 #include <future>
 #include <memory>
 #include <string_view>
+#include <variant>
 #include <vector>
 
+#include "engine/audio/SqueezedSamples.h"
 #include "engine/scene/Assets.h"
 
 /// Left and right samples in turn, each -1..1, at `SampleRate` pairs a second.
@@ -14,6 +16,8 @@ using Samples = std::vector<float>;
 /// The same as the mixer keeps them, in half the memory.
 using PackedSamples = std::vector<std::int16_t>;
 inline constexpr int SampleRate = 44'100;
+/// What a clip is played from: its packed samples, or the same squeezed when it is long.
+using ClipSamples = std::variant<PackedSamples, SqueezedSamples>;
 
 /// A sound. Its length is known from the start; its samples are made only if there is a device to hear them on.
 class AudioClip : public Asset {
@@ -27,12 +31,12 @@ public:
     float Length() const { return length; }
 
     /// Null until they have been made.
-    std::shared_ptr<const PackedSamples> ReadySamples();
+    std::shared_ptr<const ClipSamples> ReadySamples();
 
 private:
     void StartRendering();
 
     float length;
     std::function<Samples()> render;
-    std::shared_future<std::shared_ptr<const PackedSamples>> samples;
+    std::shared_future<std::shared_ptr<const ClipSamples>> samples;
 };

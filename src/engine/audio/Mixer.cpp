@@ -55,9 +55,12 @@ bool OpenDevice() {
 }
 
 struct Channel {
-    std::shared_ptr<const PackedSamples>
+    std::shared_ptr<const ClipSamples>
         samples;  ///< kept until the channel's next sound: the device reads them in place
     Mix_Chunk chunk{};
+    /// For squeezed samples, which the channel plays as silence that this fills in.
+    std::unique_ptr<SqueezedSamples::Reader> reader;
+    bool loop = false;
     std::uint64_t serial = 0;
     /// Only the device's thread touches these while the channel plays.
     int fadedInFrames = 0, fadedOutFrames = 0;
@@ -100,6 +103,14 @@ void Ramp(void* stream, int bytes, int& done, int frames, bool in) {
     }
 }
 
+/// What a channel of squeezed samples plays, before its effects and volume take it as they would plain samples.
+constexpr std::array<std::int16_t, 2 * BufferFrames> Silence{};
+
+void Unsqueeze(int, void* stream, int bytes, void* channel) {
+    Channel& playing = *static_cast<Channel*>(channel);
+    playing.reader->Read({static_cast<std::int16_t*>(stream), bytes / sizeof(std::int16_t)}, playing.loop);
+}
+
 /// A loop starts partway through its own sound, where its last bar rings on, and would begin with a jump.
 void FadeIn(int, void* stream, int bytes, void* channel) {
     Ramp(stream, bytes, static_cast<Channel*>(channel)->fadedInFrames, FadeInFrames, true);
@@ -114,7 +125,7 @@ bool IsCurrent(Voice voice) {
     return output && voice.channel >= 0 && output->channels[voice.channel].serial == voice.serial;
 }
 
-int FreeChannelFor(const PackedSamples& samples) {
+int FreeChannelFor(const ClipSamples& samples) {
     int free = -1;
     int alike = 0;
     for (int i = 0; i < ChannelCount; ++i) {
@@ -160,14 +171,20 @@ PackedSamples Pack(const Samples& samples) {
     return packed;
 }
 
-Voice Start(std::shared_ptr<const PackedSamples> samples, float volume, bool loop) {
-    const int index = output && !samples->empty() ? FreeChannelFor(*samples) : -1;
+Voice Start(std::shared_ptr<const ClipSamples> samples, float volume, bool loop) {
+    const auto* plain = std::get_if<PackedSamples>(samples.get());
+    const auto* squeezed = std::get_if<SqueezedSamples>(samples.get());
+    const bool empty = plain ? plain->empty() : squeezed->Size() == 0;
+    const int index = output && !empty ? FreeChannelFor(*samples) : -1;
     if (index < 0) return {};
 
     Channel& channel = output->channels[index];
-    channel.chunk = {.abuf = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(samples->data())),
-                     .alen = static_cast<Uint32>(samples->size() * sizeof(std::int16_t)),
+    const std::span<const std::int16_t> read = plain ? std::span(*plain) : std::span(Silence);
+    channel.chunk = {.abuf = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(read.data())),
+                     .alen = static_cast<Uint32>(read.size_bytes()),
                      .volume = MIX_MAX_VOLUME};
+    channel.reader = squeezed ? std::make_unique<SqueezedSamples::Reader>(*squeezed) : nullptr;
+    channel.loop = loop;
     channel.samples = std::move(samples);
     channel.serial = ++lastSerial;
 
@@ -176,11 +193,15 @@ Voice Start(std::shared_ptr<const PackedSamples> samples, float volume, bool loo
     // A channel's effects end with its sound, but one may have been added just as it ended.
     Mix_UnregisterAllEffects(index);
     channel.stopping = false;
+    if (squeezed) Mix_RegisterEffect(index, Unsqueeze, nullptr, &channel);
     if (loop) {
         channel.fadedInFrames = 0;
         Mix_RegisterEffect(index, FadeIn, nullptr, &channel);
     }
-    Mix_PlayChannel(index, &channel.chunk, loop ? -1 : 0);
+    // The silence goes round until the squeezed samples have all been played, counted in samples and not by the
+    // clock, so that a device that falls behind still plays the end.
+    const int rounds = squeezed ? static_cast<int>((squeezed->Size() + Silence.size() - 1) / Silence.size()) : 1;
+    Mix_PlayChannel(index, &channel.chunk, loop ? -1 : rounds - 1);
     return voice;
 }
 

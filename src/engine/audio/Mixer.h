@@ -23,7 +23,7 @@ bool IsOpen();
 
 PackedSamples Pack(const Samples& samples);
 /// When too many are sounding, the new one is dropped.
-Voice Start(std::shared_ptr<const PackedSamples> samples, float volume, bool loop);
+Voice Start(std::shared_ptr<const ClipSamples> samples, float volume, bool loop);
 void SetVolume(Voice voice, float volume);
 /// Fades out, since a sound cut short clicks.
 void Stop(Voice voice);

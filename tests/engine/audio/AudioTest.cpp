@@ -2,6 +2,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <thread>
 
 #include "engine/audio/AudioSource.h"
@@ -164,6 +165,63 @@ TEST_F(AudioTest, ASoundsSamplesAreCountedWhileHeldAndEveryMixedFrameIsCounted) 
     Destroy(clip);
     RunFrames();
     EXPECT_EQ(counted(), before);
+}
+
+TEST_F(AudioTest, ALongSoundIsHeldSqueezedAndPlaysAsItWould) {
+    const auto counted = [] { return MemoryUse::Bytes(MemoryUse::Owner::Sounds); };
+    const std::int64_t before = counted();
+    ASSERT_TRUE(OpenRecorder());
+    const std::size_t size = 2 * SampleRate * 12;
+    const Ref<AudioClip> clip = Assets::Make<AudioClip>(12.f, [size] { return Samples(size, 0.4f); });
+    while (!clip->ReadySamples()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_LT(counted() - before, static_cast<std::int64_t>(size * sizeof(std::int16_t) / 4));
+
+    Play(clip);
+    EXPECT_TRUE(RunUntilLevelIs(0.4f));
+}
+
+TEST_F(AudioTest, ASqueezedSoundPlayedOnceIsHeardToItsEndThoughTheDeviceFallsBehind) {
+    // A device that plays its 512 frames every 40 ms, slower than they sound.
+    setenv("SDL_DISKAUDIODELAY", "40", 1);
+    ASSERT_TRUE(OpenRecorder());
+    unsetenv("SDL_DISKAUDIODELAY");
+    const std::size_t frames = SampleRate / 2 + 100;
+    const std::uint64_t mixedBefore = Mixer::FramesMixed();
+    Mixer::Start(std::make_shared<const ClipSamples>(SqueezedSamples(Mixer::Pack(Samples(2 * frames, 0.5f)))), 1,
+                 false);
+    const auto heard = [&] {
+        const Samples played = Recorded();
+        return static_cast<std::size_t>(std::ranges::count_if(played, [](float sample) { return sample != 0; }));
+    };
+    for (int tries = 0; tries < 1000 && Mixer::FramesMixed() - mixedBefore < frames + 4096; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    Mixer::Close();
+    EXPECT_EQ(heard(), 2 * frames);
+}
+
+TEST_F(AudioTest, ClipsAreRenderedOneAtATimeInTheOrderTheyWereMade) {
+    ASSERT_TRUE(OpenRecorder());
+    std::mutex guard;
+    std::string steps;
+    const auto step = [&](char what) {
+        const std::scoped_lock lock(guard);
+        steps += what;
+    };
+    std::vector<Ref<AudioClip>> clips;
+    for (const char name : std::string("abc")) {
+        clips.push_back(Assets::Make<AudioClip>(0.1f, [&step, name] {
+            step(name);
+            // Long enough that a clip rendered beside it would begin meanwhile.
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            step('.');
+            return Samples(2, 0.f);
+        }));
+    }
+    for (const Ref<AudioClip>& clip : clips) {
+        while (!clip->ReadySamples()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(steps, "a.b.c.");
 }
 
 }  // namespace

@@ -1,0 +1,62 @@
+#include <cmath>
+
+#include <gmock/gmock.h>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Random.h"
+
+namespace {
+
+PackedSamples Made(std::size_t size, const std::function<std::int16_t(std::size_t)>& sample) {
+    PackedSamples samples(size);
+    for (std::size_t i = 0; i < size; ++i) samples[i] = sample(i);
+    return samples;
+}
+
+/// Read back in pieces of awkward sizes, the way the device asks for them.
+PackedSamples ReadBack(const SqueezedSamples& squeezed, std::size_t size, bool loop) {
+    SqueezedSamples::Reader reader(squeezed);
+    PackedSamples read(size, 1);
+    for (std::size_t at = 0, piece = 1; at < size; at += piece, piece = piece * 7 % 1999 + 1) {
+        reader.Read(std::span(read).subspan(at, std::min(piece, size - at)), loop);
+    }
+    return read;
+}
+
+TEST(SqueezedSamplesTest, EverySampleComesBackAsItWasAndATuneTakesUnderAThird) {
+    RandomSource random(5);
+    // A second of two quiet tones, as loud as the music, a little apart in the two ears.
+    const PackedSamples tune = Made(2 * SampleRate, [](std::size_t i) {
+        const std::size_t frame = i / 2;
+        return static_cast<std::int16_t>(std::lrint(1500 * std::sin(0.05 * frame) * std::sin(0.0007 * frame + i % 2)));
+    });
+    const struct {
+        std::string_view what;
+        PackedSamples samples;
+    } cases[] = {
+        {"a tune", tune},
+        {"silence", PackedSamples(5000, 0)},
+        {"noise at full scale",
+         Made(7001 * 2, [&](std::size_t) { return static_cast<std::int16_t>(random.Range(-32768, 32767)); })},
+        {"the furthest strays",
+         Made(4099 * 2, [](std::size_t i) { return static_cast<std::int16_t>(i / 2 % 2 ? 32767 : -32768); })},
+        {"a single frame", PackedSamples{-7, 9}},
+        {"three frames", PackedSamples{1, -1, 32767, -32768, 0, 5}},
+    };
+    for (const auto& [what, samples] : cases) {
+        SCOPED_TRACE(what);
+        const SqueezedSamples squeezed(samples);
+        ASSERT_EQ(squeezed.Size(), samples.size());
+        EXPECT_EQ(ReadBack(squeezed, samples.size(), false), samples);
+
+        // Round again in a loop, and silence after the end otherwise.
+        PackedSamples twice = samples;
+        twice.insert(twice.end(), samples.begin(), samples.end());
+        EXPECT_EQ(ReadBack(squeezed, twice.size(), true), twice);
+        const PackedSamples after = ReadBack(squeezed, twice.size(), false);
+        EXPECT_THAT(std::span(after).subspan(samples.size()), testing::Each(0));
+    }
+    EXPECT_LT(SqueezedSamples(tune).Bytes(), tune.size() * sizeof(std::int16_t) / 3);
+}
+
+}  // namespace
