@@ -2,8 +2,6 @@
 
 #include "engine/storage/Preferences.h"
 #include "framework/levels/CurrentLevel.h"
-#include "meta/ChestRoom/ChestRoom.h"
-#include "meta/RewardModules/RVWrapper.h"
 #include "services/abtest/ABTestHandler.h"
 
 namespace MorvekPackages::Tech::ChestRoom {
@@ -29,7 +27,7 @@ void ChestRoomKeysManager::ComputeKeyCollected(int level) {
 bool ChestRoomKeysManager::TryOpenChestRoom() {
     if (!HasEnoughKey()) return false;
     SetKeysCount(0);
-    RVWrapper::Instance()->Show(ChestRoom::Name, "ChestRoomKeysManager");
+    OnChestRoomDue.Raise("ChestRoomKeysManager");
     return true;
 }
 

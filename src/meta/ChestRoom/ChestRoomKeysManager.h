@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/Event.h"
 #include "framework/components/SingletonMB.h"
 
@@ -15,6 +17,10 @@ class ChestRoomKeysManager : public SingletonMB<ChestRoomKeysManager> {
 public:
     static constexpr const char* LAST_COLLECTED_KEY_LEVEL = "Morvek_Last_Collected_Key_Level";
     static constexpr const char* TOTAL_COLLECTED_KEY = "Morvek_Total_Collected_Key";
+
+    /// Raised with the caller's file when the spent keys open the room. The wrapper of the reward modules ranks above
+    /// the race that counts the keys, so it is the one that listens and shows the room.
+    static inline Event<std::string_view> OnChestRoomDue;
 
     Ref<Quorvane::Internal::Settings::CurrentLevel> currentLevel;
     int KeysNeededToOpen = 3;
