@@ -7,9 +7,9 @@
 #include "engine/storage/Table.h"
 #include "framework/levels/LevelDatasSOBase.h"
 #include "interface/rewards/RewardManager.h"
-#include "meta/ChestRoom/ChestRoomKeysManager.h"
-#include "meta/ChestRoom/KeyCollectable.h"
 #include "race/flow/GameManager.h"
+#include "race/keys/ChestRoomKeysManager.h"
+#include "race/keys/KeyCollectable.h"
 #include "race/racer/Player.h"
 #include "support/PlayTest.h"
 

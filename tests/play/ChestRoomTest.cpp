@@ -8,9 +8,9 @@
 #include "engine/storage/Preferences.h"
 #include "framework/flow/SceneNames.h"
 #include "meta/ChestRoom/ChestRoom.h"
-#include "meta/ChestRoom/ChestRoomKeysManager.h"
-#include "meta/ChestRoom/KeyCollectable.h"
 #include "meta/RewardModules/RVWrapper.h"
+#include "race/keys/ChestRoomKeysManager.h"
+#include "race/keys/KeyCollectable.h"
 #include "support/PlayTest.h"
 
 using namespace MorvekPackages::Tech::ChestRoom;

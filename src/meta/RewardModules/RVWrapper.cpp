@@ -4,9 +4,9 @@
 #include "economy/particles/ItemParticlesAnimator.h"
 #include "interface/rewards/RewardManager.h"
 #include "meta/ChestRoom/ChestRoom.h"
-#include "meta/ChestRoom/ChestRoomKeysManager.h"
 #include "meta/RewardModules/RVModule.h"
 #include "race/flow/GameManager.h"
+#include "race/keys/ChestRoomKeysManager.h"
 #include "services/publisher/MorvekDremble.h"
 
 using namespace MorvekPackages::Tech::Items;

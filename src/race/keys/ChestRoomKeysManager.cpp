@@ -1,4 +1,4 @@
-#include "meta/ChestRoom/ChestRoomKeysManager.h"
+#include "race/keys/ChestRoomKeysManager.h"
 
 #include "engine/storage/Preferences.h"
 #include "framework/levels/CurrentLevel.h"
