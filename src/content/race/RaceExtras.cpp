@@ -54,7 +54,7 @@ Ref<Crown> BuildCrown(const Kit& kit) {
     Listen(crown, channels.racersCreated, &Crown::Init);
     Listen(crown, channels.gameHasStarted, &Crown::OnGameStarted);
     Listen(crown, channels.raceStarted, &Crown::RaceIsStarted);
-    Listen(crown, channels.frameTick, &Crown::ONUpdate);
+    ListenTick(crown, channels.frameTick, &Crown::ONUpdate);
     Listen(crown, channels.gameOverWhy, &Crown::OnGameOver);
     Listen(crown, channels.levelCompleted, &Crown::LevelCompleted);
     return crown;

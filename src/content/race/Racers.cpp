@@ -62,7 +62,7 @@ void Wire(const Kit& kit, const Ref<PlayerBase>& racer) {
     racer->onSkinUpdated = channels.skinUpdated;
     racer->onPlayerSplineReady = channels.playerSplineReady;
     racer->OnHandsCreated = channels.handsCreated;
-    Listen(racer, channels.frameTick, &PlayerBase::DoUpdate);
+    ListenTick(racer, channels.frameTick, &PlayerBase::DoUpdate);
     Listen(racer, channels.raceStarted, &PlayerBase::OnRaceStarted);
     Listen(racer, channels.sceneWillReload, &PlayerBase::OnMainSceneWillBeReloaded);
     Listen(racer, channels.leftArmPartsDestroyed, &PlayerBase::KillLeftShoe);
