@@ -1,5 +1,9 @@
 #include "content/Content.h"
 
+#include <array>
+#include <ranges>
+#include <utility>
+
 #include "content/GameSettings.h"
 #include "content/Kit.h"
 #include "content/course/Campaign.h"
@@ -54,10 +58,12 @@ std::shared_ptr<const Kit> BuildContent() {
     const auto kit = std::make_shared<const Kit>();
     BuildSections(*kit);
 
-    Scenes::Add(std::string(SceneNames::Boot), [kit] { BuildBootScene(*kit); });
-    Scenes::Add(std::string(SceneNames::Advancer), [kit] { BuildAdvancerScene(*kit); });
-    Scenes::Add(std::string(SceneNames::Startup), [kit] { BuildStartupScene(*kit); });
-    Scenes::Add(std::string(SceneNames::Race), [kit] { BuildRaceScene(*kit); });
-    Scenes::Add(std::string(SceneNames::WorldMap), [kit] { BuildWorldMapScene(*kit); });
+    // Each scene goes on to the next of this list, so the list keeps the order of the names.
+    constexpr std::array scenes{
+        std::pair{SceneNames::Boot, &BuildBootScene}, std::pair{SceneNames::Advancer, &BuildAdvancerScene},
+        std::pair{SceneNames::Startup, &BuildStartupScene}, std::pair{SceneNames::Race, &BuildRaceScene},
+        std::pair{SceneNames::WorldMap, &BuildWorldMapScene}};
+    static_assert(std::ranges::equal(scenes | std::views::keys, SceneNames::InOrder));
+    for (const auto& [name, build] : scenes) Scenes::Add(std::string(name), [kit, build] { build(*kit); });
     return kit;
 }
