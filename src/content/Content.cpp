@@ -4,6 +4,7 @@
 #include <ranges>
 #include <utility>
 
+#include "content/DataFiles.h"
 #include "content/GameSettings.h"
 #include "content/Kit.h"
 #include "content/course/Campaign.h"
@@ -29,7 +30,8 @@
 
 namespace {
 
-/// Sections whose assets are loaded by path, or whose tables should stop the start if they are broken.
+/// Sections whose assets are loaded by path, or whose tables should stop the start if they are broken. Every data file
+/// must be read by then, so a section that was never listed here stops the start too.
 void BuildSections(const Kit& kit) {
     SetUpCollisionLayers();
     kit.Get<GameSettings>();
@@ -50,6 +52,7 @@ void BuildSections(const Kit& kit) {
     kit.Get<QuestCatalogue>();
     BuildRaceSections(kit);
     BuildWorldMapSections(kit);
+    DataFiles::CheckAllRead();
 }
 
 }  // namespace

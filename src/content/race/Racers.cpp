@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "content/DataFiles.h"
 #include "content/Kit.h"
 #include "content/Listen.h"
 #include "content/race/Arms.h"
@@ -246,7 +247,7 @@ Ref<Opponent> BuildOpponent(const Kit& kit, const Table& tuning) {
 }  // namespace
 
 Racers::Racers(const Kit& kit) {
-    const Table tuning = Table::Load("data/racers.json");
+    const Table tuning = DataFiles::Load("racers.json");
     // The motors are tuned against this.
     Physics::SetGravity(-Math::Up * tuning.Float("gravity"));
     player = BuildPlayer(kit, tuning);

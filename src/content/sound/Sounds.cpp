@@ -1,5 +1,6 @@
 #include "content/sound/Sounds.h"
 
+#include "content/DataFiles.h"
 #include "content/Kit.h"
 #include "content/Listen.h"
 #include "content/sound/Synthesiser.h"
@@ -28,7 +29,7 @@ void RegisterEffect(Ref<AudioClip> clip) {
 }  // namespace
 
 Sounds::Sounds(const Kit&) {
-    const Table table = Table::Load("data/sounds.json");
+    const Table table = DataFiles::Load("sounds.json");
     const Sound::Instruments instruments = Sound::ReadInstruments(table["instruments"]);
     const Table effects = table["effects"];
     for (const std::string& name : effects.Keys()) {
