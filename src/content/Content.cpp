@@ -1,8 +1,7 @@
 #include "content/Content.h"
 
+#include <algorithm>
 #include <array>
-#include <ranges>
-#include <utility>
 
 #include "content/DataFiles.h"
 #include "content/GameSettings.h"
@@ -62,11 +61,18 @@ std::shared_ptr<const Kit> BuildContent() {
     BuildSections(*kit);
 
     // Each scene goes on to the next of this list, so the list keeps the order of the names.
-    constexpr std::array scenes{
-        std::pair{SceneNames::Boot, &BuildBootScene}, std::pair{SceneNames::Advancer, &BuildAdvancerScene},
-        std::pair{SceneNames::Startup, &BuildStartupScene}, std::pair{SceneNames::Race, &BuildRaceScene},
-        std::pair{SceneNames::WorldMap, &BuildWorldMapScene}};
-    static_assert(std::ranges::equal(scenes | std::views::keys, SceneNames::InOrder));
-    for (const auto& [name, build] : scenes) Scenes::Add(std::string(name), [kit, build] { build(*kit); });
+    struct Scene {
+        std::string_view name;
+        void (*build)(const Kit&);
+    };
+    constexpr std::array<Scene, SceneNames::InOrder.size()> scenes{{{SceneNames::Boot, &BuildBootScene},
+                                                                    {SceneNames::Advancer, &BuildAdvancerScene},
+                                                                    {SceneNames::Startup, &BuildStartupScene},
+                                                                    {SceneNames::Race, &BuildRaceScene},
+                                                                    {SceneNames::WorldMap, &BuildWorldMapScene}}};
+    static_assert(std::ranges::equal(scenes, SceneNames::InOrder, {}, &Scene::name));
+    for (const Scene& scene : scenes) {
+        Scenes::Add(std::string(scene.name), [kit, build = scene.build] { build(*kit); });
+    }
     return kit;
 }
