@@ -1,5 +1,6 @@
 #include "race/keys/ChestRoomKeysManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
 #include "framework/levels/CurrentLevel.h"
 #include "services/abtest/ABTestHandler.h"
@@ -27,6 +28,8 @@ void ChestRoomKeysManager::ComputeKeyCollected(int level) {
 bool ChestRoomKeysManager::TryOpenChestRoom() {
     if (!HasEnoughKey()) return false;
     SetKeysCount(0);
+    if (OnChestRoomDue.IsEmpty())
+        Log::Error("the keys were spent, but there is no reward wrapper to show the chest room");
     OnChestRoomDue.Raise("ChestRoomKeysManager");
     return true;
 }

@@ -32,7 +32,8 @@ public:
 
     bool ShouldSpawnKey(int level) const { return level >= std::int64_t{_lastCollectedKey} + LevelsToWait(); }
     void ComputeKeyCollected(int level);
-    /// Spends all the keys. On true, it is the room that asks for the next level when it closes.
+    /// Spends all the keys. On true, it is the room that asks for the next level when it closes; with no wrapper to
+    /// show it, the keys are spent all the same and the error is logged.
     bool TryOpenChestRoom();
 
 private:
