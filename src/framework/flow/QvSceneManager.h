@@ -9,7 +9,7 @@ struct QvSceneManager {
     static SceneLoad LoadScene(std::string_view name) { return Scenes::LoadAsync(name); }
     static SceneLoad ReLoadScene() { return LoadScene(Scenes::ActiveIndex()); }
     /// After the last scene there is none, which is logged and loads nothing.
-    static SceneLoad LoadNextScene() { return LoadScene(SceneNames::After(Scenes::ActiveName())); }
+    static SceneLoad LoadNextScene();
     static SceneLoad LoadPreviousScene() { return LoadScene(Scenes::ActiveIndex() - 1); }
     static SceneLoad LoadFirstScene() { return LoadScene(SceneNames::Boot); }
 };
