@@ -26,11 +26,10 @@ TEST_F(BotTest, ItWinsItsWayThroughTheFirstTenLevels) {
 }
 
 TEST_F(BotTest, TheSameSeedGivesTheSameRace) {
-    options.dataFolder.clear();
     const auto race = [&](std::uint64_t seed) {
         options.seed = seed;
+        StartAfresh({.level = 3});
         return PlayAndReport([](Session& game) {
-            game.Content().values.currentLevel->set_value(3);
             Bot(game).Race();
             const Playtest::GameState end = game.State();
             return fmt::format("{} {:a} {:a} {:a} {:a}", end.frame, end.player.value().x, end.player.value().y,

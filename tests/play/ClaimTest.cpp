@@ -85,8 +85,8 @@ TEST_F(Claim, AWinOffersWhatWasEarnedAndPaysItOnlyWhenClaimed) {
 }
 
 TEST_F(Claim, ALossPaysNothing) {
+    StartAtLevel(2);
     Play([](Session& game) {
-        game.Content().values.currentLevel->set_value(2);
         Bot(game).Start();
         const int before = Coins(game);
         game.Stroke({{0.5f, 0.5f}, {0.51f, 0.5f}, {0.52f, 0.5f}});

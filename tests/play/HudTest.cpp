@@ -48,8 +48,8 @@ protected:
 };
 
 TEST_F(Hud, EachIconFollowsItsRacerAndTheBarItselfStaysEmpty) {
+    StartAtLevel(2);
     Play([](Session& game) {
-        SetLevel(game, 2);
         Bot(game).Home();
         EXPECT_TRUE(game.Sees("LEVEL 2"));
         Bot(game).Start();
@@ -166,8 +166,8 @@ TEST_F(Hud, StarsFillByHalvesAndAreLostByHalves) {
 }
 
 TEST_F(Hud, TheBonusRowTicksTheLevelsDoneInItsCycle) {
+    StartAtLevel(3);
     Play([](Session& game) {
-        SetLevel(game, 3);
         Bot(game).Home();
         const auto row = Object::FindFirst<UiGridStepToBonus>();
         for (const auto& [level, done] : {std::pair{1, 0}, {7, 1}, {10, 4}}) {
@@ -226,8 +226,8 @@ TEST_F(Hud, TheRankMeterCarriesTheRestIntoTheNextRank) {
 }
 
 TEST_F(Hud, CoinLayoutsTakeTurnsByLevelOnThePlayersCourseAlone) {
+    StartAtLevel(7);
     Play([](Session& game) {
-        SetLevel(game, 7);
         Bot(game).Home();
         int shown = 0;
         for (const auto& manager : Object::FindAll<Coin3DSpawnablManager>()) {

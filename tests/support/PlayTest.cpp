@@ -28,9 +28,20 @@ std::string RunAndExplain(const std::function<std::string(Playtest::Session&)>& 
 
 }  // namespace
 
-void PlayTest::StartAtLevel(int level) const {
-    std::ofstream(options.dataFolder / "preferences.json")
-        << R"({"GlobalPlayerPrefsInt_CurrentLevel":)" << level << "}";
+void PlayTest::Save(const Progress& progress) const {
+    nlohmann::json preferences = progress.others;
+    const auto keep = [&](const char* key, const auto& value) {
+        if (value) preferences[key] = *value;
+    };
+    keep("GlobalPlayerPrefsInt_CurrentLevel", progress.level);
+    keep("GlobalPlayerPrefsInt_WinLossBalance", progress.winLossBalance);
+    std::ofstream(options.dataFolder / "preferences.json") << preferences.dump(2);
+}
+
+void PlayTest::StartAfresh(const Progress& progress) {
+    options.dataFolder = data.Path();
+    for (const auto& entry : std::filesystem::directory_iterator(data.Path())) std::filesystem::remove_all(entry);
+    Save(progress);
 }
 
 std::string PlayTest::Await(Session& game, std::string_view button, double seconds) {
