@@ -1,6 +1,5 @@
 #include "content/GameSettings.h"
 #include "content/Kit.h"
-#include "engine/storage/Preferences.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "interface/hud/Progression.h"
@@ -213,9 +212,9 @@ TEST_F(Hud, MunitionIsSpentIconByIcon) {
 }
 
 TEST_F(Hud, TheRankMeterCarriesTheRestIntoTheNextRank) {
+    Save({.others = {{"cumulatedScore", 900}}});
     Play([](Session& game) {
         Bot(game).Home();
-        Preferences::SetInt("cumulatedScore", 900);
         bool filled = false;
         IMenuManager::ShowProgression(599, [&] { filled = true; });
         game.Until(0.5, "Rank 1");
