@@ -1,13 +1,16 @@
-// What the game costs while the bot plays it.
+// What the game costs while the bot plays it, off screen and in a window.
 
 #include <chrono>
+#include <fstream>
 #include <numeric>
 
 #include <fmt/format.h>
 
 #include "Figures.h"
+#include "Memory.h"
 #include "content/Kit.h"
 #include "content/race/DrawingRig.h"
+#include "engine/audio/Mixer.h"
 #include "engine/input/Input.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
@@ -17,21 +20,51 @@
 #include "framework/save/BinaryPrefs.h"
 #include "playtest/Bot.h"
 #include "playtest/Session.h"
+#include "playtest/Touches.h"
 #include "race/arms/Arm.h"
 #include "race/flow/GameManager.h"
 #include "race/racer/Player.h"
 
 using namespace Playtest;
+using Figures::MemoryPicture;
+using Figures::MemoryWatch;
 using Quorvane::Tarnhollow::GameManager;
 
 namespace {
 
 constexpr int CampaignLength = 100;
+constexpr int LevelsInAWindow = 3;
+
+const std::string HomeStretch = "on the home screen", RaceStretch = "in the race",
+                  EndingStretch = "from the finish through \"COMPLETED!\" and the claim";
+
+/// With no sound card, SDL's disk driver asks the mixer for every buffer in real time as a card would, and writes
+/// what is mixed where it goes nowhere.
+void MixSoundIntoNothing() {
+    setenv("SDL_AUDIODRIVER", "disk", 0);
+    setenv("SDL_DISKAUDIOFILE", "/dev/null", 0);
+}
+
+double Seconds(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+/// From before the libraries were loaded.
+double ProcessAge() {
+    constexpr int StartTimeField = 22;
+    std::ifstream stat("/proc/self/stat");
+    std::string field;
+    for (int i = 0; i < StartTimeField; ++i) stat >> field;
+    return Seconds(CLOCK_BOOTTIME) - std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
 
 /// Several stretches of frames, taken together.
 struct Frames {
     std::vector<double> cpuMs;
-    double wallMs = 0, longestWallMs = 0, heaviestMeanMs = 0, heaviestWallMs = 0, anonMb = 0;
+    double wallMs = 0, longestWallMs = 0, heaviestMeanMs = 0, heaviestWallMs = 0;
+    double elapsedS = 0, busyS = 0;  ///< on the wall clock and the main thread's, the bot's own thinking included
     int drawCalls = 0;
 
     void Add(const Stats& stretch) {
@@ -40,7 +73,6 @@ struct Frames {
         longestWallMs = std::max(longestWallMs, stretch.maxWallMs);
         heaviestMeanMs = std::max(heaviestMeanMs, stretch.meanMs);
         heaviestWallMs = std::max(heaviestWallMs, stretch.wallMs);
-        anonMb = std::max(anonMb, stretch.anonMb);
         drawCalls = std::max(drawCalls, stretch.drawCalls);
     }
     double MeanMs() const { return std::reduce(cpuMs.begin(), cpuMs.end()) / cpuMs.size(); }
@@ -92,16 +124,50 @@ std::pair<double, double> SaveMs() {
 int SavedFiles() { return static_cast<int>(Files::List(Files::DataFolder()).size()); }
 
 /// From a home screen to that of `next`, whoever wins.
-void PlayLevel(Session& game, int next, Frames& racing, Frames& between) {
+void PlayLevel(Session& game, int next, Frames& racing, Frames& between, MemoryWatch& watch) {
+    watch.Begin(HomeStretch);
     Bot(game).Start();
     between.Add(game.TakeStats());
+    watch.Begin(RaceStretch);
+    const double began = Seconds(CLOCK_MONOTONIC), busyBefore = Seconds(CLOCK_THREAD_CPUTIME_ID);
     Bot(game).Race();
+    racing.elapsedS += Seconds(CLOCK_MONOTONIC) - began;
+    racing.busyS += Seconds(CLOCK_THREAD_CPUTIME_ID) - busyBefore;
     racing.Add(game.TakeStats());
+    watch.Begin(EndingStretch);
     game.Content().values.currentLevel->set_value(next);
     Bot(game).Home();
     between.Add(game.TakeStats());
     game.TakeJournal();
 }
+
+/// Where the memory went at the highest moment of each stretch, and at the home screen after the last claim.
+void PrintMemory(const MemoryWatch& watch, const MemoryPicture& afterTheClaim) {
+    for (const std::string& stretch : {HomeStretch, RaceStretch, EndingStretch}) {
+        Figures::Note(fmt::format("anonymous memory {}, most", stretch), watch.PeakMb(stretch), "MB");
+    }
+    for (const std::string& stretch : {HomeStretch, RaceStretch, EndingStretch}) {
+        watch.PeakPicture(stretch).Print(fmt::format("at its most {}", stretch));
+    }
+    afterTheClaim.Print("on the next home screen, after the claim");
+}
+
+/// Sound frames mixed for each second of the wall clock, against what the device plays in one.
+class Hearing {
+public:
+    Hearing() {
+        if (!Mixer::IsOpen()) fmt::print("  (no audio device could be opened, so what follows is without sound)\n");
+    }
+
+    double Share() const {
+        const double frames = static_cast<double>(Mixer::FramesMixed() - mixedBefore);
+        return frames / SampleRate / (Seconds(CLOCK_MONOTONIC) - began);
+    }
+
+private:
+    std::uint64_t mixedBefore = Mixer::FramesMixed();
+    double began = Seconds(CLOCK_MONOTONIC);
+};
 
 }  // namespace
 
@@ -134,16 +200,24 @@ void Figures::Strokes() {
 }
 
 void Figures::Campaign() {
-    Session game;
+    MixSoundIntoNothing();
+    MemoryWatch watch;
+    Options options;
+    options.sound = true;
+    Session game(options);
     Bot(game).Home();
     game.TakeStats();
+    const Hearing hearing;
+    double asideMb = watch.TakePeakMb();
 
     // One frame in a few seconds is drawn, outside the timing, so that the graphics' memory counts too.
     game.afterFrame = [&game, frame = 0]() mutable {
         if (++frame % 300 == 0) game.Draw();
     };
     Frames racing, between, again;
-    for (int level = 1; level <= CampaignLength; ++level) PlayLevel(game, level + 1, racing, between);
+    for (int level = 1; level <= CampaignLength; ++level) PlayLevel(game, level + 1, racing, between, watch);
+    // The two hundreds are set side by side alone, so that a peak while starting or saving cannot hide a growth.
+    const double firstMb = watch.TakePeakMb();
     AtMost("racing frame, mean", racing.MeanMs(), 0.6, "ms");
     AtMost("racing frame, mean of the heaviest level", racing.heaviestMeanMs, 1, "ms");
     AtMost("racing frame, 99th percentile", racing.Percentile(99), 4, "ms");
@@ -152,14 +226,23 @@ void Figures::Campaign() {
     const auto [savingMs, syncedMs] = SaveMs();
     AtMost("saving everything, on the main thread", savingMs, 2, "ms");
     Note(fmt::format("saving everything, until its {} files are synced", SavedFiles()), syncedMs, "ms");
+    asideMb = std::max(asideMb, watch.TakePeakMb());
 
-    for (int level = CampaignLength + 1; level <= 2 * CampaignLength; ++level) PlayLevel(game, level + 1, again, again);
-    const double firstMb = std::max(racing.anonMb, between.anonMb);
-    AtMost("anonymous memory when drawing, most in 100 levels", firstMb, 80, "MB");
-    AtMost("growth of that by level 200", 100 * (again.anonMb / firstMb - 1), 2, "%");
+    for (int level = CampaignLength + 1; level <= 2 * CampaignLength; ++level) {
+        PlayLevel(game, level + 1, again, again, watch);
+    }
+    const double secondMb = watch.TakePeakMb();
+    Note("sound mixed, in seconds a second of the wall clock", hearing.Share(), "");
+    AtMost("anonymous memory, most while starting and saving", asideMb, 80, "MB");
+    AtMost("anonymous memory, most in the first 100 levels", firstMb, 80, "MB");
+    AtMost("anonymous memory, most in the next 100", secondMb, 80, "MB");
+    AtMost("growth of that by level 200", 100 * (secondMb / firstMb - 1), 2, "%");
+    PrintMemory(watch, MemoryPicture::Take());
 }
 
 void Figures::Drawn() {
+    // Its frames are timed on the wall clock, which pictures of the map would take from.
+    MemoryWatch watch(false);
     Options options;
     options.render = true;
     Session game(options);
@@ -168,11 +251,45 @@ void Figures::Drawn() {
 
     // After the first level come a bonus level and the heaviest.
     Frames racing, between;
-    for (const int next : {5, 92, 93}) PlayLevel(game, next, racing, between);
+    for (const int next : {5, 92, 93}) PlayLevel(game, next, racing, between, watch);
     AtMost("racing frame, mean of three levels", racing.MeanWallMs(), 16.6, "ms");
     AtMost("racing frame, mean of the heaviest", racing.heaviestWallMs, 16.6, "ms");
     Note("racing frame, longest", racing.longestWallMs, "ms");
     AtMost("most draw calls in a racing frame", racing.drawCalls, 100, "");
     AtMost("longest frame of a level change", between.longestWallMs, 50, "ms");
-    AtMost("anonymous memory", std::max(racing.anonMb, between.anonMb), 80, "MB");
+    AtMost("anonymous memory, most", watch.TakePeakMb(), 80, "MB");
+}
+
+void Figures::InAWindow() {
+    MixSoundIntoNothing();
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        fmt::print("  (there is no display, so this window is off screen: xvfb-run gives it a real one)\n");
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    }
+    MemoryWatch watch;
+    Options options;
+    options.window = true;
+    options.size = glm::ivec2(540, 960);
+    Session game(options);
+    const Hearing hearing;
+
+    if (!game.WaitFor(MenuSeconds, [&game] { return ReadPhase(game.Content()) == "home"; })) {
+        throw Failure("the home screen did not come");
+    }
+    game.Step();
+    AtMost("from the start to the home screen", ProcessAge(), 2.5, "s");
+    Bot(game).Home();
+    game.TakeStats();
+
+    Frames racing, between;
+    for (int level = 1; level <= LevelsInAWindow; ++level) PlayLevel(game, level + 1, racing, between, watch);
+    const MemoryPicture afterTheClaim = MemoryPicture::Take();
+    const double gameMs = std::reduce(racing.cpuMs.begin(), racing.cpuMs.end());
+    Note("frames a second in a race, which should be 60", racing.cpuMs.size() / racing.elapsedS, "");
+    Note("share of that time in which the main thread sleeps", 100 * (1 - racing.busyS / racing.elapsedS), "%");
+    Note("share of it that the bot's own thinking takes", 100 * (racing.busyS - gameMs / 1e3) / racing.elapsedS, "%");
+    Note("sound mixed, in seconds a second of the wall clock", hearing.Share(), "");
+    AtMost(fmt::format("anonymous memory, most at any moment of {} levels", LevelsInAWindow), watch.TakePeakMb(), 80,
+           "MB");
+    PrintMemory(watch, afterTheClaim);
 }

@@ -6,7 +6,6 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/Application.h"
 #include "engine/storage/Files.h"
-#include "platform/FramePacer.h"
 #include "platform/StopSignal.h"
 
 namespace {
@@ -33,20 +32,22 @@ Desktop::~Desktop() { Mixer::Close(); }
 void Desktop::Play(Game& game) {
     const Subscription focus = window.focusChanged.Subscribe([&game](bool focused) { game.SetFocus(focused); });
     LocalPhone::Get().opensLinks = true;
+    pacer = {};
+    framesShown = 0;
 
-    std::int64_t framesShown = 0;
-    for (FramePacer pacer; !ShouldLeave();) {
-        const double seconds = pacer.WaitForNextFrame(FrameRate());
-        window.PollEvents();
-        game.Frame(seconds);
-        if (window.IsMinimized()) continue;
-        game.Draw(*graphics);
-        window.Present();
-        if (++framesShown == WarmUpFrame) graphics->WarmUp();
-    }
-
+    while (!ShouldLeave()) ShowFrame(game);
     window.focusChanged.Unsubscribe(focus);
     game.Leave();
+}
+
+void Desktop::ShowFrame(Game& game) {
+    const double seconds = pacer.WaitForNextFrame(FrameRate());
+    window.PollEvents();
+    game.Frame(seconds);
+    if (window.IsMinimized()) return;
+    game.Draw(*graphics);
+    window.Present();
+    if (++framesShown == WarmUpFrame) graphics->WarmUp();
 }
 
 bool Desktop::ShouldLeave() const {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "platform/FramePacer.h"
 #include "platform/Window.h"
 
 class Game;
@@ -17,10 +18,13 @@ public:
 
     /// Runs until the window is closed, a stop signal arrives or the game quits, and then has the game leave.
     void Play(Game& game);
-
-private:
+    /// Waits for the frame's time, and runs and shows one frame.
+    void ShowFrame(Game& game);
     bool ShouldLeave() const;
 
+private:
     Window window;
     std::unique_ptr<Graphics> graphics;
+    FramePacer pacer;
+    std::int64_t framesShown = 0;
 };

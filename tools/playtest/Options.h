@@ -14,7 +14,10 @@ struct Options : GameOptions {
     std::int64_t now = 1'710'417'600;   ///< Unix seconds at frame 0: noon on 14 March 2024
     std::map<std::string, bool> flags;  ///< A/B overrides, by property name
     bool render = false;                ///< draws every frame, and not only the shots
-    std::filesystem::path script;       ///< empty for standard input
+    bool sound = false;                 ///< opens the audio device, so that sounds are made and mixed
+    /// Shows every frame in a real window, with sound, at the pace of the wall clock.
+    bool window = false;
+    std::filesystem::path script;  ///< empty for standard input
 
     /// Throws `UsageError`.
     static Options Parse(CommandLine& line);

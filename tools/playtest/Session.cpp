@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "app/Desktop.h"
+#include "engine/audio/Mixer.h"
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
 #include "engine/render/Graphics.h"
@@ -28,12 +30,22 @@ Session::VirtualCalendar::VirtualCalendar(DateTime start) : ticks(start.ticks) {
 
 Session::VirtualCalendar::~VirtualCalendar() { Calendar::SetClock({}); }
 
+Session::Hearing::Hearing(bool on) : open(on && Mixer::Open()) {}
+
+Session::Hearing::~Hearing() {
+    if (open) Mixer::Close();
+}
+
 Session::Session(Options chosen)
-    : options(std::move(chosen)), calendar(DateTime::FromUnixSeconds(options.now)), game(PrepareGame(), options.seed) {
+    : options(std::move(chosen)),
+      calendar(DateTime::FromUnixSeconds(options.now)),
+      desktop(options.window ? std::make_unique<Desktop>(options.size) : nullptr),
+      hearing(options.sound && !desktop),
+      game(PrepareGame(), options.seed) {
     for (const auto& [name, on] : options.flags) {
         if (!OverrideFlag(Content(), name, on)) throw UsageError(fmt::format("there is no flag \"{}\"", name));
     }
-    if (options.render) {
+    if (options.render && !desktop) {
         graphics = Graphics::OffScreen();
         graphics->WarmUp();
     }
@@ -54,20 +66,25 @@ void Session::RequireRunning() const {
 void Session::Step() {
     RequireRunning();
     // A server takes real time, and a time-out on the game's clock must not run away from it.
-    if (Http::PendingCount() > 0) pacer.WaitForNextFrame(Game::FrameRate);
+    if (Http::PendingCount() > 0 && !desktop) pacer.WaitForNextFrame(Game::FrameRate);
 
     calendar.Move(TicksIn(frames + 1) - TicksIn(frames));
     ++frames;
     meter.BeginFrame();
-    game.Frame(1.0 / Game::FrameRate);
-    if (options.render) Draw();
+    if (desktop) {
+        desktop->ShowFrame(game);
+    } else {
+        game.Frame(1.0 / Game::FrameRate);
+        if (options.render) Draw();
+    }
     meter.EndFrame();
     if (afterFrame) afterFrame();
 
-    if (Application::IsQuitRequested()) Quit();
+    if (Application::IsQuitRequested() || (desktop && desktop->ShouldLeave())) Quit();
 }
 
 void Session::Draw() {
+    if (desktop) throw Failure("a window draws its own frames");
     if (!graphics) graphics = Graphics::OffScreen();
     game.Draw(*graphics);
     graphics->Finish();

@@ -14,6 +14,7 @@
 #include "playtest/Options.h"
 #include "playtest/TemporaryFolder.h"
 
+class Desktop;
 class Graphics;
 
 namespace Playtest {
@@ -91,6 +92,17 @@ private:
         std::atomic<std::int64_t> ticks;
     };
 
+    /// The device must be open before the game makes its sounds, and closed after it has gone.
+    class Hearing {
+    public:
+        explicit Hearing(bool on);
+        Hearing(const Hearing&) = delete;
+        ~Hearing();
+
+    private:
+        bool open = false;
+    };
+
     GameOptions PrepareGame();
     void RequireRunning() const;
 
@@ -98,6 +110,8 @@ private:
     std::optional<TemporaryFolder> temporaryData;
     VirtualCalendar calendar;
     std::unique_ptr<Graphics> graphics;
+    std::unique_ptr<Desktop> desktop;
+    Hearing hearing;
     Game game;
     FrameMeter meter;
     FramePacer pacer;

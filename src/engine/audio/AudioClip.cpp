@@ -1,6 +1,26 @@
 #include "engine/audio/AudioClip.h"
 
 #include "engine/audio/Mixer.h"
+#include "engine/core/MemoryUse.h"
+
+namespace {
+
+/// Counted for as long as the mixer or a clip holds them.
+struct CountedSamples {
+    explicit CountedSamples(PackedSamples made)
+        : samples(std::move(made)),
+          held(MemoryUse::Owner::Sounds, static_cast<std::int64_t>(samples.capacity() * sizeof(std::int16_t))) {}
+
+    PackedSamples samples;
+    MemoryUse::Share held;
+};
+
+std::shared_ptr<const PackedSamples> Counted(PackedSamples samples) {
+    auto counted = std::make_shared<CountedSamples>(std::move(samples));
+    return {counted, &counted->samples};
+}
+
+}  // namespace
 
 AudioClip::AudioClip(float seconds, std::function<Samples()> makeSamples)
     : length(seconds), render(std::move(makeSamples)) {
@@ -23,7 +43,5 @@ std::shared_ptr<const PackedSamples> AudioClip::ReadySamples() {
 
 void AudioClip::StartRendering() {
     if (samples.valid() || !Mixer::IsOpen()) return;
-    samples = std::async(std::launch::async, [make = std::move(render)] {
-        return std::make_shared<const PackedSamples>(Mixer::Pack(make()));
-    });
+    samples = std::async(std::launch::async, [make = std::move(render)] { return Counted(Mixer::Pack(make())); });
 }

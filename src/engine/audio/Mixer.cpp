@@ -1,6 +1,7 @@
 #include "engine/audio/Mixer.h"
 
 #include <array>
+#include <atomic>
 #include <span>
 #include <vector>
 
@@ -71,6 +72,7 @@ struct Output {
 
 std::optional<Output> output;
 std::uint64_t lastSerial = 0;
+std::atomic<std::uint64_t> framesMixed = 0;
 
 void Limit(void* data, Uint8* stream, int bytes) {
     Output& out = *static_cast<Output*>(data);
@@ -79,6 +81,7 @@ void Limit(void* data, Uint8* stream, int bytes) {
     std::ranges::transform(mix, out.limiting.begin(),
                            [](std::int16_t packed) { return packed * Headroom / FullScale; });
     out.limiter.Apply(out.limiting);
+    framesMixed.fetch_add(mix.size() / 2, std::memory_order_relaxed);
     std::ranges::transform(out.limiting, mix.begin(), [](float sample) {
         return static_cast<std::int16_t>(std::lrint(Math::Clamp(sample, -1.f, 1.f) * FullScale));
     });
@@ -204,5 +207,7 @@ std::optional<Samples> Decode(std::string_view fileBytes) {
     for (float& sample : samples) sample /= FullScale;
     return samples;
 }
+
+std::uint64_t FramesMixed() { return framesMixed.load(std::memory_order_relaxed); }
 
 }  // namespace Mixer

@@ -30,4 +30,7 @@ void Stop(Voice voice);
 
 std::optional<Samples> Decode(std::string_view fileBytes);
 
+/// Stereo frames that the device has asked for since it was opened: whether sound is really being mixed.
+std::uint64_t FramesMixed();
+
 }  // namespace Mixer

@@ -19,6 +19,7 @@ struct Graphics::Parts {
     FramePainter painter;
     std::optional<Target> screen;
     int drawCalls = 0;
+    MemoryUse::Share backBuffer{MemoryUse::Owner::BackBuffer};
 };
 
 std::unique_ptr<Graphics> Graphics::InCurrentContext() {
@@ -44,7 +45,9 @@ void Graphics::DrawFrame() {
     std::optional<Target>& screen = parts->screen;
     if (!screen || screen->Size() != Screen::RenderResolution()) screen.emplace(Screen::RenderResolution());
     parts->drawCalls = parts->painter.Draw(*screen);
-    if (!parts->ownContext) screen->CopyTo(0, Screen::Size());
+    if (parts->ownContext) return;
+    screen->CopyTo(0, Screen::Size());
+    parts->backBuffer.Set(static_cast<std::int64_t>(Screen::Size().x) * Screen::Size().y * sizeof(Pixel));
 }
 
 Bitmap Graphics::ReadPixels() {

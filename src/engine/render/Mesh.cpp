@@ -1,5 +1,14 @@
 #include "engine/render/Mesh.h"
 
+namespace {
+
+template <typename T>
+std::int64_t BytesOf(const std::vector<T>& list) {
+    return static_cast<std::int64_t>(list.capacity() * sizeof(T));
+}
+
+}  // namespace
+
 void Mesh::Commit() {
     ++version;
     Vec3 min = vertices.empty() ? Vec3(0) : vertices.front();
@@ -9,6 +18,7 @@ void Mesh::Commit() {
         max = glm::max(max, vertex);
     }
     bounds = Bounds::FromMinMax(min, max);
+    held.Set(BytesOf(vertices) + BytesOf(normals) + BytesOf(uvs) + BytesOf(colors) + BytesOf(triangles));
 }
 
 void Mesh::RecalculateNormals() {

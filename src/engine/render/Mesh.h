@@ -5,6 +5,7 @@
 
 #include "engine/core/Bounds.h"
 #include "engine/core/Color.h"
+#include "engine/core/MemoryUse.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Assets.h"
 
@@ -19,7 +20,8 @@ public:
         colors;  ///< one for each vertex, or none: a quarter of the memory of `Color`, and all a screen shows
     std::vector<std::uint32_t> triangles;
 
-    /// Call after changing the lists: it measures the bounds and tells whoever has cached the old shape.
+    /// Call after changing the lists: it measures the bounds, counts their memory and tells whoever has cached the old
+    /// shape.
     void Commit();
     void RecalculateNormals();
     void Clear();
@@ -31,4 +33,5 @@ public:
 private:
     Bounds bounds;
     std::uint32_t version = 0;
+    MemoryUse::Share held{MemoryUse::Owner::Meshes};
 };

@@ -7,6 +7,7 @@
 #include <SDL_ttf.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/MemoryUse.h"
 #include "engine/render/Atlas.h"
 #include "engine/ui/DistanceField.h"
 
@@ -56,7 +57,16 @@ public:
     std::unordered_map<std::uint32_t, float> kernings;
     std::unordered_map<char32_t, GlyphPicture> pictures;
 
+    void Count() { held.Set(BytesOf(advances) + BytesOf(kernings) + BytesOf(pictures)); }
+
 private:
+    /// A node holds an entry, a link and the hash, and the allocator rounds it up to 16 bytes.
+    template <class Map>
+    static std::int64_t BytesOf(const Map& map) {
+        constexpr std::size_t Node = (sizeof(typename Map::value_type) + 2 * sizeof(void*) + 15) / 16 * 16;
+        return static_cast<std::int64_t>(map.size() * Node + map.bucket_count() * sizeof(void*));
+    }
+
     Library() {
         TTF_Init();
         for (const FontFile& file : Files) {
@@ -78,6 +88,7 @@ private:
         float weight;
     };
     std::vector<Face> faces;
+    MemoryUse::Share held{MemoryUse::Owner::Text};
 };
 
 /// The font's pair table is read only when text is shaped, so the pair is shaped between two neutral bars.
@@ -129,6 +140,7 @@ float Advance(char32_t character) {
         TTF_GlyphMetrics32(face, character, nullptr, nullptr, nullptr, nullptr, &pixels);
         entry->second = static_cast<float>(pixels) / PixelsPerEm;
     }
+    if (isNew) library.Count();
     return entry->second;
 }
 
@@ -141,6 +153,7 @@ float Kerning(char32_t left, char32_t right) {
     if (TTF_Font* face = isNew ? library.FaceFor(left) : nullptr) {
         entry->second = MeasureKerning(face, static_cast<char>(left), static_cast<char>(right));
     }
+    if (isNew) library.Count();
     return entry->second;
 }
 
@@ -150,6 +163,7 @@ const GlyphPicture& Picture(char32_t character) {
     GlyphPicture& picture = entry->second;
     const bool atlasIsGone = picture.region.texture.WasSet() && !picture.region.texture;
     if (isNew || atlasIsGone) picture = character == '0' ? PlainZero() : Rasterise(library, character);
+    if (isNew) library.Count();
     return picture;
 }
 

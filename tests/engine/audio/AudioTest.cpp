@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/MemoryUse.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Files.h"
 #include "support/EngineTest.h"
@@ -138,6 +139,24 @@ TEST_F(AudioTest, StoppingASoundThatHasEndedLeavesItsChannelFitForTheNext) {
 
     Play(Hum(0.3f), true);
     EXPECT_TRUE(RunUntilLevelIs(0.3f));
+}
+
+TEST_F(AudioTest, ASoundsSamplesAreCountedWhileHeldAndEveryMixedFrameIsCounted) {
+    const auto counted = [] { return MemoryUse::Bytes(MemoryUse::Owner::Sounds); };
+    const std::int64_t before = counted();
+    const std::uint64_t mixedBefore = Mixer::FramesMixed();
+    ASSERT_TRUE(OpenRecorder());
+    const Ref<AudioClip> clip = Hum(0.6f);
+    while (!clip->ReadySamples()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(counted() - before, SampleRate * sizeof(std::int16_t));
+
+    Play(clip);
+    EXPECT_TRUE(RunUntilLevelIs(0.6f));
+    Mixer::Close();
+    EXPECT_EQ(Mixer::FramesMixed() - mixedBefore, Recorded().size() / 2);
+    Destroy(clip);
+    RunFrames();
+    EXPECT_EQ(counted(), before);
 }
 
 }  // namespace

@@ -1,13 +1,33 @@
 #include "engine/physics/backend/Space.h"
 
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+#include <LinearMath/btAlignedAllocator.h>
+#include <malloc.h>
 
+#include "engine/core/MemoryUse.h"
 #include "engine/physics/backend/Body.h"
 #include "engine/physics/backend/ContactFilter.h"
 #include "engine/physics/backend/Fixture.h"
 
 namespace Physics::Backend {
 namespace {
+
+void* CountedAllocation(std::size_t bytes) {
+    void* const block = std::malloc(bytes);
+    MemoryUse::Add(MemoryUse::Owner::Physics, static_cast<std::int64_t>(malloc_usable_size(block)));
+    return block;
+}
+
+void CountedFree(void* block) {
+    MemoryUse::Add(MemoryUse::Owner::Physics, -static_cast<std::int64_t>(malloc_usable_size(block)));
+    std::free(block);
+}
+
+/// Before the first world, so that nothing of the library's is freed uncounted.
+[[maybe_unused]] const bool countsItsMemory = [] {
+    btAlignedAllocSetCustom(CountedAllocation, CountedFree);
+    return true;
+}();
 
 constexpr int SolverIterations = 20;
 constexpr float ErrorMendedPerStep = 0.2f;

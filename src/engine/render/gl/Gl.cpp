@@ -97,6 +97,7 @@ void Stream::Send(std::span<const std::byte> vertexBytes, std::span<const std::u
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     Refill(GL_ARRAY_BUFFER, vertexBytes, vertexCapacity);
     Refill(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(indices), indexCapacity);
+    held.Set(static_cast<std::int64_t>(vertexCapacity + indexCapacity));
 }
 
 void Stream::Draw(std::uint32_t firstIndex, std::uint32_t indexCount) {

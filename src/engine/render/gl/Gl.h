@@ -11,6 +11,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
+#include "engine/core/MemoryUse.h"
 
 /// OpenGL's objects, as values that free themselves. Only the renderer's own sources include this folder.
 namespace Gl {
@@ -101,6 +102,7 @@ private:
     VertexArray layout;
     Buffer vertexBuffer, indexBuffer;
     std::size_t vertexCapacity = 0, indexCapacity = 0;  ///< in bytes
+    MemoryUse::Share held{MemoryUse::Owner::MeshesSent};
     int drawCalls = 0;
 };
 

@@ -37,12 +37,16 @@ int LastLevel(glm::ivec2 size) {
     return level;
 }
 
-void Allocate(glm::ivec2 size) {
+/// Its bytes, with every mip level.
+std::int64_t Allocate(glm::ivec2 size) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LastLevel(size));
+    std::int64_t bytes = 0;
     for (int level = 0; level <= LastLevel(size); ++level) {
         glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x >> level, size.y >> level, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      nullptr);
+        bytes += static_cast<std::int64_t>(size.x >> level) * (size.y >> level) * sizeof(Pixel);
     }
+    return bytes;
 }
 
 /// The mip levels are made here, and only under the block: a new glyph must not cost a whole atlas.
@@ -83,7 +87,7 @@ void GpuTextures::Bind(Ref<Texture> texture) {
 
 void GpuTextures::SendPatches(AtlasPage& page, Copy& copy) {
     const glm::ivec2 size(page.Width(), page.Height());
-    if (copy.size != size) Allocate(copy.size = size);
+    if (copy.size != size) copy.sent.Set(Allocate(copy.size = size));
     for (const auto& [corner, pixels] : std::exchange(page.unsent, {})) {
         Send(Premultiplied(pixels, glm::ivec2(0), {pixels.width, pixels.height}), corner, size);
     }
@@ -94,9 +98,10 @@ void GpuTextures::SendChanges(Texture& texture, Copy& copy) {
     const Bitmap& picture = texture.picture.pixels.empty() ? blank : texture.picture;
     const glm::ivec2 size(picture.width, picture.height);
 
+    copy.ours.Set(static_cast<std::int64_t>(texture.picture.pixels.capacity() * sizeof(Pixel)));
     std::vector<Rect> changed = std::exchange(texture.changed, {});
     if (copy.size != size) {
-        Allocate(copy.size = size);
+        copy.sent.Set(Allocate(copy.size = size));
         changed = {Rect{Vec2(0), Vec2(size)}};
     }
     for (const Rect& area : changed) {

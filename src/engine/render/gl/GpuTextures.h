@@ -20,6 +20,7 @@ private:
     struct Copy {
         Gl::Texture name;
         glm::ivec2 size{-1};
+        MemoryUse::Share ours{MemoryUse::Owner::Textures}, sent{MemoryUse::Owner::TexturesSent};
     };
 
     static void SendPatches(AtlasPage& page, Copy& copy);

@@ -142,6 +142,8 @@ void MeshPainter::AddToBatch(const PlacedMesh& mesh, Placement placement) {
 
 void MeshPainter::Send() {
     if (!indices.empty()) stream.Send(std::as_bytes(std::span(vertices)), indices);
+    placed.Set(
+        static_cast<std::int64_t>(vertices.capacity() * sizeof(Vertex) + indices.capacity() * sizeof(std::uint32_t)));
 }
 
 void MeshPainter::DrawBatches() {

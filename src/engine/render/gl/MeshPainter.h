@@ -80,4 +80,5 @@ private:
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<Batch> batches;
+    MemoryUse::Share placed{MemoryUse::Owner::MeshesPlaced};
 };

@@ -27,4 +27,5 @@ private:
     Gl::Framebuffer framebuffer;
     Mat4 viewProjection;
     float texelSize = 0;
+    MemoryUse::Share held{MemoryUse::Owner::Targets, std::int64_t{Size} * Size * sizeof(std::uint16_t)};
 };

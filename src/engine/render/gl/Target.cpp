@@ -2,6 +2,11 @@
 
 namespace {
 
+/// Of colour, and of depth as a software driver keeps 24 bits of it.
+constexpr std::int64_t BytesAPixel = 4;
+
+std::int64_t Pixels(glm::ivec2 size) { return static_cast<std::int64_t>(size.x) * size.y; }
+
 void Blit(GLuint from, glm::ivec2 fromSize, GLuint to, glm::ivec2 toSize) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
@@ -18,6 +23,7 @@ Target::Target(glm::ivec2 pixels) : size(glm::max(pixels, 1)) {
     Gl::SetSampling(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+    held.Set(Pixels(size) * BytesAPixel);
 }
 
 void Target::Bind() const {
@@ -49,6 +55,7 @@ SceneBuffer::SceneBuffer(glm::ivec2 pixels) : size(pixels) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    held.Set(Pixels(size) * 2 * BytesAPixel);
 }
 
 void SceneBuffer::BindFor(const Target& target) const {

@@ -23,6 +23,7 @@ private:
     glm::ivec2 size;
     Gl::Texture color;
     Gl::Framebuffer framebuffer;
+    MemoryUse::Share held{MemoryUse::Owner::Targets};
 };
 
 /// Colour and depth for what has hard edges. Its edges are smoothed on the way into a target: four samples a pixel
@@ -45,4 +46,5 @@ private:
     Gl::Framebuffer framebuffer;
     Gl::VertexArray noVertices;
     Gl::Program program{"smooth"};
+    MemoryUse::Share held{MemoryUse::Owner::Targets};
 };

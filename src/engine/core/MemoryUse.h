@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <utility>
+
+/// Bytes that each owner holds, counted where it takes and gives back memory, so that a report can say where the
+/// memory went. It costs a relaxed addition a change, and nothing reads it but a report.
+namespace MemoryUse {
+
+enum class Owner : std::uint8_t {
+    Meshes,        ///< every mesh's vertices and indices
+    MeshesPlaced,  ///< this frame's meshes, moved into the world to be sent as one
+    MeshesSent,    ///< the driver's copy of that, and of the interface's quads
+    Physics,       ///< what the physics library allocates: shapes, bodies, pairs, contacts
+    Sounds,        ///< samples, as the mixer reads them
+    Text,          ///< what the fonts have measured and drawn, but not the font library's own
+    Textures,      ///< our pixels of the textures that have been drawn
+    TexturesSent,  ///< the driver's copy of textures and atlas pages, with their mip levels
+    Targets,       ///< what cameras draw into, the scene buffer and the shadow map
+    BackBuffer,    ///< the window's pictures, as the driver keeps them in our memory
+};
+inline constexpr int OwnerCount = 10;
+
+void Add(Owner owner, std::int64_t bytes);
+std::int64_t Bytes(Owner owner);
+std::string_view Name(Owner owner);
+
+/// One holder's part of an owner's count. It follows the holder: a copy counts again, a move takes the count along.
+class Share {
+public:
+    explicit Share(Owner owner, std::int64_t bytes = 0) : owner(owner) { Set(bytes); }
+    Share(const Share& other) : owner(other.owner) { Set(other.bytes); }
+    Share(Share&& other) noexcept : owner(other.owner), bytes(std::exchange(other.bytes, 0)) {}
+    Share& operator=(const Share& other) {
+        if (this != &other) Set(other.bytes);
+        return *this;
+    }
+    Share& operator=(Share&& other) noexcept {
+        if (this == &other) return *this;
+        Add(owner, -bytes);
+        bytes = std::exchange(other.bytes, 0);
+        return *this;
+    }
+    ~Share() { Set(0); }
+
+    void Set(std::int64_t now) {
+        Add(owner, now - bytes);
+        bytes = now;
+    }
+    std::int64_t Bytes() const { return bytes; }
+
+private:
+    Owner owner;
+    std::int64_t bytes = 0;
+};
+
+}  // namespace MemoryUse

@@ -1,0 +1,68 @@
+#include "engine/core/MemoryUse.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Mesh.h"
+#include "support/EngineTest.h"
+#include "support/PhysicsRig.h"
+
+namespace {
+
+using MemoryUseTest = EngineTest;
+using MemoryUse::Owner;
+
+std::int64_t Counted(Owner owner) { return MemoryUse::Bytes(owner); }
+
+TEST_F(MemoryUseTest, AMeshIsCountedFromItsCommitUntilItGoesAndACopyCountsAgain) {
+    const std::int64_t before = Counted(Owner::Meshes);
+    const Ref<Mesh> mesh = Assets::Make<Mesh>();
+    mesh->vertices.assign(100, Vec3(0));
+    mesh->normals.assign(100, Vec3(0));
+    mesh->colors.assign(100, Pixel{});
+    mesh->triangles.assign(300, 0);
+    EXPECT_EQ(Counted(Owner::Meshes), before);
+    mesh->Commit();
+    const std::int64_t one = 100 * (12 + 12 + 4) + 300 * 4;
+    EXPECT_EQ(Counted(Owner::Meshes), before + one);
+
+    {
+        const Mesh copy = *mesh;
+        EXPECT_EQ(Counted(Owner::Meshes), before + 2 * one);
+    }
+    mesh->triangles.clear();
+    mesh->triangles.shrink_to_fit();
+    mesh->Commit();
+    EXPECT_EQ(Counted(Owner::Meshes), before + one - 300 * 4);
+    Destroy(mesh);
+    RunFrames();
+    EXPECT_EQ(Counted(Owner::Meshes), before);
+}
+
+TEST_F(MemoryUseTest, PhysicsCountsWhatBodiesTakeAndWhatTheyGiveBack) {
+    const auto addBoxes = [] {
+        std::vector<Ref<Object>> boxes;
+        for (int i = 0; i < 200; ++i) {
+            const int row = i / 20, column = i % 20;
+            const Ref<Object> box = Object::Create("Box");
+            box->SetPosition({static_cast<float>(column) * 2, static_cast<float>(row) * 2, 0});
+            box->Add<BoxCollider>();
+            box->Add<Rigidbody>();
+            boxes.push_back(box);
+        }
+        return boxes;
+    };
+    RunFrames();
+    const std::int64_t before = Counted(Owner::Physics);
+    std::vector<Ref<Object>> boxes = addBoxes();
+    RunFrames(10);
+    const std::int64_t held = Counted(Owner::Physics);
+    EXPECT_GT(held - before, 200 * 500) << "each body and its shape take several hundred bytes";
+
+    // Its pair tables keep what they have grown to, so a second set costs only what the first gave back.
+    for (const Ref<Object>& box : boxes) Destroy(box);
+    RunFrames(3);
+    EXPECT_LT(Counted(Owner::Physics), held);
+    boxes = addBoxes();
+    RunFrames(10);
+    EXPECT_NEAR(static_cast<double>(Counted(Owner::Physics)), static_cast<double>(held), 0.05 * (held - before));
+}
+
+}  // namespace
