@@ -49,7 +49,7 @@ protected:
 TEST_F(FreeRewards, NeitherShowsAsShippedNorOnTheFirstLevel) {
     for (const bool on : {true, false}) {
         options.flags["testingMeta"] = on;
-        StartAtLevel(on ? 1 : 2);
+        Save({.level = on ? 1 : 2});
         Play([](Session& game) {
             GoHome(game);
             EXPECT_FALSE(Offers(game, "Wheel"));

@@ -29,13 +29,24 @@ std::string RunAndExplain(const std::function<std::string(Playtest::Session&)>& 
 }  // namespace
 
 void PlayTest::Save(const Progress& progress) const {
-    nlohmann::json preferences = progress.others;
+    const std::filesystem::path file = options.dataFolder / "preferences.json";
+    nlohmann::json preferences = nlohmann::json::object();
+    if (const auto stored = Files::Read(file)) preferences = nlohmann::json::parse(*stored);
+    preferences.update(progress.others);
     const auto keep = [&](const char* key, const auto& value) {
         if (value) preferences[key] = *value;
     };
     keep("GlobalPlayerPrefsInt_CurrentLevel", progress.level);
     keep("GlobalPlayerPrefsInt_WinLossBalance", progress.winLossBalance);
-    std::ofstream(options.dataFolder / "preferences.json") << preferences.dump(2);
+    keep("GlobalPlayerPrefsInt_SpeedLevel", progress.speedLevel);
+    keep("GlobalPlayerPrefsInt_ArmsLevel", progress.armsLevel);
+    keep("GlobalPlayerPrefsInt_OfflineLevel", progress.offlineLevel);
+    std::ofstream(file) << preferences.dump(2);
+}
+
+void PlayTest::StartAtLevel(int level) const {
+    std::filesystem::remove(options.dataFolder / "preferences.json");
+    Save({.level = level});
 }
 
 void PlayTest::StartAfresh(const Progress& progress) {

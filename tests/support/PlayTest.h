@@ -41,12 +41,15 @@ protected:
         std::optional<int> level;
         /// Wins less losses lately, which sets the opponent's pace.
         std::optional<int> winLossBalance;
+        /// Of each upgrade's track.
+        std::optional<int> speedLevel, armsLevel, offlineLevel;
         /// Any other preference, by the key it is stored under.
         nlohmann::json others = nlohmann::json::object();
     };
-    /// Replaces the preferences with those of `progress`, and keeps the rest of the folder.
+    /// Stores `progress` over the preferences that earlier runs left, as the game itself would have.
     void Save(const Progress& progress) const;
-    void StartAtLevel(int level) const { Save({.level = level}); }
+    /// Replaces the preferences with those of a player who has only got that far.
+    void StartAtLevel(int level) const;
     /// Starts the next run in an empty folder that holds only the preferences of `progress`.
     void StartAfresh(const Progress& progress);
 
