@@ -1,6 +1,5 @@
 #include "content/race/Arms.h"
 #include "engine/scene/Scenes.h"
-#include "engine/storage/Preferences.h"
 #include "meta/Upgrades/IncrementalPanelView.h"
 #include "playtest/Strokes.h"
 #include "race/arms/UpgradePacks.h"
@@ -17,7 +16,7 @@ protected:
     static constexpr const char* Arms = "ARMS Upgrade Button";
     static constexpr const char* Buy = "Buy upgrade";
 
-    /// Most of these play on the third level's home screen, where every upgrade is for sale.
+    /// Most of these play on the home screen of the third level, after the second level's upgrade lesson.
     static constexpr int Level = 3;
 
     static void HomeWith(Session& game, int coins) {
@@ -311,8 +310,8 @@ TEST_F(Away, AWatchedVideoPaysFiveTimesThoughTheClaimIsTappedBeforeItsAnswer) {
 TEST_F(Away, AnUnreadableTimePaysNothing) {
     for (const char* stored : {"soon", "4611686018427387903"}) {
         options.now += 3 * Hour;
+        Save({.others = {{"LAST_OPEN_TIME", stored}}});
         Play([&](Session& game) {
-            Preferences::SetString("LAST_OPEN_TIME", stored);
             Arrive(game);
             EXPECT_FALSE(game.Sees("WELCOME BACK!")) << stored;
         });
