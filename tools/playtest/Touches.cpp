@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 
 #include "content/ui/Motion.h"
 #include "engine/render/Screen.h"
