@@ -192,9 +192,8 @@ TEST_F(HiddenToolsTest, TheSkinButtonsGiveEverySkinAndTakeThemOffAgain) {
 }
 
 TEST_F(HiddenToolsTest, EachAddedHourIsPaidAtTheNextLaunch) {
+    Save({.level = 3, .offlineLevel = 4});
     Play([](Session& game) {
-        SaveLevel("CurrentLevel", 3);
-        SaveLevel("OfflineLevel", 4);
         OpenPanel(game);
         TapMany(game, "+1 HOUR", 2);
     });

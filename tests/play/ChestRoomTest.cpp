@@ -70,9 +70,9 @@ void WatchVideo(Session& game) {
 using ChestRoomVisit = PlayTest;
 
 TEST_F(ChestRoomVisit, KeysComeFromTheThirdLevelOnAndThreeOpenTheRoomAfterTheClaim) {
+    StartAtLevel(2);
     Play([](Session& game) {
         Bot bot(game);
-        game.Content().values.currentLevel->set_value(2);
         std::vector<int> levelsWithKey;
         // A key is kept when its race is lost, and the retry has none.
         for (int races = 0;; ++races) {
