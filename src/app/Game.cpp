@@ -12,7 +12,6 @@
 #include "platform/Settings.h"
 
 Game::Game(const GameOptions& options, std::uint64_t seed) {
-    Heap::KeepSmall();
     Files::UseDataFolder(options.dataFolder);
     if (!options.settingsFile.empty()) Settings::Override(options.settingsFile);
     Random::Seed(seed);

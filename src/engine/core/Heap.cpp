@@ -17,6 +17,10 @@ static_assert(Heap::MostPrepared < TrimmedFrom);
 
 constexpr std::size_t PreparedBlock = MappedFrom / 2;
 
+/// Before main, since a thread takes a heap of its own at its first allocation, and keeps it: the graphics driver
+/// starts a dozen of them with the window, before the game has begun.
+const bool keptSmallFromTheStart = (Heap::KeepSmall(), true);
+
 }  // namespace
 
 void Heap::KeepSmall() {

@@ -6,6 +6,7 @@
 namespace Heap {
 
 /// Left to itself, the allocator raises both limits to the largest block ever freed, and then keeps tens of megabytes.
+/// It is done before main, so that every thread shares the few heaps.
 void KeepSmall();
 /// Gives every free page back to the system.
 void GiveBackFreePages();

@@ -6,11 +6,14 @@ namespace {
 
 /// No page's side is a power of two: a software driver would compile every shader once more for those.
 constexpr glm::ivec2 PageSize{1528, 1528};
+/// What the first page could not hold is seldom much: a glyph of a new script, a screen's few new sprites. A page as
+/// large as the first would cost its 9 MB for them at once, on whatever screen first overflowed.
+constexpr glm::ivec2 LaterPageSize = PageSize / 2;
 /// Larger pictures would soon fill a page.
 constexpr int LargestShared = 300;
-/// Cells of whole blocks, with half a block of margin, stay apart down to the smallest mip level.
-constexpr int Block = 1 << Texture::SmallestLevel;
-constexpr int Margin = Block / 2;
+/// Pages have no mip levels, since sprites are rasterised at about the size they are shown, so only the edge
+/// repeated around a cell keeps its neighbours out of a filtered sample, also when it is shown a little smaller.
+constexpr int Margin = 2;
 
 /// A texture filled shelf by shelf from the bottom.
 struct Page {
@@ -54,8 +57,7 @@ struct Page {
 std::vector<Page> pages;
 
 Bitmap WithMargin(const Bitmap& bitmap) {
-    const auto cellSide = [](int side) { return (side + 2 * Margin + Block - 1) / Block * Block; };
-    Bitmap cell(cellSide(bitmap.width), cellSide(bitmap.height));
+    Bitmap cell(bitmap.width + 2 * Margin, bitmap.height + 2 * Margin);
     for (int y = 0; y < cell.height; ++y) {
         const int row = std::clamp(y - Margin, 0, bitmap.height - 1);
         for (int x = 0; x < cell.width; ++x)
@@ -83,7 +85,7 @@ TextureRegion Atlas::Add(const Bitmap& bitmap) {
 
     std::erase_if(pages, [](const Page& page) { return !page.texture; });
     for (std::size_t i = 0;; ++i) {
-        Page& page = i < pages.size() ? pages[i] : pages.emplace_back(PageSize);
+        Page& page = i < pages.size() ? pages[i] : pages.emplace_back(pages.empty() ? PageSize : LaterPageSize);
         if (const auto place = page.Reserve(cell.width, cell.height))
             return Write(page.texture, *place, std::move(cell), size);
     }

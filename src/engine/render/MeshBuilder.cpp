@@ -2,7 +2,7 @@
 
 #include "engine/render/NormalTransform.h"
 
-MeshBuilder::MeshBuilder(const Mesh& mesh) : triangles(mesh.triangles) {
+MeshBuilder::MeshBuilder(const Mesh& mesh) : triangles(mesh.triangles), textured(!mesh.uvs.empty()) {
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
         Vertex(mesh.vertices[i], i < mesh.normals.size() ? mesh.normals[i] : Math::Up,
                i < mesh.uvs.size() ? mesh.uvs[i] : Vec2(0),
@@ -69,6 +69,12 @@ MeshBuilder& MeshBuilder::Add(const MeshBuilder& other) {
     if (&other == this) return Add(MeshBuilder(other));
     for (const std::uint32_t index : other.triangles) triangles.push_back(corners.size() + index);
     corners.insert(corners.end(), other.corners.begin(), other.corners.end());
+    textured = textured || other.textured;
+    return *this;
+}
+
+MeshBuilder& MeshBuilder::Textured() {
+    textured = true;
     return *this;
 }
 
@@ -87,7 +93,7 @@ void MeshBuilder::WriteTo(Mesh& mesh) const {
     };
     copy(&Corner::position, mesh.vertices);
     copy(&Corner::normal, mesh.normals);
-    copy(&Corner::uv, mesh.uvs);
+    if (textured) copy(&Corner::uv, mesh.uvs);
     if (std::ranges::any_of(corners, [](const Corner& corner) { return corner.color != Color::White; })) {
         mesh.colors.reserve(corners.size());
         for (const Corner& corner : corners) mesh.colors.push_back(Pixel::From(corner.color));

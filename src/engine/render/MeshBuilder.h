@@ -31,6 +31,10 @@ public:
     /// Gives every triangle a normal of its own, for a cut-gem look.
     MeshBuilder& Facet();
 
+    /// Keeps the texture coordinates in the meshes it builds, for a textured material. Meshes painted in their
+    /// vertices' colours read none, and they would be a fifth of their memory. A builder added to this one that is
+    /// textured makes it textured too.
+    MeshBuilder& Textured();
     MeshBuilder& Add(const MeshBuilder& other);
 
     Ref<Mesh> Build(std::string name = {}) const;
@@ -45,4 +49,5 @@ private:
 
     std::vector<Corner> corners;
     std::vector<std::uint32_t> triangles;
+    bool textured = false;
 };

@@ -1,3 +1,5 @@
+#include <barrier>
+#include <cstdio>
 #include <thread>
 
 #include <malloc.h>
@@ -91,6 +93,33 @@ TEST(HeapTest, PreparedMemoryIsLeftFreeAndTakesNoPageFaultsWhenAllocated) {
     for (int i = 0; i < Blocks; ++i) blocks.push_back(std::make_unique<char[]>(BlockBytes));
     // Unprepared, each of these pages would take one.
     EXPECT_LT(PageFaultsOfThisThread() - faults, Blocks / 16);
+}
+
+TEST(HeapTest, ThreadsThatAllocateAtOnceShareTwoHeaps) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitiser allocates from a heap of its own";
+#endif
+    std::barrier allAtOnce(8);
+    std::vector<std::jthread> threads;
+    for (int i = 0; i < 8; ++i) {
+        threads.emplace_back([&allAtOnce] {
+            allAtOnce.arrive_and_wait();
+            const auto block = std::make_unique<char[]>(1000);
+            allAtOnce.arrive_and_wait();
+        });
+    }
+    threads.clear();
+
+    char* report = nullptr;
+    std::size_t size = 0;
+    FILE* const out = open_memstream(&report, &size);
+    malloc_info(0, out);
+    std::fclose(out);
+    const std::string xml(report, size);
+    std::free(report);
+    int heaps = 0;
+    for (std::size_t at = xml.find("<heap nr="); at != std::string::npos; at = xml.find("<heap nr=", at + 1)) ++heaps;
+    EXPECT_LE(heaps, 2);
 }
 
 struct Ear : Component {

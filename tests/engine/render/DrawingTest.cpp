@@ -46,7 +46,7 @@ protected:
     static Ref<MeshRenderer> AddCard(Vec3 position, Color color, float side = 2) {
         const Ref<Object> object = Object::Create("Card");
         object->SetPosition(position);
-        return MeshRenderer::AddTo(object, Shapes::Quad(Vec2(side)).Build(), Material::Unlit(color));
+        return MeshRenderer::AddTo(object, Shapes::Quad(Vec2(side)).Textured().Build(), Material::Unlit(color));
     }
 
     void Draw() {

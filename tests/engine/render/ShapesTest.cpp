@@ -44,4 +44,12 @@ TEST_F(ShapesTest, EverySolidIsClosedFacesOutwardAndHasItsVolume) {
     }
 }
 
+TEST_F(ShapesTest, OnlyAMeshMadeForATextureKeepsItsTextureCoordinates) {
+    EXPECT_TRUE(Shapes::Box(Vec3(1)).Paint(Color::Red).Build()->uvs.empty());
+    const Ref<Mesh> card = Shapes::Box(Vec3(1)).Add(Shapes::Quad(Vec2(2)).Textured()).Build();
+    ASSERT_EQ(card->uvs.size(), card->vertices.size());
+    EXPECT_EQ(card->uvs[card->uvs.size() - 2], Vec2(1));
+    EXPECT_EQ(MeshBuilder(*card).Build()->uvs, card->uvs);
+}
+
 }  // namespace

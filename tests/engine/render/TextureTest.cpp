@@ -102,25 +102,27 @@ TEST_F(TextureTest, ALargeDrawingIsHalvedForASmallScreenAndSharpensWhenThatGrows
         const Bitmap& cell = sprite->Region().texture.As<AtlasPage>()->unsent.back().pixels;
         return std::ranges::count(std::span(&cell.At(0, cell.height / 2), cell.width), Pixel::From(Color::Red));
     };
-    constexpr int Margin = 4;
+    constexpr int Margin = 2;
     EXPECT_EQ(redPixels(), 100 + Margin);
     Screen::SetSize(1080, 1920);
     EXPECT_EQ(redPixels(), 200 + Margin);
     EXPECT_EQ(sprite->Size(), Vec2(400));
 }
 
-TEST_F(TextureTest, AFullAtlasPageStillTakesASmallPictureBesideTallOnesBeforeAnotherPageIsMade) {
-    // Each takes a cell of 312 by 304: four to a shelf, with 280 pixels to spare, and five shelves are the page's
+TEST_F(TextureTest, AFullAtlasPageStillTakesASmallPictureBesideTallOnesBeforeASmallerPageIsMade) {
+    // Each takes a cell of 244 by 304: six to a shelf, with 64 pixels to spare, and five shelves are the page's
     // height.
     std::vector<TextureRegion> tall;
-    for (int i = 0; i < 20; ++i) tall.push_back(Atlas::Add(Bitmap(300, 292)));
+    for (int i = 0; i < 30; ++i) tall.push_back(Atlas::Add(Bitmap(240, 300)));
     const Ref<Texture> page = tall.front().texture;
-    ASSERT_EQ(std::ranges::count(tall, page, &TextureRegion::texture), 20);
+    ASSERT_EQ(std::ranges::count(tall, page, &TextureRegion::texture), 30);
 
     const TextureRegion small = Atlas::Add(Bitmap(40, 40));
     EXPECT_EQ(small.texture, page);
     for (const TextureRegion& each : tall) EXPECT_TRUE(each.uv.Intersection(small.uv).IsEmpty());
-    EXPECT_NE(Atlas::Add(Bitmap(300, 292)).texture, page);
+    const Ref<Texture> next = Atlas::Add(Bitmap(240, 300)).texture;
+    EXPECT_NE(next, page);
+    EXPECT_LE(next->Width() * next->Height() * 4, page->Width() * page->Height());
 }
 
 TEST_F(TextureTest, EveryShippedSpriteLoadsOnceByNameAndAMissingOneIsReported) {

@@ -38,10 +38,10 @@ int LastLevel(glm::ivec2 size) {
 }
 
 /// Its bytes, with every mip level.
-std::int64_t Allocate(glm::ivec2 size) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LastLevel(size));
+std::int64_t Allocate(glm::ivec2 size, int lastLevel) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, lastLevel);
     std::int64_t bytes = 0;
-    for (int level = 0; level <= LastLevel(size); ++level) {
+    for (int level = 0; level <= lastLevel; ++level) {
         glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x >> level, size.y >> level, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      nullptr);
         bytes += static_cast<std::int64_t>(size.x >> level) * (size.y >> level) * sizeof(Pixel);
@@ -49,9 +49,9 @@ std::int64_t Allocate(glm::ivec2 size) {
     return bytes;
 }
 
-/// The mip levels are made here, and only under the block: a new glyph must not cost a whole atlas.
-void Send(Bitmap block, glm::ivec2 corner, glm::ivec2 textureSize) {
-    for (int level = 0; level <= LastLevel(textureSize) && !block.pixels.empty(); ++level) {
+/// The mip levels are made here, and only under the block.
+void Send(Bitmap block, glm::ivec2 corner, int lastLevel) {
+    for (int level = 0; level <= lastLevel && !block.pixels.empty(); ++level) {
         glTexSubImage2D(GL_TEXTURE_2D, level, corner.x >> level, corner.y >> level, block.width, block.height, GL_RGBA,
                         GL_UNSIGNED_BYTE, block.pixels.data());
         block = Halved(block);
@@ -63,7 +63,7 @@ void SendArea(const Bitmap& picture, const Rect& area) {
     const glm::ivec2 size(picture.width, picture.height);
     const glm::ivec2 low = glm::ivec2(area.min) / Block * Block;
     const glm::ivec2 high = glm::min((glm::ivec2(area.max) + Block - 1) / Block * Block, size);
-    Send(Premultiplied(picture, low, high - low), low, size);
+    Send(Premultiplied(picture, low, high - low), low, LastLevel(size));
 }
 
 }  // namespace
@@ -76,20 +76,24 @@ void GpuTextures::Bind(Ref<Texture> texture) {
 
     Copy& copy = copies[texture];
     glBindTexture(GL_TEXTURE_2D, copy.name);
-    if (const Ref<AtlasPage> page = texture.As<AtlasPage>()) {
+    const Ref<AtlasPage> page = texture.As<AtlasPage>();
+    if (page) {
         SendPatches(*page, copy);
     } else {
         SendChanges(*texture, copy);
     }
-    Gl::SetSampling(texture->smooth ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST, texture->smooth ? GL_LINEAR : GL_NEAREST,
+    const GLenum shrunk = page ? GL_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
+    Gl::SetSampling(texture->smooth ? shrunk : GL_NEAREST, texture->smooth ? GL_LINEAR : GL_NEAREST,
                     texture->repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
+/// A page has no mip levels: its sprites are rasterised at about the size they are shown, and glyphs are distance
+/// fields, which stay sharp when shrunk. Mip levels would add a third to the largest texture of all.
 void GpuTextures::SendPatches(AtlasPage& page, Copy& copy) {
     const glm::ivec2 size(page.Width(), page.Height());
-    if (copy.size != size) copy.sent.Set(Allocate(copy.size = size));
+    if (copy.size != size) copy.sent.Set(Allocate(copy.size = size, 0));
     for (const auto& [corner, pixels] : std::exchange(page.unsent, {})) {
-        Send(Premultiplied(pixels, glm::ivec2(0), {pixels.width, pixels.height}), corner, size);
+        Send(Premultiplied(pixels, glm::ivec2(0), {pixels.width, pixels.height}), corner, 0);
     }
 }
 
@@ -101,7 +105,7 @@ void GpuTextures::SendChanges(Texture& texture, Copy& copy) {
     copy.ours.Set(static_cast<std::int64_t>(texture.picture.pixels.capacity() * sizeof(Pixel)));
     std::vector<Rect> changed = std::exchange(texture.changed, {});
     if (copy.size != size) {
-        copy.sent.Set(Allocate(copy.size = size));
+        copy.sent.Set(Allocate(copy.size = size, LastLevel(size)));
         changed = {Rect{Vec2(0), Vec2(size)}};
     }
     for (const Rect& area : changed) {

@@ -7,7 +7,8 @@
 
 class AtlasPage;
 
-/// The graphics side of every texture that has been drawn: premultiplied, mip-mapped and kept up to date.
+/// The graphics side of every texture that has been drawn: premultiplied, mip-mapped but for atlas pages, and kept up
+/// to date.
 class GpuTextures {
 public:
     /// To the first texture unit. A render texture that no camera has drawn is clear.

@@ -102,7 +102,7 @@ MeshPainter::Placement MeshPainter::AddVertices(const PlacedMesh& placed) {
     const Material& material = *placed.material;
     const std::size_t count = mesh.vertices.size();
     const bool hasNormals = material.lit && mesh.normals.size() == count, hasColors = mesh.colors.size() == count;
-    const bool hasUvs = material.texture && mesh.uvs.size() == count;
+    const bool isTextured = static_cast<bool>(material.texture), hasUvs = mesh.uvs.size() == count;
     const NormalTransform normals(placed.matrix);
     const Placement placement{static_cast<std::uint32_t>(vertices.size()), normals.mirrors};
 
@@ -113,7 +113,7 @@ MeshPainter::Placement MeshPainter::AddVertices(const PlacedMesh& placed) {
     for (std::size_t i = 0; i < count; ++i) {
         vertex.position = toWorld * Vec4(mesh.vertices[i], 1);
         vertex.normal = hasNormals ? normals.matrix * mesh.normals[i] : Math::Up;
-        if (hasUvs) vertex.uv = mesh.uvs[i] * material.textureScale + material.textureOffset;
+        if (isTextured) vertex.uv = (hasUvs ? mesh.uvs[i] : Vec2(0)) * material.textureScale + material.textureOffset;
         if (hasColors && mesh.colors[i] != painted) {
             painted = mesh.colors[i];
             vertex.color = Pixel::From(painted.ToColor() * placed.color);
