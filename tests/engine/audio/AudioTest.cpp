@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
@@ -153,7 +154,13 @@ TEST_F(AudioTest, ASoundsSamplesAreCountedWhileHeldAndEveryMixedFrameIsCounted) 
     Play(clip);
     EXPECT_TRUE(RunUntilLevelIs(0.6f));
     Mixer::Close();
-    EXPECT_EQ(Mixer::FramesMixed() - mixedBefore, Recorded().size() / 2);
+    // Until the mixer is started, the device plays silence of its own that no mixing counts: that, and only that,
+    // may come before the counted frames.
+    const std::size_t mixed = 2 * (Mixer::FramesMixed() - mixedBefore);
+    const Samples played = Recorded();
+    ASSERT_LE(mixed, played.size());
+    EXPECT_TRUE(std::all_of(played.begin(), played.end() - static_cast<std::ptrdiff_t>(mixed),
+                            [](float sample) { return sample == 0; }));
     Destroy(clip);
     RunFrames();
     EXPECT_EQ(counted(), before);
