@@ -11,8 +11,9 @@ constexpr glm::ivec2 PageSize{1528, 1528};
 constexpr glm::ivec2 LaterPageSize = PageSize / 2;
 /// Larger pictures would soon fill a page.
 constexpr int LargestShared = 300;
-/// Pages have no mip levels, since sprites are rasterised at about the size they are shown, so only the edge
-/// repeated around a cell keeps its neighbours out of a filtered sample, also when it is shown a little smaller.
+/// Pages have no mip levels, since a sprite shown at half its size or less is halved before it comes here, so only
+/// the edge repeated around a cell keeps its neighbours out of a filtered sample, also when it is shown a little
+/// smaller.
 constexpr int Margin = 2;
 
 /// A texture filled shelf by shelf from the bottom.

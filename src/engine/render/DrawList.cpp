@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include <limits>
+
 namespace {
 
 /// Without a graphics card every pixel of a batch pays for all the batch can do, so a backdrop is drawn by itself.
@@ -48,6 +50,16 @@ void DrawList::PopClip() {
 void DrawList::ResetState() {
     transform = Mat4(1);
     clips.clear();
+}
+
+Vec2 DrawList::PixelsAcross(const Rect& area) const {
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const Vec2& corner : {area.min, area.max, Vec2(area.min.x, area.max.y), Vec2(area.max.x, area.min.y)}) {
+        const Vec2 pixel = ToPixels(transform * Vec4(corner, 0, 1));
+        low = glm::min(low, pixel);
+        high = glm::max(high, pixel);
+    }
+    return high - low;
 }
 
 void DrawList::Triangles(std::span<const DrawVertex> corners, std::span<const std::uint32_t> triangles,

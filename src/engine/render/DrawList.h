@@ -56,6 +56,8 @@ public:
     void PopClip();
     /// Back to the identity, and no clip.
     void ResetState();
+    /// How many of the target's pixels `area`, under the current transform, spans across and up.
+    Vec2 PixelsAcross(const Rect& area) const;
 
     void Triangles(std::span<const DrawVertex> corners, std::span<const std::uint32_t> triangles,
                    Ref<Texture> texture = nullptr);

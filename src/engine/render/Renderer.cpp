@@ -41,7 +41,8 @@ bool SpriteRenderer::IsDrawnBy(const Camera* camera) const { return sprite && ca
 
 void SpriteRenderer::Draw(DrawList& list, const Camera*) {
     list.SetTransform(Owner().WorldMatrix());
-    list.Quad(LocalArea(), color * LookColor(), sprite->Region());
+    const Rect area = LocalArea();
+    list.Quad(area, color * LookColor(), sprite->Region(list.PixelsAcross(area)));
 }
 
 Rect SpriteRenderer::LocalArea() const {

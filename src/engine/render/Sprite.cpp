@@ -33,6 +33,16 @@ std::string AtHalfSize(const std::string& svg, Vec2 size) {
     return text.str();
 }
 
+/// Halved while that leaves it at least as large as it is shown, so that a filtered sample skips no pixel of it.
+int TimesHalved(glm::ivec2 painted, Vec2 shown) {
+    if (shown.x <= 0 || shown.y <= 0) return 0;
+    float shrink = std::min(painted.x / shown.x, painted.y / shown.y);
+    int times = 0;
+    for (; times < Texture::SmallestLevel && shrink >= 2 && std::min(painted.x, painted.y) >> (times + 1) > 0; ++times)
+        shrink /= 2;
+    return times;
+}
+
 }  // namespace
 
 Sprite::Sprite(std::string svg) {
@@ -70,11 +80,21 @@ Ref<Sprite> Sprite::Load(std::string_view path) {
 
 Vec2 Sprite::Size() const { return texture ? Vec2(texture->Width(), texture->Height()) : drawingSize; }
 
-TextureRegion Sprite::Region() const {
+TextureRegion Sprite::Region(Vec2 shown) const {
     if (!paint) return {texture};
-    if (!rasterised || (forSmallScreen && !Atlas::IsScreenSmall())) {
+    std::optional<Bitmap> picture;
+    if (!painted || (forSmallScreen && !Atlas::IsScreenSmall())) {
         forSmallScreen = Atlas::IsScreenSmall();
-        rasterised = Atlas::Add(paint());
+        picture = paint();
+        painted = glm::ivec2(picture->width, picture->height);
+        rasterised = {};
     }
-    return *rasterised;
+    const int times = TimesHalved(*painted, shown);
+    std::optional<TextureRegion>& region = rasterised[times];
+    if (!region) {
+        Bitmap bitmap = picture ? std::move(*picture) : paint();
+        for (int i = 0; i < times; ++i) bitmap = bitmap.Halved();
+        region = Atlas::Add(bitmap);
+    }
+    return *region;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <string_view>
@@ -34,13 +35,16 @@ public:
     Vec2 Size() const;
     /// None for a drawing.
     Ref<Texture> SourceTexture() const { return texture; }
-    /// Ask only while drawing, so that a run with no picture never pays for the rasterising.
-    TextureRegion Region() const;
+    /// Ask only while drawing, so that a run with no picture never pays for the rasterising. Atlas pages have no mip
+    /// levels: given the target's pixels it is `shown` across, a picture shown at half its size or less is drawn from
+    /// a copy halved as often, which is made the first time it is asked for.
+    TextureRegion Region(Vec2 shown = Vec2(0)) const;
 
 private:
     Ref<Texture> texture;
     std::function<Bitmap()> paint;
     Vec2 drawingSize{0};
-    mutable std::optional<TextureRegion> rasterised;
-    mutable bool forSmallScreen = false;  ///< it is rasterised again if the window grows
+    mutable std::array<std::optional<TextureRegion>, Texture::SmallestLevel + 1> rasterised;  ///< by times halved
+    mutable std::optional<glm::ivec2> painted;  ///< the size `paint` gives
+    mutable bool forSmallScreen = false;        ///< it is rasterised again if the window grows
 };

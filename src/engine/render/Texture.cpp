@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -191,6 +192,27 @@ Bitmap Bitmap::Crop(int x, int y, int columns, int rows) const {
         for (int column = 0; column < columns; ++column) block.At(column, row) = At(x + column, y + row);
     }
     return block;
+}
+
+Bitmap Bitmap::Halved() const {
+    Bitmap half(width / 2, height / 2);
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            const std::array square{At(2 * x, 2 * y), At(2 * x + 1, 2 * y), At(2 * x, 2 * y + 1),
+                                    At(2 * x + 1, 2 * y + 1)};
+            int alpha = 0;
+            for (const Pixel& pixel : square) alpha += pixel.a;
+            const auto mean = [&](std::uint8_t Pixel::*channel) {
+                int sum = 0;
+                for (const Pixel& pixel : square) sum += (pixel.*channel) * (alpha > 0 ? pixel.a : 1);
+                const int weight = alpha > 0 ? alpha : 4;
+                return static_cast<std::uint8_t>((sum + weight / 2) / weight);
+            };
+            half.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b),
+                             static_cast<std::uint8_t>((alpha + 2) / 4)};
+        }
+    }
+    return half;
 }
 
 std::size_t Bitmap::IndexOf(int x, int y) const {

@@ -39,6 +39,9 @@ struct Bitmap {
     const Pixel& At(int x, int y) const { return pixels[IndexOf(x, y)]; }
     /// The block whose lower left corner is (x, y). It must lie inside.
     Bitmap Crop(int x, int y, int columns, int rows) const;
+    /// Each pixel the mean of a square of four, weighed by their alpha, so that a clear neighbour darkens no edge. An
+    /// odd last row or column is left out.
+    Bitmap Halved() const;
 
 private:
     std::size_t IndexOf(int x, int y) const;

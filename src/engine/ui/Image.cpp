@@ -104,18 +104,22 @@ bool IsSliced(const Sprite& sprite) {
     return sprite.border.left + sprite.border.right + sprite.border.bottom + sprite.border.top > 0;
 }
 
-Surface SurfaceOf(const Image& image) {
+Surface SurfaceOf(const Image& image, const Painter& painter) {
     Surface surface{
         image.Frame().LocalRect(), {}, image.color, image.color, image.cornerRadius, image.ringWidth, image.softness};
     Vec2 picture(0);
     if (image.sprite) {
-        surface.region = image.sprite->Region();
         picture = image.sprite->Size();
     } else if (image.texture) {
         surface.region.texture = image.texture;
         picture = Vec2(image.texture->Width(), image.texture->Height());
     }
     if (image.preserveAspect) surface.area = WithAspect(surface.area, picture);
+    // A sliced sprite keeps its edges at their size, however large the whole is shown.
+    if (image.sprite) {
+        const bool isScaled = !IsSliced(*image.sprite);
+        surface.region = image.sprite->Region(isScaled ? painter.List().PixelsAcross(surface.area) : Vec2(0));
+    }
     if (const Ref<GradientEffect> gradient = image.Owner().Get<GradientEffect>(); gradient && gradient->IsEnabled()) {
         surface.top = image.color * gradient->top;
         surface.bottom = image.color * gradient->bottom;
@@ -137,7 +141,7 @@ void Image::Paint(Painter& painter) const {
     if (color.a <= 0 || (fill != Fill::None && fillAmount <= 0)) return;
     // A sprite is rasterised when it is first painted, which can wait until it comes into view.
     if (sprite && painter.IsOutOfSight(Frame().LocalRect())) return;
-    Surface surface = SurfaceOf(*this);
+    Surface surface = SurfaceOf(*this, painter);
     if (surface.area.IsEmpty()) return;
     if (const Ref<Outline> outline = Owner().Get<Outline>(); outline && outline->IsEnabled()) {
         PaintOutline(painter, surface, *outline);

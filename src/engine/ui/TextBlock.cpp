@@ -48,7 +48,8 @@ void PaintGlyph(Painter& painter, const Letter& letter, Vec2 pen, float em, cons
 void PaintIcon(Painter& painter, const Sprite& icon, Vec2 pen, float em, float alpha) {
     const Vec2 middle = pen + Vec2(IconAdvance / 2, CapitalsMiddle) * em;
     const Vec2 half = icon.Size() / std::max({icon.Size().x, icon.Size().y, 1.f}) * IconSize * em / 2.f;
-    painter.Quad({middle - half, middle + half}, icon.Region(), {.color = Color::White.WithAlpha(alpha)});
+    const Rect area{middle - half, middle + half};
+    painter.Quad(area, icon.Region(painter.List().PixelsAcross(area)), {.color = Color::White.WithAlpha(alpha)});
 }
 
 }  // namespace

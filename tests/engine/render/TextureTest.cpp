@@ -109,6 +109,41 @@ TEST_F(TextureTest, ALargeDrawingIsHalvedForASmallScreenAndSharpensWhenThatGrows
     EXPECT_EQ(sprite->Size(), Vec2(400));
 }
 
+TEST_F(TextureTest, ASpriteShownAtHalfItsSizeOrLessIsDrawnFromAHalvedCopyMadeOnce) {
+    // Columns of opaque red and clear green: a mean that ignored alpha would turn the halved picture brown.
+    int paints = 0;
+    const Ref<Sprite> sprite = Assets::Make<Sprite>(Vec2(64), [&paints] {
+        ++paints;
+        Bitmap stripes(64, 64);
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; x += 2) stripes.At(x, y) = Pixel::From(Color::Red);
+            for (int x = 1; x < 64; x += 2) stripes.At(x, y) = Pixel::From(Color::Green.WithAlpha(0));
+        }
+        return stripes;
+    });
+    const auto cellOf = [](const TextureRegion& region) -> const Bitmap& {
+        return region.texture.As<AtlasPage>()->unsent.back().pixels;
+    };
+    constexpr int Margins = 4;
+    struct Case {
+        Vec2 shown;
+        int side;
+    };
+    for (const auto& [shown, side] : {Case{Vec2(0), 64}, Case{Vec2(40), 64}, Case{Vec2(32), 32}, Case{Vec2(20, 30), 32},
+                                      Case{Vec2(10), 16}, Case{Vec2(1), 8}}) {
+        const TextureRegion region = sprite->Region(shown);
+        const Bitmap& cell = cellOf(region);
+        EXPECT_EQ(cell.width, side + Margins) << shown.x;
+        if (side < 64) {
+            EXPECT_EQ(cell.At(cell.width / 2, cell.height / 2), Pixel::From(Color::Red.WithAlpha(0.5f))) << shown.x;
+        }
+    }
+    const std::size_t cells = sprite->Region().texture.As<AtlasPage>()->unsent.size();
+    EXPECT_EQ(sprite->Region(Vec2(10)).uv, sprite->Region(Vec2(12)).uv);
+    EXPECT_EQ(sprite->Region().texture.As<AtlasPage>()->unsent.size(), cells);
+    EXPECT_EQ(paints, 4);
+}
+
 TEST_F(TextureTest, AFullAtlasPageStillTakesASmallPictureBesideTallOnesBeforeASmallerPageIsMade) {
     // Each takes a cell of 244 by 304: six to a shelf, with 64 pixels to spare, and five shelves are the page's
     // height.

@@ -87,8 +87,8 @@ void GpuTextures::Bind(Ref<Texture> texture) {
                     texture->repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
-/// A page has no mip levels: its sprites are rasterised at about the size they are shown, and glyphs are distance
-/// fields, which stay sharp when shrunk. Mip levels would add a third to the largest texture of all.
+/// A page has no mip levels: a sprite shown at half its size or less is halved before it is added, and glyphs are
+/// distance fields, which stay sharp when shrunk. Mip levels would add a third to the largest texture of all.
 void GpuTextures::SendPatches(AtlasPage& page, Copy& copy) {
     const glm::ivec2 size(page.Width(), page.Height());
     if (copy.size != size) copy.sent.Set(Allocate(copy.size = size, 0));
