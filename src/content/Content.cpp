@@ -1,5 +1,9 @@
 #include "content/Content.h"
 
+#include <algorithm>
+#include <array>
+
+#include "content/DataFiles.h"
 #include "content/GameSettings.h"
 #include "content/Kit.h"
 #include "content/course/Campaign.h"
@@ -25,7 +29,8 @@
 
 namespace {
 
-/// Sections whose assets are loaded by path, or whose tables should stop the start if they are broken.
+/// Sections whose assets are loaded by path, or whose tables should stop the start if they are broken. Every data file
+/// must be read by then, so a section that was never listed here stops the start too.
 void BuildSections(const Kit& kit) {
     SetUpCollisionLayers();
     kit.Get<GameSettings>();
@@ -46,6 +51,7 @@ void BuildSections(const Kit& kit) {
     kit.Get<QuestCatalogue>();
     BuildRaceSections(kit);
     BuildWorldMapSections(kit);
+    DataFiles::CheckAllRead();
 }
 
 }  // namespace
@@ -54,10 +60,19 @@ std::shared_ptr<const Kit> BuildContent() {
     const auto kit = std::make_shared<const Kit>();
     BuildSections(*kit);
 
-    Scenes::Add(std::string(SceneNames::Boot), [kit] { BuildBootScene(*kit); });
-    Scenes::Add(std::string(SceneNames::Advancer), [kit] { BuildAdvancerScene(*kit); });
-    Scenes::Add(std::string(SceneNames::Startup), [kit] { BuildStartupScene(*kit); });
-    Scenes::Add(std::string(SceneNames::Race), [kit] { BuildRaceScene(*kit); });
-    Scenes::Add(std::string(SceneNames::WorldMap), [kit] { BuildWorldMapScene(*kit); });
+    // Each scene goes on to the next of this list, so the list keeps the order of the names.
+    struct Scene {
+        std::string_view name;
+        void (*build)(const Kit&);
+    };
+    constexpr std::array<Scene, SceneNames::InOrder.size()> scenes{{{SceneNames::Boot, &BuildBootScene},
+                                                                    {SceneNames::Advancer, &BuildAdvancerScene},
+                                                                    {SceneNames::Startup, &BuildStartupScene},
+                                                                    {SceneNames::Race, &BuildRaceScene},
+                                                                    {SceneNames::WorldMap, &BuildWorldMapScene}}};
+    static_assert(std::ranges::equal(scenes, SceneNames::InOrder, {}, &Scene::name));
+    for (const Scene& scene : scenes) {
+        Scenes::Add(std::string(scene.name), [kit, build = scene.build] { build(*kit); });
+    }
     return kit;
 }

@@ -1,5 +1,6 @@
 #include "content/Flags.h"
 
+#include "content/DataFiles.h"
 #include "engine/storage/Table.h"
 #include "services/abtest/ABTestHandler.h"
 #include "services/abtest/QvABTests.h"
@@ -34,7 +35,7 @@ constexpr std::pair<std::string_view, FlagField> FlagFields[] = {
 }  // namespace
 
 Flags::Flags() : tests(Assets::Create<QvABTests>("Settings/QvABTests")), fixed(Assets::Make<FixedFlags>()) {
-    const Table table = Table::Load("data/flags.json");
+    const Table table = DataFiles::Load("flags.json");
     for (const auto& [name, field] : FlagFields) {
         const Ref<GlobalBool> flag = Assets::Create<GlobalBool>("ABTests/" + std::string(name));
         flag->textInfo = table[name].Text("about");

@@ -81,7 +81,7 @@ struct ResolutionTemplate {
         to._SuperiorFpsLimit = NewValue("Resolution/SuperiorFpsLimit", to.SuperiorFpsLimit);
         to._TargetFps = NewValue("Resolution/TargetFps", to.TargetFps);
         Listen(governor, kit.channels.managerStarted, &DynamicResolution::OnGameManagerStarted);
-        Listen(governor, kit.channels.frameTick, &DynamicResolution::ONUpdate);
+        ListenTick(governor, kit.channels.frameTick, &DynamicResolution::ONUpdate);
     }
 };
 
@@ -118,7 +118,7 @@ void AddTimeManager(const Kit& kit) {
     using MorvekPackages::Tech::Times::TimeManager;
     const Ref<Object> root = Object::Create("TimeManager");
     root->Add<DontDestroyMeOnLoad>();
-    Listen(root->Add<TimeManager>(), kit.channels.stepTick, &TimeManager::ONFixedUpdate);
+    ListenTick(root->Add<TimeManager>(), kit.channels.stepTick, &TimeManager::ONFixedUpdate);
 }
 
 void AddTickManagers(const Kit& kit) {
@@ -138,8 +138,8 @@ void WireGameManager(const Kit& kit, Ref<IGameManager> manager) {
     manager->score = kit.values.score;
     manager->useWorldMap = kit.values.useWorldMap;
 
-    Listen(manager, kit.channels.frameTick, &IGameManager::ONUpdate);
-    Listen(manager, kit.channels.stepTick, &IGameManager::ONFixedUpdate);
+    ListenTick(manager, kit.channels.frameTick, &IGameManager::ONUpdate);
+    ListenTick(manager, kit.channels.stepTick, &IGameManager::ONFixedUpdate);
     Listen(manager, kit.channels.upgradeBought, &IGameManager::OnUpgradeCompetenceLevel);
     Listen(manager, kit.channels.upgradeCameraDone, &IGameManager::AnimUpgradeCompleted);
 }

@@ -1,5 +1,6 @@
 #include "content/GameSettings.h"
 
+#include "content/DataFiles.h"
 #include "content/Kit.h"
 #include "course/level/LevelManager.h"
 #include "engine/storage/Table.h"
@@ -118,7 +119,7 @@ void MakeResultSettings(BootSettings& to, const Table& game) {
 }  // namespace
 
 GameSettings::GameSettings(const Kit& kit) {
-    const Table game = Table::Load("data/game.json");
+    const Table game = DataFiles::Load("game.json");
     MakeLevelSettings(*this, kit, game["levels"]);
     MakeServiceSettings(*this, kit, game);
     MakeProgressSettings(*this, game["progress"]);

@@ -39,10 +39,18 @@ void Listen(const Ref<T>& target, const Ref<IQvGameEvent<Args...>>& channel, Met
     ListenOn(target->Owner(), target, channel, method, fixed...);
 }
 
-/// `Listen` for the tick of a component that moves only on a tick channel, which marks its tick as bound.
+/// `ListenOn` for the tick of a component that moves only on a tick channel, which marks its tick as bound: for a
+/// target that hides itself.
+template <class T, class... Args, class Method>
+    requires std::is_base_of_v<TickedByChannel, T>
+void ListenTickOn(Ref<Object> host, const Ref<T>& target, const Ref<IQvGameEvent<Args...>>& channel, Method method) {
+    ListenOn(host, target, channel, method);
+    target->BindTick();
+}
+
+/// The same, for as long as the target's own object is active.
 template <class T, class... Args, class Method>
     requires std::is_base_of_v<TickedByChannel, T>
 void ListenTick(const Ref<T>& target, const Ref<IQvGameEvent<Args...>>& channel, Method method) {
-    Listen(target, channel, method);
-    target->BindTick();
+    ListenTickOn(target->Owner(), target, channel, method);
 }

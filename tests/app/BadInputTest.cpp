@@ -54,6 +54,23 @@ TEST(BadInput, BrokenSettingsStopTheStartAndAreNamed) {
     EXPECT_EQ(result.out, "");
 }
 
+TEST(BadInput, ADataFileThatNoSectionReadsOrASectionWithoutItsFileStopsTheStartAndIsNamed) {
+    // A copy of the driver beside assets of its own, whose data folder is a copy that the case changes.
+    const std::string copy =
+        "cp \"$(command -v playtest)\" . && mkdir assets && ln -s \"$(dirname \"$(command -v "
+        "playtest)\")\"/assets/* assets/ && rm assets/data && cp -rL \"$(dirname \"$(command -v "
+        "playtest)\")\"/assets/data assets/data && ";
+    for (const auto& [change, named] : {
+             std::pair{"echo '{}' > assets/data/lanterns.json", "data/lanterns.json"},
+             std::pair{"rm assets/data/quests.json", "data/quests.json"},
+         }) {
+        const ShellResult result = RunShell(copy + change + " && echo state | ./playtest");
+        EXPECT_EQ(result.status, 1) << change;
+        EXPECT_THAT(result.err, HasSubstr(named)) << change;
+        EXPECT_EQ(result.out, "") << change;
+    }
+}
+
 TEST(BadInput, ADataFolderThatCannotBeWrittenIsNamedOnceAndTheGameRuns) {
     const ShellResult result = RunShell("touch blocker; echo 'wait 1' | playtest --data blocker/profile");
     EXPECT_EQ(result.status, 0);

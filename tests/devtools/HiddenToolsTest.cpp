@@ -13,11 +13,11 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextInput.h"
 #include "framework/components/CanvasBackground.h"
-#include "meta/ChestRoom/ChestRoomKeysManager.h"
 #include "meta/Quests/QuestsManager.h"
 #include "race/camera/MainCameraParent.h"
 #include "race/drawing/QvLineDrawingExtrusion.h"
 #include "race/flow/GameManager.h"
+#include "race/keys/ChestRoomKeysManager.h"
 #include "race/racer/Player.h"
 #include "services/abtest/ABTestHandler.h"
 #include "support/EngineTest.h"
@@ -192,9 +192,8 @@ TEST_F(HiddenToolsTest, TheSkinButtonsGiveEverySkinAndTakeThemOffAgain) {
 }
 
 TEST_F(HiddenToolsTest, EachAddedHourIsPaidAtTheNextLaunch) {
+    Save({.level = 3, .offlineLevel = 4});
     Play([](Session& game) {
-        SaveLevel("CurrentLevel", 3);
-        SaveLevel("OfflineLevel", 4);
         OpenPanel(game);
         TapMany(game, "+1 HOUR", 2);
     });

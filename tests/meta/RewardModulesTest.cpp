@@ -3,10 +3,12 @@
 #include "meta/RewardModules/RVModule.h"
 #include "meta/RewardModules/RVWrapper.h"
 #include "meta/RewardModules/ResultViews.h"
+#include "race/keys/ChestRoomKeysManager.h"
 #include "services/publisher/Buttons.h"
 #include "support/EngineTest.h"
 
 using namespace MorvekPackages::Tech::Buttons;
+using MorvekPackages::Tech::ChestRoom::ChestRoomKeysManager;
 using testing::ElementsAre;
 
 namespace {
@@ -121,6 +123,35 @@ TEST_F(RewardModules, TheWrapperReportsEachOpeningAndClosingOnce) {
     wrapper->Hide();
     EXPECT_THAT(reports, ElementsAre("No RVModules in the RVWrapper list", "No RVModules find with the name Other",
                                      "Test", "ended"));
+}
+
+TEST_F(RewardModules, SpentKeysHaveTheWrapperShowTheChestRoomOnceAndWithoutAWrapperSaySo) {
+    const auto room = Module(Data({1, 10}, {}));
+    room->Owner().name = "ChestRoom";
+    const auto wrapper = Spawn<RVWrapper>();
+    wrapper->canvas = Object::Create("Canvas");
+    wrapper->canvas->SetActive(false);
+    wrapper->rvModules = {Module(Data({1, 10}, {})), room};
+    const auto keys = Spawn<ChestRoomKeysManager>();
+    RunFrames();
+
+    int opened = 0;
+    RVWrapper::OnStartRVModule.Subscribe(
+        wrapper, [&](bool shown, const std::string& name) { opened += shown && name == "ChestRoom"; });
+    for (int key = 0; key < 3; ++key) keys->ComputeKeyCollected(key);
+    EXPECT_TRUE(keys->TryOpenChestRoom());
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(room->Owner().IsActiveSelf());
+    EXPECT_EQ(wrapper->OpenningSource, "ChestRoomKeysManager");
+    EXPECT_FALSE(keys->TryOpenChestRoom());
+
+    Destroy(wrapper->Owner());
+    RunFrames();
+    for (int key = 0; key < 3; ++key) keys->ComputeKeyCollected(key);
+    EXPECT_TRUE(keys->TryOpenChestRoom());
+    EXPECT_EQ(keys->CurrentKeys(), 0);
+    EXPECT_EQ(TakeErrors(), 1);
+    EXPECT_EQ(opened, 1);
 }
 
 TEST_F(RewardModules, TheFailureViewOffersEitherARevivalOrASkip) {

@@ -1,6 +1,10 @@
 #include <fmt/format.h>
 
 #include "content/Kit.h"
+#include "engine/storage/Strings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "playtest/WaysOn.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -22,11 +26,10 @@ TEST_F(BotTest, ItWinsItsWayThroughTheFirstTenLevels) {
 }
 
 TEST_F(BotTest, TheSameSeedGivesTheSameRace) {
-    options.dataFolder.clear();
     const auto race = [&](std::uint64_t seed) {
         options.seed = seed;
+        StartAfresh({.level = 3});
         return PlayAndReport([](Session& game) {
-            game.Content().values.currentLevel->set_value(3);
             Bot(game).Race();
             const Playtest::GameState end = game.State();
             return fmt::format("{} {:a} {:a} {:a} {:a}", end.frame, end.player.value().x, end.player.value().y,
@@ -36,6 +39,26 @@ TEST_F(BotTest, TheSameSeedGivesTheSameRace) {
     const std::string first = race(7);
     EXPECT_EQ(race(7), first);
     EXPECT_NE(race(8), first);
+}
+
+// The game marks most of what leads on; the words are for the rest, and a screen reworded leaves one behind.
+TEST_F(BotTest, EveryWordThatItLooksForIsOnAButtonOfTheGame) {
+    Play([](Session& game) {
+        AwaitHome(game);
+        std::string everyButton;
+        for (const Ref<Ui::Button>& button : Object::FindAll<Ui::Button>(Search::All)) {
+            everyButton += '\n' + button->Owner().name;
+            for (const Ref<Ui::Text>& text : button->Owner().GetAllInChildren<Ui::Text>(Search::All)) {
+                everyButton += '\n' + text->text;
+            }
+        }
+        everyButton = Lowercase(everyButton);
+        for (const Playtest::WayOn& way : Playtest::WaysOn) {
+            if (!way.words.empty()) {
+                EXPECT_THAT(everyButton, testing::HasSubstr(way.words));
+            }
+        }
+    });
 }
 
 }  // namespace

@@ -197,8 +197,8 @@ void Report(int level, const Sightings& sightings) { fmt::print("level {}: {}\n"
 class ClimberInView : public PlayTest, public testing::WithParamInterface<int> {};
 
 TEST_P(ClimberInView, TheCameraKeepsTheClimberAndShowsTheWayAhead) {
+    StartAtLevel(GetParam());
     Play([](Session& game) {
-        game.Content().values.currentLevel->set_value(GetParam());
         const Sightings sightings = Watch(game);
         Report(GetParam(), sightings);
         ExpectKept(sightings);

@@ -7,9 +7,9 @@
 #include "engine/storage/Table.h"
 #include "framework/levels/LevelDatasSOBase.h"
 #include "interface/rewards/RewardManager.h"
-#include "meta/ChestRoom/ChestRoomKeysManager.h"
-#include "meta/ChestRoom/KeyCollectable.h"
 #include "race/flow/GameManager.h"
+#include "race/keys/ChestRoomKeysManager.h"
+#include "race/keys/KeyCollectable.h"
 #include "race/racer/Player.h"
 #include "support/PlayTest.h"
 
@@ -26,12 +26,6 @@ constexpr int LastLevel = 100;
 constexpr int WinningStreak = -4, LosingStreak = 4;
 
 bool IsBonus(int level) { return level % 5 == 0; }
-
-/// Before the first frame.
-void BeginAt(Session& game, int level, int balance) {
-    game.Content().values.currentLevel->set_value(level);
-    game.Content().values.winLossBalance->set_value(balance);
-}
 
 /// Twenty levels on end, from the parameter on, through every screen between them.
 class Chapter : public PlayTest, public testing::WithParamInterface<int> {
@@ -64,8 +58,8 @@ protected:
 };
 
 TEST_P(Chapter, TheBotWinsFourInFiveAtOnceAndAllWithinThreeTries) {
+    Save({.level = GetParam(), .winLossBalance = GetParam() == 1 ? 0 : WinningStreak});
     Play([](Session& game) {
-        BeginAt(game, GetParam(), GetParam() == 1 ? 0 : WinningStreak);
         std::vector<int> retried;
         for (int level = GetParam(); level < GetParam() + Length; ++level) {
             SCOPED_TRACE(fmt::format("level {}", level));
@@ -89,13 +83,10 @@ void PrintTo(const Habit& habit, std::ostream* out) { *out << habit.name; }
 /// A player who knows one stroke, against the opponent at its slowest.
 class OneStroke : public PlayTest, public testing::WithParamInterface<Habit> {
 protected:
-    OneStroke() { options.dataFolder.clear(); }
-
     bool Wins(int level) {
-        return "won" == PlayAndReport([level](Session& game) {
-                   BeginAt(game, level, LosingStreak);
-                   return Bot(game).Race(GetParam().stroke).won ? "won" : "not";
-               });
+        StartAfresh({.level = level, .winLossBalance = LosingStreak});
+        return "won" ==
+               PlayAndReport([](Session& game) { return Bot(game).Race(GetParam().stroke).won ? "won" : "not"; });
     }
 
     void ExpectFewWinsAfterLevelTen(int stride) {
@@ -129,8 +120,8 @@ protected:
         if (GetParam()) {
             for (const std::string& flag : Table::Load("data/flags.json").Keys()) options.flags[flag] = true;
         }
+        Save({.level = LastLevel + 1, .winLossBalance = 0});
         Play([&](Session& game) {
-            BeginAt(game, LastLevel + 1, 0);
             for (int level = LastLevel + 1; level <= 300; level += stride) {
                 SCOPED_TRACE(fmt::format("level {}", level));
                 Bot(game).Start();

@@ -8,9 +8,9 @@
 #include "engine/storage/Preferences.h"
 #include "framework/flow/SceneNames.h"
 #include "meta/ChestRoom/ChestRoom.h"
-#include "meta/ChestRoom/ChestRoomKeysManager.h"
-#include "meta/ChestRoom/KeyCollectable.h"
 #include "meta/RewardModules/RVWrapper.h"
+#include "race/keys/ChestRoomKeysManager.h"
+#include "race/keys/KeyCollectable.h"
 #include "support/PlayTest.h"
 
 using namespace MorvekPackages::Tech::ChestRoom;
@@ -70,9 +70,9 @@ void WatchVideo(Session& game) {
 using ChestRoomVisit = PlayTest;
 
 TEST_F(ChestRoomVisit, KeysComeFromTheThirdLevelOnAndThreeOpenTheRoomAfterTheClaim) {
+    StartAtLevel(2);
     Play([](Session& game) {
         Bot bot(game);
-        game.Content().values.currentLevel->set_value(2);
         std::vector<int> levelsWithKey;
         // A key is kept when its race is lost, and the retry has none.
         for (int races = 0;; ++races) {

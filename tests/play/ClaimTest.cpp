@@ -3,7 +3,6 @@
 #include "content/shop/Economy.h"
 #include "economy/items/Currency.h"
 #include "engine/scene/Scenes.h"
-#include "engine/storage/Preferences.h"
 #include "engine/ui/Frame.h"
 #include "framework/flow/SceneNames.h"
 #include "interface/results/LevelEndPanels.h"
@@ -85,8 +84,8 @@ TEST_F(Claim, AWinOffersWhatWasEarnedAndPaysItOnlyWhenClaimed) {
 }
 
 TEST_F(Claim, ALossPaysNothing) {
+    StartAtLevel(2);
     Play([](Session& game) {
-        game.Content().values.currentLevel->set_value(2);
         Bot(game).Start();
         const int before = Coins(game);
         game.Stroke({{0.5f, 0.5f}, {0.51f, 0.5f}, {0.52f, 0.5f}});
@@ -321,16 +320,24 @@ TEST_F(Claim, AFlightThatIsCancelledOrLosesItsSceneStillPaysOnce) {
     });
 }
 
+// That version kept the balance among the preferences.
 TEST_F(Claim, CoinsOfAnOlderVersionAreTakenOverOnce) {
-    const auto keep = [](int legacy) {
-        return [legacy](Session& game) {
+    const auto coinsAtHome = [this] {
+        return std::stoi(PlayAndReport([](Session& game) {
             Bot(game).Home();
-            if (legacy > 0) Preferences::SetInt("COIN_COUNT", legacy);
-            return Coins(game);
-        };
+            return std::to_string(Coins(game));
+        }));
     };
-    EXPECT_EQ(GainAfterClosing(keep(120)), 120);
-    EXPECT_EQ(GainAfterClosing(keep(0)), 0);
+    // The balance at a first and a second start.
+    const auto twoStarts = [&](const nlohmann::json& preferences) {
+        StartAfresh({.others = preferences});
+        const int first = coinsAtHome();
+        return std::pair{first, coinsAtHome()};
+    };
+    const auto [fresh, freshLater] = twoStarts(nlohmann::json::object());
+    const auto [kept, keptLater] = twoStarts({{"COIN_COUNT", 120}});
+    EXPECT_EQ(kept - fresh, 120);
+    EXPECT_EQ(keptLater - freshLater, 120) << "taken over again";
 }
 
 TEST_F(Claim, ACoinCountsOnceAndTwiceInTheGoldEvent) {

@@ -98,10 +98,8 @@ protected:
     /// hold the daily reward back until the level is up.
     std::string FirstOfThePopupsInTurn(bool slowSettings) {
         options.flags["DRAWING_DOOR_2"] = true;
-        Play([](Session& game) {
-            SaveLevel("OfflineLevel", 4);
-            ASSERT_TRUE(Bot(game).Race().won);
-        });
+        Save({.offlineLevel = 4});
+        Play([](Session& game) { ASSERT_TRUE(Bot(game).Race().won); });
         options.now += Day;
         return PlayAndReport([&](Session& game) {
             std::optional<LocalServer> server;

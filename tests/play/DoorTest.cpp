@@ -250,7 +250,8 @@ TEST_F(Door, ItsCardStaysAboveTheDrawingCardAsTheClimberClosesIn) {
         options.seed = 1;
         options.size = size;
         StartAtLevelWithDoor(level);
-        Play([&](Session& game) {
+        // Named again, since a lambda can't take a structured binding in the C++ that clang-tidy reads.
+        Play([&, level = level, size = size](Session& game) {
             const Ref<DrawingDoor> door = Approach(game, 8);
             float closest = 1;
             game.afterFrame = [&] {

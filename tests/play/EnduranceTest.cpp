@@ -24,6 +24,7 @@
 #include "framework/flow/SceneNames.h"
 #include "framework/save/BinaryPrefs.h"
 #include "platform/Settings.h"
+#include "services/abtest/ABTestHandler.h"
 #include "support/LocalServer.h"
 #include "support/PlayTest.h"
 
@@ -32,6 +33,13 @@ namespace {
 namespace fs = std::filesystem;
 using MorvekPackages::Tech::BinaryPrefs;
 using Playtest::Session;
+
+/// As the driver's `--flag` knows it.
+std::string_view NameOf(bool FixedFlags::*flag) {
+    const auto named =
+        std::ranges::find(FixedFlagsByName, flag, &std::pair<std::string_view, bool FixedFlags::*>::second);
+    return named->first;
+}
 
 int SeedCount() {
     const char* asked = std::getenv("ENDURANCE_SEEDS");
@@ -170,8 +178,11 @@ protected:
 TEST_P(Endurance, RandomPlayUnderRandomFlagsAlwaysLeadsBackToARace) {
     const Table flags = Table::Load("data/flags.json");
     for (const std::string& flag : flags.Keys()) options.flags[flag] = random.Value() < 0.5f;
-    for (const char* flag : {"testingMeta", "UI_LEVEL_MANAGER", "UI_TEMPORARY_EVENTS"})
-        options.flags[flag] = random.Value() < 0.5f;
+    // Of the experiments that are over, only those that keep a feature switched off are turned back, at random.
+    for (bool FixedFlags::*feature :
+         {&FixedFlags::testingMeta, &FixedFlags::UI_LEVEL_MANAGER, &FixedFlags::UI_TEMPORARY_EVENTS}) {
+        options.flags[std::string(NameOf(feature))] = random.Value() < 0.5f;
+    }
 
     int played = 0;
     for (int run = 0; run < 2; ++run) played += PlayRandomly(12'500);

@@ -1,6 +1,5 @@
 #include "content/Kit.h"
 #include "content/meta/Prizes.h"
-#include "engine/storage/Preferences.h"
 #include "engine/ui/Text.h"
 #include "meta/FreeChest/FreeChestButton.h"
 #include "meta/WheelOfFortune/ButtonWOF.h"
@@ -15,10 +14,12 @@ constexpr int FiftyCoins = 1007, ChestSkin = 1100, TenCoins = 1001, NoSuchPack =
 /// The free chest and the wheel.
 class FreeRewards : public PlayTest {
 protected:
-    FreeRewards() { options.flags["testingMeta"] = true; }
+    FreeRewards() {
+        options.flags["testingMeta"] = true;
+        StartAtLevel(2);
+    }
 
-    static void GoHome(Session& game, int level = 2) {
-        game.Content().values.currentLevel->set_value(level);
+    static void GoHome(Session& game) {
         Bot(game).Home();
         game.Wait(3);
     }
@@ -48,8 +49,9 @@ protected:
 TEST_F(FreeRewards, NeitherShowsAsShippedNorOnTheFirstLevel) {
     for (const bool on : {true, false}) {
         options.flags["testingMeta"] = on;
-        Play([on](Session& game) {
-            GoHome(game, on ? 1 : 2);
+        Save({.level = on ? 1 : 2});
+        Play([](Session& game) {
+            GoHome(game);
             EXPECT_FALSE(Offers(game, "Wheel"));
             EXPECT_FALSE(Offers(game, "Free chest"));
         });
@@ -154,9 +156,9 @@ TEST_F(FreeRewards, ClosingTheGameInMidSpinPaysAndBothCooldownsOutlastRestarts) 
 }
 
 TEST_F(FreeRewards, AnUnreadableOpeningTimeCountsAsLongAgo) {
+    Save({.level = 2,
+          .others = {{FreeChestButton::LAST_OPEN_TIME, "4611686018427387903"}, {ButtonWOF::SaveTimeWOF, "yesterday"}}});
     Play([](Session& game) {
-        Preferences::SetString(FreeChestButton::LAST_OPEN_TIME, "4611686018427387903");
-        Preferences::SetString(ButtonWOF::SaveTimeWOF, "yesterday");
         GoHome(game);
         EXPECT_TRUE(Offers(game, "Free chest"));
         EXPECT_TRUE(Offers(game, "Wheel"));

@@ -1,6 +1,5 @@
 #include "content/GameSettings.h"
 #include "content/Kit.h"
-#include "engine/storage/Preferences.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "interface/hud/Progression.h"
@@ -48,8 +47,8 @@ protected:
 };
 
 TEST_F(Hud, EachIconFollowsItsRacerAndTheBarItselfStaysEmpty) {
+    StartAtLevel(2);
     Play([](Session& game) {
-        SetLevel(game, 2);
         Bot(game).Home();
         EXPECT_TRUE(game.Sees("LEVEL 2"));
         Bot(game).Start();
@@ -166,8 +165,8 @@ TEST_F(Hud, StarsFillByHalvesAndAreLostByHalves) {
 }
 
 TEST_F(Hud, TheBonusRowTicksTheLevelsDoneInItsCycle) {
+    StartAtLevel(3);
     Play([](Session& game) {
-        SetLevel(game, 3);
         Bot(game).Home();
         const auto row = Object::FindFirst<UiGridStepToBonus>();
         for (const auto& [level, done] : {std::pair{1, 0}, {7, 1}, {10, 4}}) {
@@ -213,9 +212,9 @@ TEST_F(Hud, MunitionIsSpentIconByIcon) {
 }
 
 TEST_F(Hud, TheRankMeterCarriesTheRestIntoTheNextRank) {
+    Save({.others = {{"cumulatedScore", 900}}});
     Play([](Session& game) {
         Bot(game).Home();
-        Preferences::SetInt("cumulatedScore", 900);
         bool filled = false;
         IMenuManager::ShowProgression(599, [&] { filled = true; });
         game.Until(0.5, "Rank 1");
@@ -226,8 +225,8 @@ TEST_F(Hud, TheRankMeterCarriesTheRestIntoTheNextRank) {
 }
 
 TEST_F(Hud, CoinLayoutsTakeTurnsByLevelOnThePlayersCourseAlone) {
+    StartAtLevel(7);
     Play([](Session& game) {
-        SetLevel(game, 7);
         Bot(game).Home();
         int shown = 0;
         for (const auto& manager : Object::FindAll<Coin3DSpawnablManager>()) {

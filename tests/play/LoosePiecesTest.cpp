@@ -25,7 +25,8 @@ TEST_F(LoosePieces, APieceKnockedOffTheCourseGoesOutOfSightAboveTheCardAndFallsO
         options.size = size;
         options.seed = seed;
         StartAtLevel(63);
-        Play([&](Session& game) {
+        // Named again, since a lambda can't take a structured binding in the C++ that clang-tidy reads.
+        Play([&, size = size](Session& game) {
             Bot(game).Start();
             const float cardBottom = Playtest::ReadDrawingPanel()->min.y;
             int seenBelow = 0;

@@ -10,7 +10,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
-#include "engine/storage/Preferences.h"
 #include "engine/ui/Image.h"
 #include "framework/display/DynamicResolution.h"
 #include "framework/levels/WorldMap.h"
@@ -242,8 +241,8 @@ TEST_F(OptionalFeatures, EveryKindOfPortionCanBePreviewedAsAStillModel) {
 }
 
 TEST_F(OptionalFeatures, AnOldDeviceThatIsTooSlowDrawsTheNextLevelWithFewerPixels) {
+    Save({.others = {{OldDeviceDetection::PreferenceKey, 1}}});
     Play([](Session& game) {
-        Preferences::SetInt(OldDeviceDetection::PreferenceKey, 1);
         ASSERT_TRUE(game.WaitFor(10, [] { return static_cast<bool>(Object::FindFirst<DynamicResolution>()); }));
         const auto governor = Object::FindFirst<DynamicResolution>();
         governor->_InferiorFpsLimit->value = 100;

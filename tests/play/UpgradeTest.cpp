@@ -16,8 +16,10 @@ protected:
     static constexpr const char* Arms = "ARMS Upgrade Button";
     static constexpr const char* Buy = "Buy upgrade";
 
-    static void HomeWith(Session& game, int coins, int level = 3) {
-        SaveLevel("CurrentLevel", level);
+    /// Most of these play on the home screen of the third level, after the second level's upgrade lesson.
+    static constexpr int Level = 3;
+
+    static void HomeWith(Session& game, int coins) {
         Bot(game).Home();
         Give(game, coins);
     }
@@ -53,6 +55,7 @@ TEST_F(Upgrading, TheFirstHomeScreenIsBareAndTheSecondHasItsFeaturesUntilTheRace
 }
 
 TEST_F(Upgrading, SpeedCosts50Then70Then90AndThePanelReturnsAfterEachZoom) {
+    StartAtLevel(Level);
     Play([](Session& game) {
         HomeWith(game, 210);
         EXPECT_FALSE(game.FindButton(Arms)) << "it waits for the first speed upgrade";
@@ -75,9 +78,8 @@ TEST_F(Upgrading, SpeedCosts50Then70Then90AndThePanelReturnsAfterEachZoom) {
 
 TEST_F(Upgrading, AFewSpeedUpgradesShortenTheRaceWithShortArmsAndWithLongOnes) {
     const auto seconds = [this](const Playtest::Shape& stroke, int upgrades) {
+        Save({.level = 1, .speedLevel = upgrades});
         return std::stod(PlayAndReport([&](Session& game) {
-            SaveLevel("CurrentLevel", 1);
-            SaveLevel("SpeedLevel", upgrades);
             UseCourse(game, R"({"kind": "flat", "length": 30}, "hills", {"kind": "flat", "length": 30})");
             return std::to_string(Bot(game).Race(&stroke).seconds);
         }));
@@ -88,9 +90,8 @@ TEST_F(Upgrading, AFewSpeedUpgradesShortenTheRaceWithShortArmsAndWithLongOnes) {
 }
 
 TEST_F(Upgrading, ADoubleTapPaysEachLevelsOwnPriceAndTheLastLevelIsNotSold) {
+    Save({.level = Level, .speedLevel = 98, .armsLevel = -4});
     Play([](Session& game) {
-        SaveLevel("SpeedLevel", 98);
-        SaveLevel("ArmsLevel", -4);
         HomeWith(game, 9000);
         const Vec2 point = game.FindButton(Speed).value().point;
         for (int tap = 0; tap < 3; ++tap) game.Tap(point);
@@ -104,6 +105,7 @@ TEST_F(Upgrading, ADoubleTapPaysEachLevelsOwnPriceAndTheLastLevelIsNotSold) {
 }
 
 TEST_F(Upgrading, OnlyAVideoWatchedToItsEndBuysALevel) {
+    StartAtLevel(Level);
     Play([](Session& game) {
         HomeWith(game, 10);
         game.Wait(1);
@@ -129,6 +131,7 @@ TEST_F(Upgrading, OnlyAVideoWatchedToItsEndBuysALevel) {
 
 TEST_F(Upgrading, UnderItsFlagEveryThirdUpgradeAsksForAVideo) {
     options.flags["FS_UPGRADE"] = true;
+    StartAtLevel(Level);
     Play([](Session& game) {
         HomeWith(game, 1000);
         for (const char* button : {Speed, Arms}) {
@@ -140,7 +143,8 @@ TEST_F(Upgrading, UnderItsFlagEveryThirdUpgradeAsksForAVideo) {
 }
 
 TEST_F(Upgrading, TheHandHoldsTheStartBackForAMomentAndLeavesOnceItIsObeyed) {
-    Play([](Session& game) { HomeWith(game, 60, 2); });
+    StartAtLevel(2);
+    Play([](Session& game) { HomeWith(game, 60); });
     Play([](Session& game) { Bot(game).Home(); });
     Play([](Session& game) {
         Arrive(game);
@@ -176,8 +180,8 @@ TEST_F(Upgrading, WithoutTheHandTheSecondLevelHoldsTheStartBackForThreeAndAHalfS
 
 TEST_F(Upgrading, TheTabbedPanelSellsTheSameTracksAndAppliesThemAllFromTheStart) {
     options.flags["NEW_UI_UPGRADE"] = true;
+    Save({.level = Level, .offlineLevel = 4});
     Play([](Session& game) {
-        SaveLevel("OfflineLevel", 4);
         HomeWith(game, 130);
         EXPECT_EQ(game.Content().values.offlineValue->value, 8);
         EXPECT_FALSE(game.FindButton(Speed));
@@ -200,8 +204,8 @@ TEST_F(Upgrading, TheTabbedPanelSellsTheSameTracksAndAppliesThemAllFromTheStart)
 
 TEST_F(Upgrading, TheTabbedPanelNeitherSellsNorPointsAtAFullTrackOrOneThatComesSoon) {
     options.flags["NEW_UI_UPGRADE"] = true;
+    Save({.level = Level, .speedLevel = 250, .armsLevel = 250, .offlineLevel = 250});
     Play([](Session& game) {
-        for (const char* track : {"SpeedLevel", "ArmsLevel", "OfflineLevel"}) SaveLevel(track, 250);
         HomeWith(game, 0);
         EXPECT_FALSE(game.FindButton("Free upgrade"));
 
@@ -214,8 +218,8 @@ TEST_F(Upgrading, TheTabbedPanelNeitherSellsNorPointsAtAFullTrackOrOneThatComesS
 }
 
 TEST_F(Upgrading, AnArmsUpgradeBringsTheNextLook) {
+    Save({.level = Level, .speedLevel = 1});
     Play([](Session& game) {
-        SaveLevel("SpeedLevel", 1);
         HomeWith(game, 50);
         const auto looks = game.Content().Get<::Arms>().looks;
         ASSERT_GE(looks->list.size(), 5U);
@@ -234,11 +238,8 @@ protected:
 
     /// A first run, which leaves a player who earns 8 coins an hour.
     void SetUp() override {
-        Play([](Session& game) {
-            SaveLevel("CurrentLevel", 3);
-            SaveLevel("OfflineLevel", 4);
-            Bot(game).Home();
-        });
+        Save({.level = 3, .offlineLevel = 4});
+        Play([](Session& game) { Bot(game).Home(); });
     }
 
     /// Comes back `seconds` after the last start, takes the daily reward, and returns what `script` gains after that.
@@ -309,8 +310,8 @@ TEST_F(Away, AWatchedVideoPaysFiveTimesThoughTheClaimIsTappedBeforeItsAnswer) {
 TEST_F(Away, AnUnreadableTimePaysNothing) {
     for (const char* stored : {"soon", "4611686018427387903"}) {
         options.now += 3 * Hour;
+        Save({.others = {{"LAST_OPEN_TIME", stored}}});
         Play([&](Session& game) {
-            Preferences::SetString("LAST_OPEN_TIME", stored);
             Arrive(game);
             EXPECT_FALSE(game.Sees("WELCOME BACK!")) << stored;
         });

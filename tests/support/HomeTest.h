@@ -2,7 +2,6 @@
 
 #include "content/Kit.h"
 #include "content/shop/Economy.h"
-#include "engine/storage/Preferences.h"
 #include "support/OneCourseTest.h"
 
 /// Plays on the home screen of a player who has come some way.
@@ -12,11 +11,6 @@ protected:
 
     static int Coins(Session& game) { return static_cast<int>(game.State().coins); }
     static void Give(Session& game, int coins) { game.Content().Get<Economy>().coins->Add(coins); }
-
-    /// Before the first frame. `name` is "CurrentLevel", "SpeedLevel" and so on.
-    static void SaveLevel(const std::string& name, int level) {
-        Preferences::SetInt("GlobalPlayerPrefsInt_" + name, level);
-    }
 
     /// Runs until the level has loaded and whatever opens over it has settled.
     static void Arrive(Session& game) {

@@ -28,9 +28,31 @@ std::string RunAndExplain(const std::function<std::string(Playtest::Session&)>& 
 
 }  // namespace
 
+void PlayTest::Save(const Progress& progress) const {
+    const std::filesystem::path file = options.dataFolder / "preferences.json";
+    nlohmann::json preferences = nlohmann::json::object();
+    if (const auto stored = Files::Read(file)) preferences = nlohmann::json::parse(*stored);
+    preferences.update(progress.others);
+    const auto keep = [&](const char* key, const auto& value) {
+        if (value) preferences[key] = *value;
+    };
+    keep("GlobalPlayerPrefsInt_CurrentLevel", progress.level);
+    keep("GlobalPlayerPrefsInt_WinLossBalance", progress.winLossBalance);
+    keep("GlobalPlayerPrefsInt_SpeedLevel", progress.speedLevel);
+    keep("GlobalPlayerPrefsInt_ArmsLevel", progress.armsLevel);
+    keep("GlobalPlayerPrefsInt_OfflineLevel", progress.offlineLevel);
+    std::ofstream(file) << preferences.dump(2);
+}
+
 void PlayTest::StartAtLevel(int level) const {
-    std::ofstream(options.dataFolder / "preferences.json")
-        << R"({"GlobalPlayerPrefsInt_CurrentLevel":)" << level << "}";
+    std::filesystem::remove(options.dataFolder / "preferences.json");
+    Save({.level = level});
+}
+
+void PlayTest::StartAfresh(const Progress& progress) {
+    options.dataFolder = data.Path();
+    for (const auto& entry : std::filesystem::directory_iterator(data.Path())) std::filesystem::remove_all(entry);
+    Save(progress);
 }
 
 std::string PlayTest::Await(Session& game, std::string_view button, double seconds) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "playtest/Bot.h"
 #include "playtest/Session.h"
@@ -33,8 +35,23 @@ protected:
 
     static constexpr int AnyErrors = -1;
 
-    /// Replaces the preferences with those of a player who has got that far.
+    /// What a player who has got that far keeps in preferences.json, which the game reads at start. What is unset is
+    /// left out, as on a first run.
+    struct Progress {
+        std::optional<int> level;
+        /// Wins less losses lately, which sets the opponent's pace.
+        std::optional<int> winLossBalance;
+        /// Of each upgrade's track.
+        std::optional<int> speedLevel, armsLevel, offlineLevel;
+        /// Any other preference, by the key it is stored under.
+        nlohmann::json others = nlohmann::json::object();
+    };
+    /// Stores `progress` over the preferences that earlier runs left, as the game itself would have.
+    void Save(const Progress& progress) const;
+    /// Replaces the preferences with those of a player who has only got that far.
     void StartAtLevel(int level) const;
+    /// Starts the next run in an empty folder that holds only the preferences of `progress`.
+    void StartAfresh(const Progress& progress);
 
     /// Runs until the button can be reached, and gives its label. Throws when the time runs out.
     static std::string Await(Session& game, std::string_view button, double seconds = 20);

@@ -20,9 +20,6 @@ namespace {
 constexpr double SecondsToGiveUp = 15;
 constexpr double SecondsToTakeInShape = 0.6;
 
-constexpr std::string_view StartButton = "start";
-constexpr std::string_view StayButton = "stay";
-
 /// False when no door is waiting.
 bool CopyDoorShape(Session& session) {
     if (!PlayerSplineAnalyser::Awaited()) return false;
@@ -45,7 +42,7 @@ void KeepScore(RaceResult& result) {
 
 void Bot::Home() {
     const double deadline = session.Seconds() + MenuSeconds;
-    while (TapWayOn(session) || ReadPhase(session.Content()) != "home" || !session.FindButton(StartButton)) {
+    while (TapWayOn(session) || ReadPhase(session.Content()) != "home" || !SeesStart()) {
         if (session.Seconds() > deadline) throw Failure("the bot did not reach the home screen");
         session.Wait(SecondsBetweenTaps);
     }
@@ -62,7 +59,7 @@ void Bot::Start() {
     while (!session.WaitFor(SecondsBetweenTaps, takesStrokes)) {
         if (session.Seconds() > deadline) throw Failure("the drawing panel did not open");
         if (TapWayOn(session) || ReadPhase(session.Content()) != "home") continue;
-        if (const auto start = session.FindButton(StartButton)) session.Tap(start->point);
+        TapStart(session);
     }
 }
 
@@ -97,10 +94,7 @@ RaceResult Bot::Race(const Shape* onlyStroke) {
         if (std::exchange(wasFree, free) && !free && !player->isArmCreated) ++result.respawns;
 
         // The quit prompt, which stops time, can open as a level loads: too late for the start to see it and close it.
-        if (const auto stay = Time::Scale() == 0 ? session.FindButton(StayButton) : std::nullopt) {
-            session.Tap(stay->point);
-            continue;
-        }
+        if (Time::Scale() == 0 && TapStay(session)) continue;
         if (ReadDrawingPanel() && CopyDoorShape(session)) {
             ++result.strokes;
             // The shape has become its arms.

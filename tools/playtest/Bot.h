@@ -25,10 +25,12 @@ struct RaceResult {
 /// Brings the race's clock and the lead over the opponent up to date, as a referee would. Only the report reads them.
 void KeepScore(RaceResult& result);
 
-/// Acts as a player would, only by touch and at a human pace, but decides from more than a player sees: the labels and
-/// names of the buttons on screen, the race manager's racers and clock, whether its climber is frozen, the shape that
-/// the drawing door waits for, casts into the physics world, and the portion labels of the course ahead.
-/// Each errand throws `Failure` when its time runs out.
+/// Acts as a player would, only by touch and at a human pace, but decides from more than a player sees: the parts that
+/// the game gives the buttons on screen (the start button's, the way back that the back key presses, a plain claim's,
+/// a breathing button's, a chest's) and, for the few that have none, their labels and names (`WaysOn`); the phase of
+/// the level from the race manager and the shared values, whether time stands still, where the drawing panel is; and
+/// in the race the racers, whether its climber is frozen or armless, the shape that the drawing door waits for, and
+/// what `Tactician` reads. Each errand throws `Failure` when its time runs out.
 class Bot {
 public:
     explicit Bot(Session& played) : session(played) {}

@@ -45,7 +45,7 @@ public:
 
     explicit Newcomer(Session& played);
 
-    /// Taps the ways on until a start button can be reached, within 60 s.
+    /// Taps the ways on as the bot does, until a button reads "start", within 60 s.
     void Home();
     /// Presses start, declines offers, and waits until the card is open, within 60 s.
     void Start();

@@ -12,7 +12,7 @@ namespace Playtest {
 
 /// The bot's eye for the course. It watches one climber through one race, and says when to draw, and what. It reads
 /// what no player can: the climber's course, its labels of the portions ahead, rays and spheres cast into the physics
-/// world, and whether the climber's body is frozen.
+/// world, whether the climber's body is frozen, and how many tiles long its arms are.
 class Tactician {
 public:
     /// With a `habit`, it draws nothing else, and that only for a climber with no arms.

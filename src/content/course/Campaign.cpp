@@ -1,5 +1,6 @@
 #include "content/course/Campaign.h"
 
+#include "content/DataFiles.h"
 #include "content/GameSettings.h"
 #include "content/Kit.h"
 #include "content/course/PortionCatalogue.h"
@@ -82,7 +83,7 @@ Ref<Level> BuildLevel(const Kit& kit, const Table& entry) {
 }
 
 Campaign::Campaign(const Kit& kit) : manager(kit.Get<GameSettings>()._LevelManager) {
-    const Table table = Table::Load("data/levels.json");
+    const Table table = DataFiles::Load("levels.json");
     Levels races, bonuses;
     std::set<std::string> names;
     for (const Table& entry : table["levels"].Items()) {

@@ -1,5 +1,6 @@
 #include "content/course/Palettes.h"
 
+#include "content/DataFiles.h"
 #include "content/GameSettings.h"
 #include "content/Kit.h"
 #include "content/course/CourseKit.h"
@@ -17,7 +18,7 @@ Palettes::Palettes(const Kit& kit)
                            {"accent_1", {{materials.accent}}},
                            {"accent_2", {{materials.accentStripe}}}};
 
-    const Table table = Table::Load("data/palettes.json");
+    const Table table = DataFiles::Load("palettes.json");
     for (const Table& palette : table["palettes"].Items()) {
         std::map<std::string, Color> colors;
         for (const auto& named : manager->dicoKeyMat) colors[named.first] = palette.Colour(named.first);

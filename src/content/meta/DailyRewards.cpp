@@ -1,5 +1,6 @@
 #include "content/meta/DailyRewards.h"
 
+#include "content/DataFiles.h"
 #include "content/Kit.h"
 #include "content/screens/MenuCanvas.h"
 #include "content/screens/MenuParts.h"
@@ -28,7 +29,7 @@ constexpr float DayWidth = 250;
 constexpr int PopupOrder = MenuOrder::Popups + 20;
 
 Ref<CycleData> ReadCycle(const Kit& kit) {
-    const Table table = Table::Load("data/daily_reward.json");
+    const Table table = DataFiles::Load("daily_reward.json");
     const auto cycle = Assets::Create<CycleData>("DailyRewardCycle");
     cycle->baseValue = table.Int("firstDay");
     cycle->dailyIncreaseValue = table.Int("dailyIncrease");

@@ -12,9 +12,9 @@
 #include "engine/render/Shapes.h"
 #include "engine/scene/Animator.h"
 #include "framework/util/Layers.h"
-#include "meta/ChestRoom/ChestRoomKeysManager.h"
-#include "meta/ChestRoom/KeyCollectable.h"
 #include "race/effects/QvPoolManager.h"
+#include "race/keys/ChestRoomKeysManager.h"
+#include "race/keys/KeyCollectable.h"
 
 using namespace Widgets;
 using MorvekPackages::Tech::ChestRoom::ChestRoomKeysManager;

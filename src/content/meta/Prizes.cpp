@@ -1,5 +1,6 @@
 #include "content/meta/Prizes.h"
 
+#include "content/DataFiles.h"
 #include "content/Kit.h"
 #include "content/shop/Catalogue.h"
 #include "content/shop/Economy.h"
@@ -49,7 +50,7 @@ Prizes::Draw ReadDraw(const Table& table) {
 }  // namespace
 
 Prizes::Prizes(const Kit& kit) {
-    const Table table = Table::Load("data/prizes.json");
+    const Table table = DataFiles::Load("prizes.json");
     MakePacks(kit, table);
     chestRoom = ReadDraw(table["chestRoom"]);
     freeChest = ReadDraw(table["freeChest"]);

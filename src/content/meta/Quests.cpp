@@ -1,5 +1,6 @@
 #include "content/meta/Quests.h"
 
+#include "content/DataFiles.h"
 #include "content/meta/FeatureScreen.h"
 #include "content/screens/MenuParts.h"
 #include "content/shop/Economy.h"
@@ -161,7 +162,7 @@ Ref<QuestsView> AddView(const Kit& kit, const MenuCanvas& menu, Ref<Ui::Frame> c
 }  // namespace
 
 QuestCatalogue::QuestCatalogue(const Kit& kit) : config(NewAsset("Quests")) {
-    const Table table = Table::Load("data/quests.json");
+    const Table table = DataFiles::Load("quests.json");
     config->QuestQuantity = AboveZero(table["slots"]);
     config->GlobalQuestQuantity = AboveZero(table["global"]["quests"]);
     config->GlobalQuestReward = NewPack(kit, GlobalPackId, table["global"]);

@@ -243,5 +243,5 @@ void AddRunDisplay(const Kit& kit) {
     display->textTargetTime2Stars = Paragraph(board, "", {310, 120}, target).At(305, 0);
     const auto plate = Card(board, {290, 164}, Theme::Light, 44);
     display->textMyCurrentTime = Paragraph(plate.face, "", {260, 140}, Theme::Heading.Sized(52));
-    Listen(display, kit.channels.lateTick, &LevelSelectorLogoChronoParent::ONLateUpdate);
+    ListenTick(display, kit.channels.lateTick, &LevelSelectorLogoChronoParent::ONLateUpdate);
 }

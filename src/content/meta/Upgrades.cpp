@@ -1,5 +1,6 @@
 #include "content/meta/Upgrades.h"
 
+#include "content/DataFiles.h"
 #include "content/GameSettings.h"
 #include "content/Kit.h"
 #include "content/Listen.h"
@@ -273,7 +274,7 @@ void AddTabbedPanel(const Kit& kit, const MenuCanvas& menu) {
 }  // namespace
 
 Upgrades::Upgrades(const Kit& kit) : useUpgradeManager(NewValue("UseUpgradeManager", true)) {
-    const Table table = Table::Load("data/upgrades.json");
+    const Table table = DataFiles::Load("upgrades.json");
     const SharedValues& values = kit.values;
     speed = ReadTrack(table, "speed", values.speedLevel, values.speedValue);
     arms = ReadTrack(table, "arms", values.armsLevel, values.armsValue);

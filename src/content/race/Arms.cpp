@@ -1,5 +1,6 @@
 #include "content/race/Arms.h"
 
+#include "content/DataFiles.h"
 #include "content/GameSettings.h"
 #include "content/Kit.h"
 #include "engine/physics/Collider.h"
@@ -154,7 +155,7 @@ void BuildOpponentShapes(Arms& arms, const TileSkin& look, Ref<PhysicsMaterial> 
         return shape;
     };
 
-    const Table strokes = Table::Load("data/opponent_strokes.json");
+    const Table strokes = DataFiles::Load("opponent_strokes.json");
     const Ref<SOArmList> recorded = Assets::Make<SOArmList>();
     for (const Table& entry : strokes["shapes"].Items()) {
         const Ref<ArmShape> shape = arms.fixedShapes.emplace_back(newTemplate(entry));
@@ -174,7 +175,7 @@ void BuildOpponentShapes(Arms& arms, const TileSkin& look, Ref<PhysicsMaterial> 
 }  // namespace
 
 Arms::Arms(const Kit& kit) {
-    const Table tuning = Table::Load("data/racers.json");
+    const Table tuning = DataFiles::Load("racers.json");
     const TileMeshes tiles(tuning);
     const Ref<PhysicsMaterial> grip = Assets::Make<PhysicsMaterial>();
     grip->friction = tuning["friction"].Float("arms");

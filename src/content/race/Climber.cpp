@@ -1,5 +1,6 @@
 #include "content/race/Climber.h"
 
+#include "content/DataFiles.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -27,7 +28,7 @@ MeshBuilder Spot(Vec2 size, Color color, Vec3 at) {
 }  // namespace
 
 Climber::Climber(const Kit&) {
-    const Table tuning = Table::Load("data/racers.json");
+    const Table tuning = DataFiles::Load("racers.json");
     slippery = Assets::Make<PhysicsMaterial>();
     slippery->friction = tuning["friction"].Float("body");
 

@@ -1,5 +1,6 @@
 #include "content/race/Doors.h"
 
+#include "content/DataFiles.h"
 #include "content/GameSettings.h"
 #include "content/Kit.h"
 #include "content/Listen.h"
@@ -218,7 +219,7 @@ Ref<DrawingBoard> BuildBoard(const Kit& kit) {
 void AddDoorPortion(PortionCatalogue& catalogue) { catalogue.Add("door", DoorPortion); }
 
 Doors::Doors(const Kit& kit) {
-    const Table table = Table::Load("data/doors.json"), entries = table["shapes"];
+    const Table table = DataFiles::Load("doors.json"), entries = table["shapes"];
     for (const std::string& name : entries.Keys())
         shapes.push_back(BuildShape(name, entries[name], table.Float("length")));
     if (shapes.empty()) entries.Reject("at least one shape");

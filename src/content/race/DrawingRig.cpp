@@ -1,5 +1,6 @@
 #include "content/race/DrawingRig.h"
 
+#include "content/DataFiles.h"
 #include "content/Kit.h"
 #include "content/Listen.h"
 #include "content/race/Arms.h"
@@ -49,7 +50,7 @@ struct DrawingLook {
     Ref<Mesh> card = Card().Build("Drawing card");
     Ref<Mesh> fingertip = Sheet(Vec2(0.6f), 0.3f, Color::Hex(0xffd23f), Vec3(0)).Build("Fingertip");
     Ref<Material> flat = Material::Unlit(Color::White);
-    Ref<GlobalFloat> timeScale = Assets::Make<GlobalFloat>(Table::Load("data/racers.json").Float("drawingTimeScale"));
+    Ref<GlobalFloat> timeScale = Assets::Make<GlobalFloat>(DataFiles::Load("racers.json").Float("drawingTimeScale"));
 
     explicit DrawingLook(const Kit&) {}
 };

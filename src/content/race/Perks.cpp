@@ -118,7 +118,7 @@ void AddWheels(const Kit& kit, const Table& tuning, const Prop& player) {
     Listen(selector, channels.skinUpdated, &PlayerPhysicSelector::OnSkinUpdated);
     Listen(selector, channels.startRVTaken, &PlayerPhysicSelector::OnRVTaken);
     Listen(selector, channels.gameHasStarted, &PlayerPhysicSelector::OnGameStarted);
-    Listen(selector, channels.frameTick, &PlayerPhysicSelector::DoUpdate);
+    ListenTick(selector, channels.frameTick, &PlayerPhysicSelector::DoUpdate);
     Listen(selector, channels.handsCreated, &PlayerPhysicSelector::OnHandsCreated);
     Listen(selector, channels.leftArmPartsDestroyed, &PlayerPhysicSelector::OnLeftFootDestroyed);
     Listen(selector, channels.rightArmPartsDestroyed, &PlayerPhysicSelector::OnRightFootDestroyed);
@@ -153,7 +153,7 @@ void AddRotor(const Kit& kit, const Table& tuning, const Prop& player) {
     rotor->m_ForWardSpeedMax = Tuned(tuning.Float("forwardFactor"));
     rotor->m_LegRotationSpeed = Tuned(tuning.Float("armSpeed"));
     // Only while the racer takes pushes, and so not in the jump beyond the line.
-    Listen(rotor, kit.channels.runningFrame, &Helicopter::DoUpdate);
+    ListenTick(rotor, kit.channels.runningFrame, &Helicopter::DoUpdate);
 }
 
 /// A round button with a word under it, and the video's badge on its shoulder.

@@ -1,5 +1,6 @@
 #include "content/race/RaceExtras.h"
 
+#include "content/DataFiles.h"
 #include "content/Kit.h"
 #include "content/Listen.h"
 #include "content/race/Racers.h"
@@ -54,7 +55,7 @@ Ref<Crown> BuildCrown(const Kit& kit) {
     Listen(crown, channels.racersCreated, &Crown::Init);
     Listen(crown, channels.gameHasStarted, &Crown::OnGameStarted);
     Listen(crown, channels.raceStarted, &Crown::RaceIsStarted);
-    Listen(crown, channels.frameTick, &Crown::ONUpdate);
+    ListenTick(crown, channels.frameTick, &Crown::ONUpdate);
     Listen(crown, channels.gameOverWhy, &Crown::OnGameOver);
     Listen(crown, channels.levelCompleted, &Crown::LevelCompleted);
     return crown;
@@ -132,7 +133,7 @@ RaceExtras::RaceExtras(const Kit& kit) : crown(BuildCrown(kit)) {
              BuildHand("Hand: long", {{{-1.9f, 0.2f}, {1, 0}}, {{1.9f, 0.2f}, {1, 0}}})};
     AddEmoji(kit, kit.Get<Racers>().opponent->Owner());
 
-    const Table names = Table::Load("data/nicknames.json");
+    const Table names = DataFiles::Load("nicknames.json");
     Nickname::customs1 = NamePool(names["general"]);
     Nickname::names = NamePool(names["chinese"]);
     Nickname::customsKOREAN = NamePool(names["korean"]);

@@ -1,5 +1,6 @@
 #include "content/race/RaceManager.h"
 
+#include "content/DataFiles.h"
 #include "content/FrameworkObjects.h"
 #include "content/Kit.h"
 #include "content/Listen.h"
@@ -31,7 +32,7 @@ namespace {
 
 struct RaceTuning {
     Ref<GlobalFloat> secondsStuckBeforeHand =
-        NewValue("WaitBeforeShowingTuto", Table::Load("data/racers.json").Float("secondsStuckBeforeHand"));
+        NewValue("WaitBeforeShowingTuto", DataFiles::Load("racers.json").Float("secondsStuckBeforeHand"));
 
     explicit RaceTuning(const Kit&) {}
 };

@@ -1,5 +1,6 @@
 #include "content/race/RaceView.h"
 
+#include "content/DataFiles.h"
 #include "content/Kit.h"
 #include "content/Listen.h"
 #include "content/course/Palettes.h"
@@ -106,7 +107,7 @@ Ref<Object> AddClouds(Ref<Object> parent, Ref<Material> material, RandomSource& 
 
 /// What every race's view shares.
 struct View {
-    Table table = Table::Load("data/view.json");
+    Table table = DataFiles::Load("view.json");
     Table lens = table["camera"];
     Vec3 eye = lens.Vector("eye");  ///< from the player
     Vec3 aim{lens.Float("pitch"), lens.Float("yaw"), 0};

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "content/DataFiles.h"
 #include "content/Kit.h"
 #include "content/Listen.h"
 #include "content/race/Arms.h"
@@ -62,7 +63,7 @@ void Wire(const Kit& kit, const Ref<PlayerBase>& racer) {
     racer->onSkinUpdated = channels.skinUpdated;
     racer->onPlayerSplineReady = channels.playerSplineReady;
     racer->OnHandsCreated = channels.handsCreated;
-    Listen(racer, channels.frameTick, &PlayerBase::DoUpdate);
+    ListenTick(racer, channels.frameTick, &PlayerBase::DoUpdate);
     Listen(racer, channels.raceStarted, &PlayerBase::OnRaceStarted);
     Listen(racer, channels.sceneWillReload, &PlayerBase::OnMainSceneWillBeReloaded);
     Listen(racer, channels.leftArmPartsDestroyed, &PlayerBase::KillLeftShoe);
@@ -246,7 +247,7 @@ Ref<Opponent> BuildOpponent(const Kit& kit, const Table& tuning) {
 }  // namespace
 
 Racers::Racers(const Kit& kit) {
-    const Table tuning = Table::Load("data/racers.json");
+    const Table tuning = DataFiles::Load("racers.json");
     // The motors are tuned against this.
     Physics::SetGravity(-Math::Up * tuning.Float("gravity"));
     player = BuildPlayer(kit, tuning);

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "content/DataFiles.h"
 #include "content/GameSettings.h"
 #include "content/Kit.h"
 #include "content/race/Climber.h"
@@ -98,7 +99,7 @@ struct Islands {
     Ref<Mesh> climber = Climber::Doll(Theme::Red, Theme::Gold).Scale(Vec3(2.7f)).Rotate({25, 0, 0}).Build("Climber");
 
     explicit Islands(const Kit&) {
-        const Table table = Table::Load("data/world_map.json");
+        const Table table = DataFiles::Load("world_map.json");
         data->levelsByTheme = static_cast<int>(table["stops"].Items().size());
         std::vector<Vec3> stops = table.List<Vec3>("stops");
         for (const Table& row : table["themes"].Items()) {

@@ -101,7 +101,7 @@ void AddStartButton(const Kit& kit, const MenuCanvas& menu) {
     const auto page = Box(menu.home, "Start container").Stretch();
     const auto container = page.Add<UIButtonStartContainer>();
     container->isShowingUpgradeHandTuto = kit.values.isShowingUpgradeHand;
-    Listen(container, kit.channels.frameTick, &UIButtonStartContainer::ONUpdate);
+    ListenTick(container, kit.channels.frameTick, &UIButtonStartContainer::ONUpdate);
 
     const auto holder = Box(page, "Start button").At(Anchor::Bottom, 0, StartHeight);
     const auto button = Button(holder, "START", Theme::Main, {540, 176}, "play").Named("Start");

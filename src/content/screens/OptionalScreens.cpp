@@ -113,7 +113,7 @@ void AddFeverGauge(const Kit& kit, const MenuCanvas& menu) {
     Icon(bar, "flame", 96).At(Anchor::Left, -10, 12);
 
     Listen(gauge, kit.channels.addFever, &UIPanelFever::Add1Fever);
-    Listen(gauge, kit.channels.runningFrame, &UIPanelFever::OnUpdate);
+    ListenTick(gauge, kit.channels.runningFrame, &UIPanelFever::OnUpdate);
     Listen(gauge, kit.channels.feverEnd, &UIPanelFever::OnFeverDone);
     Listen(gauge, kit.channels.gameHasStarted, &UIPanelFever::OnGameStarted);
     Listen(gauge, kit.channels.levelCompleted, &UIPanelFever::OnLevelCompleted);

@@ -128,7 +128,7 @@ Ref<Object> AddSlider(const Kit& kit, const UIPanelInGame& panel, Parent bar, Re
     icon->progression = progress;
     icon->useThisIcon = kit.Get<HudAssets>().useRaceIcons;
     ListenOn(panel.Owner(), icon, kit.channels.managerStarted, &UIRaceProgression::OnGameManagerStarted);
-    ListenOn(panel.Owner(), icon, kit.channels.runningFrame, &UIRaceProgression::OnUpdate);
+    ListenTickOn(panel.Owner(), icon, kit.channels.runningFrame, &UIRaceProgression::OnUpdate);
     return slider.Root();
 }
 

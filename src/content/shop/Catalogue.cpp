@@ -1,5 +1,6 @@
 #include "content/shop/Catalogue.h"
 
+#include "content/DataFiles.h"
 #include "content/Kit.h"
 #include "content/shop/Economy.h"
 #include "content/shop/ShopTemplates.h"
@@ -57,7 +58,7 @@ Ref<SubCategorySkinData> ReadPage(const Table& entry, const ShopTemplates& templ
 Catalogue::Catalogue(const Kit& kit) {
     kit.Get<Wardrobe>();
     const ShopTemplates& templates = kit.Get<ShopTemplates>();
-    const Table table = Table::Load("data/shop.json");
+    const Table table = DataFiles::Load("shop.json");
 
     skins = NewAsset("Data/category/SKINS");
     skins->id = SkinsTabId;

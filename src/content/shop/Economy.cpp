@@ -1,5 +1,6 @@
 #include "content/shop/Economy.h"
 
+#include "content/DataFiles.h"
 #include "content/Kit.h"
 #include "economy/items/CurrencyManager.h"
 #include "economy/items/ItemManager.h"
@@ -31,7 +32,7 @@ Economy::Economy(const Kit&) : coins(Assets::Create<Currency>("Data/Coins")) {
     coins->id = CoinsId;
     coins->itemName = "Coins";
     coins->icon = Sprite::Load("Sprites/coin");
-    coins->defaultAmount = Table::Load("data/economy.json").Int("startingCoins");
+    coins->defaultAmount = DataFiles::Load("economy.json").Int("startingCoins");
 }
 
 Ref<Reward> Economy::NewReward(int id, const std::string& name, Ref<Item> item, int amount) {

@@ -1,5 +1,6 @@
 #include "content/shop/ItemScreens.h"
 
+#include "content/DataFiles.h"
 #include "content/Kit.h"
 #include "content/NewAsset.h"
 #include "content/screens/MenuCanvas.h"
@@ -68,7 +69,7 @@ Ref<EasedAnimation> Enter(Parent part, Ref<AnimationData> data) {
 
 RewardParticles::RewardParticles(const Kit&)
     : burst(NewAsset("RewardBurst")), particle(Object::CreateTemplate("Particle")) {
-    const Table look = Table::Load("data/economy.json")["rewardBurst"];
+    const Table look = DataFiles::Load("economy.json")["rewardBurst"];
 
     burst->disc = {.radiusMin = look.Float("radiusMin"), .radiusMax = look.Float("radiusMax"), .radiusFactor = 1};
     burst->delayAppearing = look.Float("scatterSeconds");

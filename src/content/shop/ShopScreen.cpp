@@ -8,6 +8,7 @@
 #include "content/shop/Catalogue.h"
 #include "content/shop/Wardrobe.h"
 #include "content/ui/Motion.h"
+#include "economy/Shop/PopupWindowPanel.h"
 #include "economy/Shop/ShopButtons.h"
 #include "economy/Shop/ShopPages.h"
 #include "economy/Shop/ShopProps.h"
@@ -24,7 +25,6 @@
 #include "framework/util/Layers.h"
 #include "interface/rewards/CoinUiParent.h"
 #include "services/popups/BackKeyButton.h"
-#include "services/popups/PopupWindowPanel.h"
 
 using namespace MorvekPackages::Tool::Shop;
 using namespace Widgets;

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "content/DataFiles.h"
 #include "content/Kit.h"
 #include "content/race/Arms.h"
 #include "content/race/Climber.h"
@@ -82,7 +83,7 @@ Ref<Skin> ReadSkin(const Climber& climber, const Table& entry, const Table& shoe
 }  // namespace
 
 Wardrobe::Wardrobe(const Kit& kit) {
-    const Table table = Table::Load("data/skins.json");
+    const Table table = DataFiles::Load("skins.json");
     for (const Table& entry : table["skins"].Items()) {
         const int id = entry.Int("id");
         if (id < FirstSkinId || id > LastSkinId || std::ranges::count(skins, id, &Skin::id) > 0) {

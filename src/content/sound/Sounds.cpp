@@ -1,5 +1,6 @@
 #include "content/sound/Sounds.h"
 
+#include "content/DataFiles.h"
 #include "content/Kit.h"
 #include "content/Listen.h"
 #include "content/sound/Synthesiser.h"
@@ -28,7 +29,7 @@ void RegisterEffect(Ref<AudioClip> clip) {
 }  // namespace
 
 Sounds::Sounds(const Kit&) {
-    const Table table = Table::Load("data/sounds.json");
+    const Table table = DataFiles::Load("sounds.json");
     const Sound::Instruments instruments = Sound::ReadInstruments(table["instruments"]);
     // Clips are rendered in the order they are made. The music, by far the largest, goes first, while the rest of the
     // game is still small: its working copy then never sits beside a whole home screen.

@@ -10,8 +10,8 @@
 #include "engine/render/Renderer.h"
 #include "framework/levels/CurrentLevel.h"
 #include "framework/levels/LevelDatasSOBase.h"
-#include "meta/ChestRoom/ChestRoomKeysManager.h"
 #include "race/effects/QvPoolManager.h"
+#include "race/keys/ChestRoomKeysManager.h"
 #include "race/racer/PlayerBase.h"
 #include "services/abtest/ABTestHandler.h"
 

@@ -2,9 +2,10 @@
 
 #include "engine/tween/Tween.h"
 #include "framework/Vocabulary.h"
+#include "framework/components/TickedByChannel.h"
 
 /// On an old device, draws with fewer pixels while the frame rate is low, and with more again when it is high.
-class DynamicResolution : public Component {
+class DynamicResolution : public Component, public TickedByChannel {
 public:
     static constexpr float startingPeriod = 0.5f, regimePeriod = 2, avgFpsStartPeriod = 2;
     static inline float fpsMeasurePeriod = startingPeriod;

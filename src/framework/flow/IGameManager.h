@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "engine/scene/Scenes.h"
+#include "framework/components/TickedByChannel.h"
 #include "framework/flow/GameManagerEventHandler.h"
 
 namespace Quorvane::Internal {
 
 /// Runs one level: the wait for the start button, the play, the win or the loss, and the reload for the next attempt.
 /// A game derives its own manager, which calls `DOAwake` when it wakes.
-class IGameManager : public QvMonoBehaviour, public GameManagerWiring {
+class IGameManager : public QvMonoBehaviour, public GameManagerWiring, public TickedByChannel {
 public:
     /// The game's manager of the level being played, for those who rank below the game's own kind.
     static inline Ref<IGameManager> running;

@@ -6,10 +6,12 @@
 /// Asynchronous scene loads. Each goes ahead by itself unless the caller holds it.
 struct QvSceneManager {
     static SceneLoad LoadScene(int num) { return Scenes::LoadAsync(num); }
+    static SceneLoad LoadScene(std::string_view name) { return Scenes::LoadAsync(name); }
     static SceneLoad ReLoadScene() { return LoadScene(Scenes::ActiveIndex()); }
-    static SceneLoad LoadNextScene() { return LoadScene(Scenes::ActiveIndex() + 1); }
+    /// After the last scene there is none, which is logged and loads nothing.
+    static SceneLoad LoadNextScene();
     static SceneLoad LoadPreviousScene() { return LoadScene(Scenes::ActiveIndex() - 1); }
-    static SceneLoad LoadFirstScene() { return LoadScene(0); }
+    static SceneLoad LoadFirstScene() { return LoadScene(SceneNames::Boot); }
 };
 
 /// Sits on a button that sends the game back to the boot scene.

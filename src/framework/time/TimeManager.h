@@ -6,6 +6,7 @@
 
 #include "engine/core/Transient.h"
 #include "framework/components/SingletonMB.h"
+#include "framework/components/TickedByChannel.h"
 #include "framework/time/DateTimeExtension.h"
 
 namespace MorvekPackages::Tech::Times {
@@ -14,7 +15,7 @@ class Timer;
 
 /// Counts days and sessions, advances the timers, and words countdowns. Each waking counts a session, so it belongs
 /// where it wakes once a run.
-class TimeManager : public SingletonMB<TimeManager> {
+class TimeManager : public SingletonMB<TimeManager>, public TickedByChannel {
 public:
     static constexpr const char* LastDayKey = "TimeManager_LastDay";
     static constexpr const char* DayCountKey = "TimeManager_DayCount";

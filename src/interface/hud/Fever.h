@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "framework/components/TickedByChannel.h"
 #include "framework/settings/MenuSettings.h"
 #include "interface/menu/UIPanelContainer.h"
 
@@ -32,7 +33,7 @@ private:
 
 /// A gauge that each point runs up, and that drains when none follows. Full, it sets off a fever.
 /// It removes its object unless `useFever` is on.
-class UIPanelFever : public UIPanelInterface {
+class UIPanelFever : public UIPanelInterface, public TickedByChannel {
 public:
     using FeverSettings = Quorvane::Internal::Settings::UI::FeverSettings;
 

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "framework/Vocabulary.h"
+#include "framework/components/TickedByChannel.h"
 
 namespace Ui {
 class Group;
@@ -39,7 +40,7 @@ private:
 };
 
 /// An icon that slides along a line as its racer moves along the course.
-class UIRaceProgression : public QvMonoBehaviour {
+class UIRaceProgression : public QvMonoBehaviour, public TickedByChannel {
 public:
     /// The line's ends, under the same parent as the icon.
     Ref<Object> refPos0, refPos1;

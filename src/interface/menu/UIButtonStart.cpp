@@ -1,5 +1,6 @@
 #include "interface/menu/UIButtonStart.h"
 
+#include "economy/Shop/PopupWindowPanel.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
@@ -8,7 +9,6 @@
 #include "framework/feedback/HapticHelper.h"
 #include "framework/settings/MenuSettings.h"
 #include "services/abtest/ABTestHandler.h"
-#include "services/popups/PopupWindowPanel.h"
 #include "services/promotion/ResizeCrossPromo.h"
 
 void UIButtonStart::OnWake() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/Vocabulary.h"
+#include "framework/components/TickedByChannel.h"
 
 namespace Ui {
 class Group;
@@ -41,7 +42,7 @@ private:
 };
 
 /// Holds the start button, and hides it during the race and while the upgrade hand points.
-class UIButtonStartContainer : public Component {
+class UIButtonStartContainer : public Component, public TickedByChannel {
 public:
     Ref<GlobalBool> isShowingUpgradeHandTuto;
 

@@ -8,7 +8,7 @@
 #include "framework/util/SUtil.h"
 #include "interface/rewards/RewardManager.h"
 #include "interface/widgets/EndlessTurn.h"
-#include "meta/ChestRoom/ChestRoomKeysManager.h"
+#include "race/keys/ChestRoomKeysManager.h"
 #include "services/ads/AdmobManager.h"
 #include "services/ads/YuansRect.h"
 #include "services/popups/TipsEff.h"

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "framework/components/TickedByChannel.h"
 #include "interface/results/LevelEndPanels.h"
 
 namespace MorvekPackages::Tech::Items {
@@ -15,7 +16,7 @@ class LevelDatasSOBase;
 
 /// The running time between the two targets, each of which dims when it is missed. It lives for one load of the race
 /// scene, and does nothing in a normal race.
-class LevelSelectorLogoChronoParent : public Component {
+class LevelSelectorLogoChronoParent : public Component, public TickedByChannel {
 public:
     Ref<GlobalBool> IN_CHRONO_MODE;
     Ref<GlobalInt> LEVEL_CHRONO_MODE;

@@ -3,12 +3,21 @@
 #include "economy/items/Currency.h"
 #include "economy/particles/ItemParticlesAnimator.h"
 #include "interface/rewards/RewardManager.h"
+#include "meta/ChestRoom/ChestRoom.h"
 #include "meta/RewardModules/RVModule.h"
 #include "race/flow/GameManager.h"
+#include "race/keys/ChestRoomKeysManager.h"
 #include "services/publisher/MorvekDremble.h"
 
 using namespace MorvekPackages::Tech::Items;
+using MorvekPackages::Tech::ChestRoom::ChestRoom;
+using MorvekPackages::Tech::ChestRoom::ChestRoomKeysManager;
 using Quorvane::Tarnhollow::GameManager;
+
+void RVWrapper::OnWake() {
+    ChestRoomKeysManager::OnChestRoomDue.Subscribe(
+        this, [this](std::string_view callerFilePath) { Show(ChestRoom::Name, callerFilePath); });
+}
 
 std::string RVWrapper::ModuleName() const { return rvModuleAuthorized ? rvModuleAuthorized->ClassName() : ""; }
 

@@ -46,6 +46,7 @@ public:
     void ShowAd();
 
 private:
+    void OnWake() override;
     void OnStart() override { HideRvModules(); }
     void ToggleObjects(bool active);
 

@@ -5,6 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/tween/Tween.h"
 #include "framework/Vocabulary.h"
+#include "framework/components/TickedByChannel.h"
 
 class Animator;
 class ParticleSystem;
@@ -76,7 +77,7 @@ private:
 };
 
 /// Gives the player wheels for the race, if the video before the start was watched.
-class PlayerPhysicSelector : public Component {
+class PlayerPhysicSelector : public Component, public TickedByChannel {
 public:
     Ref<GlobalBool> StartRVTaken;
     Ref<Object> RVTakenShoes;
@@ -103,7 +104,7 @@ private:
 };
 
 /// Lets a falling climber float forward for a while.
-class Helicopter : public Component {
+class Helicopter : public Component, public TickedByChannel {
 public:
     enum class State { Fall, Float, Rise, GetReadyToFloat };
 

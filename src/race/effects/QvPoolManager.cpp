@@ -3,9 +3,9 @@
 #include "geometry/mesh/MeshBender.h"
 #include "geometry/mesh/SplineColliderContainer.h"
 #include "geometry/spline/Spline.h"
-#include "meta/ChestRoom/KeyCollectable.h"
 #include "race/door/DrawingBoard.h"
 #include "race/effects/TextScoreInGame.h"
+#include "race/keys/KeyCollectable.h"
 
 namespace Quorvane::Tarnhollow {
 

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "framework/Vocabulary.h"
+#include "framework/components/TickedByChannel.h"
 
 namespace Quorvane::Tarnhollow {
 
 /// Hovers over whoever leads, announces a change of leader, and settles on the winner.
-class Crown : public QvMonoBehaviour {
+class Crown : public QvMonoBehaviour, public TickedByChannel {
 public:
     Ref<QvGameEventInt> OnPlayerRankingInRaceChanged;  ///< the player's place, 1 or 2
     Ref<Object> myModel;

@@ -9,6 +9,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/tween/Tween.h"
 #include "framework/Vocabulary.h"
+#include "framework/components/TickedByChannel.h"
 
 class Arm;
 class Level;
@@ -37,7 +38,7 @@ struct BoostParams {
 /// A climber: a body, and the drawn arms that a motor spins round it. It races towards +x, in the x-y plane.
 ///
 /// A vector of limits holds the lowest x velocity, the highest y velocity and the highest x velocity.
-class PlayerBase : public QvMonoBehaviour {
+class PlayerBase : public QvMonoBehaviour, public TickedByChannel {
 public:
     // Channels
     Ref<QvGameEventVector3> onReachedCheckpoint;

@@ -20,7 +20,7 @@ struct PlainManager : IGameManager {
 
 class IGameManagerTest : public EngineTest {
 protected:
-    static constexpr int LevelScene = 2;
+    static constexpr int LevelScene = 3;
 
     IGameManagerTest() {
         values.useLoadingPage->value = false;
@@ -29,8 +29,9 @@ protected:
             AddFadeOverlay(kit, AddABTestHandler(kit));
             AddPublisherRoot(kit);
         });
-        Scenes::Add(std::string(SceneNames::Advancer), [this] { AddWrapper(kit); });
-        Scenes::Add("Level", [this] { BuildLevel(); });
+        Scenes::Add(std::string(SceneNames::Advancer), [this] { AddSceneAdvancer(kit); });
+        Scenes::Add(std::string(SceneNames::Startup), [this] { AddWrapper(kit); });
+        Scenes::Add(std::string(SceneNames::Race), [this] { BuildLevel(); });
     }
 
     void BuildLevel() {
@@ -175,7 +176,7 @@ TEST_F(IGameManagerTest, ALevelOpenedWithoutTheBootGoesBackToIt) {
     const Subscription watch = Scenes::sceneLoaded.Subscribe([&](int index) { loaded.push_back(index); });
     RunSeconds(1);
     Scenes::sceneLoaded.Unsubscribe(watch);
-    EXPECT_THAT(loaded, testing::ElementsAre(LevelScene, 0, 1, LevelScene));
+    EXPECT_THAT(loaded, testing::ElementsAre(LevelScene, 0, 1, 2, LevelScene));
     EXPECT_EQ(values.levelsPlayedSinceWakeUp->value, 1);
 }
 

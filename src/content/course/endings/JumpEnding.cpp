@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "content/DataFiles.h"
 #include "content/Kit.h"
 #include "content/Listen.h"
 #include "content/course/Ribbon.h"
@@ -184,7 +185,7 @@ void Tune(EndGameJump& ending, const Table& tuning) {
 
 Ref<Object> AddJump(const Kit& kit, const Prop& line) {
     const CourseKit& course = kit.Get<CourseKit>();
-    const Table tuning = Table::Load("data/endings.json")["jump"];
+    const Table tuning = DataFiles::Load("endings.json")["jump"];
     const Prop jump = AddEntrance(line, "Jump");
     const auto ending = jump.Add<EndGameJump>();
     Tune(*ending, tuning);

@@ -1,5 +1,6 @@
 // The stands on the far side of the jump, and the crowd on them.
 
+#include "content/DataFiles.h"
 #include "content/GameSettings.h"
 #include "content/Kit.h"
 #include "content/Listen.h"
@@ -108,7 +109,7 @@ Ref<EndGameStadiumManager> BuildStadium(const Kit& kit, float fieldLength) {
     const Prop root = Prop::Template("Stadium");
     const auto stadium = root.Add<EndGameStadiumManager>();
     stadium->CurrentLevel = kit.Get<GameSettings>()._CurrentLevel;
-    stadium->DualLanePosition = Math::Forward * Table::Load("data/view.json").Float("opponentLane");
+    stadium->DualLanePosition = Math::Forward * DataFiles::Load("view.json").Float("opponentLane");
     Listen(stadium, kit.channels.enteringFinishLine, &EndGameStadiumManager::OnFinishLineReached);
 
     const Ref<Object> spectator = Spectator(painted);

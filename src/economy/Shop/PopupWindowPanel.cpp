@@ -1,4 +1,4 @@
-#include "services/popups/PopupWindowPanel.h"
+#include "economy/Shop/PopupWindowPanel.h"
 
 #include "economy/Shop/ShopData.h"
 #include "economy/items/SkinManager.h"

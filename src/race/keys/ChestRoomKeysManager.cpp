@@ -1,9 +1,8 @@
-#include "meta/ChestRoom/ChestRoomKeysManager.h"
+#include "race/keys/ChestRoomKeysManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
 #include "framework/levels/CurrentLevel.h"
-#include "meta/ChestRoom/ChestRoom.h"
-#include "meta/RewardModules/RVWrapper.h"
 #include "services/abtest/ABTestHandler.h"
 
 namespace MorvekPackages::Tech::ChestRoom {
@@ -29,7 +28,9 @@ void ChestRoomKeysManager::ComputeKeyCollected(int level) {
 bool ChestRoomKeysManager::TryOpenChestRoom() {
     if (!HasEnoughKey()) return false;
     SetKeysCount(0);
-    RVWrapper::Instance()->Show(ChestRoom::Name, "ChestRoomKeysManager");
+    if (OnChestRoomDue.IsEmpty())
+        Log::Error("the keys were spent, but there is no reward wrapper to show the chest room");
+    OnChestRoomDue.Raise("ChestRoomKeysManager");
     return true;
 }
 

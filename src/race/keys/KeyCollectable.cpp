@@ -1,4 +1,4 @@
-#include "meta/ChestRoom/KeyCollectable.h"
+#include "race/keys/KeyCollectable.h"
 
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
@@ -8,7 +8,7 @@
 #include "framework/feedback/HapticHelper.h"
 #include "framework/feedback/SoundManager.h"
 #include "framework/levels/CurrentLevel.h"
-#include "meta/ChestRoom/ChestRoomKeysManager.h"
+#include "race/keys/ChestRoomKeysManager.h"
 #include "race/racer/PlayerBase.h"
 
 using MorvekPackages::Tech::ChestRoom::ChestRoomKeysManager;
