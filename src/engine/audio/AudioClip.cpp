@@ -6,26 +6,17 @@
 
 namespace {
 
-/// Longer than any effect: the music, which would otherwise be the largest thing in the sound's memory.
-constexpr std::size_t SqueezedFrom = 2 * SampleRate * 10;
-
-std::size_t Bytes(const ClipSamples& samples) {
-    if (const auto* squeezed = std::get_if<SqueezedSamples>(&samples)) return squeezed->Bytes();
-    return std::get<PackedSamples>(samples).capacity() * sizeof(std::int16_t);
-}
-
 /// Counted for as long as the mixer or a clip holds them.
 struct CountedSamples {
-    explicit CountedSamples(PackedSamples made)
-        : samples(made.size() < SqueezedFrom ? ClipSamples(std::move(made)) : ClipSamples(SqueezedSamples(made))),
-          held(MemoryUse::Owner::Sounds, static_cast<std::int64_t>(Bytes(samples))) {}
+    explicit CountedSamples(const PackedSamples& made)
+        : samples(made), held(MemoryUse::Owner::Sounds, static_cast<std::int64_t>(samples.Bytes())) {}
 
     ClipSamples samples;
     MemoryUse::Share held;
 };
 
-std::shared_ptr<const ClipSamples> Counted(PackedSamples samples) {
-    auto counted = std::make_shared<CountedSamples>(std::move(samples));
+std::shared_ptr<const ClipSamples> Counted(const PackedSamples& samples) {
+    auto counted = std::make_shared<CountedSamples>(samples);
     return {counted, &counted->samples};
 }
 
@@ -64,8 +55,8 @@ void AudioClip::StartRendering() {
         samples = std::async(std::launch::async, [make = std::move(render), turn] {
             return RenderingTurns().Run(turn, [&make] {
                 // The float samples go before the packed ones are squeezed, so that the three are never held at once.
-                PackedSamples packed = Mixer::Pack(make());
-                return Counted(std::move(packed));
+                const PackedSamples packed = Mixer::Pack(make());
+                return Counted(packed);
             });
         });
     } catch (...) {

@@ -5,7 +5,6 @@
 #include <future>
 #include <memory>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "engine/audio/SqueezedSamples.h"
@@ -13,11 +12,11 @@
 
 /// Left and right samples in turn, each -1..1, at `SampleRate` pairs a second.
 using Samples = std::vector<float>;
-/// The same as the mixer keeps them, in half the memory.
+/// The same as the mixer mixes them, in half the memory.
 using PackedSamples = std::vector<std::int16_t>;
 inline constexpr int SampleRate = 44'100;
-/// What a clip is played from: its packed samples, or the same squeezed when it is long.
-using ClipSamples = std::variant<PackedSamples, SqueezedSamples>;
+/// What a clip is played from: its packed samples, squeezed.
+using ClipSamples = SqueezedSamples;
 
 /// A sound. Its length is known from the start; its samples are made only if there is a device to hear them on.
 class AudioClip : public Asset {

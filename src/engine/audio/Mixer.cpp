@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include "engine/audio/Limiter.h"
@@ -54,11 +55,36 @@ bool OpenDevice() {
     return false;
 }
 
+/// What every channel plays, as long as its sound, before its first effect writes the sound's own samples over it. It
+/// is never written, so every page of it is the kernel's one page of zeros and costs no memory.
+class Silence {
+public:
+    Silence() = default;
+    Silence(const Silence&) = delete;
+    ~Silence() {
+        for (const std::span<Uint8> region : regions) munmap(region.data(), region.size());
+    }
+
+    /// Null if there is no room for it. The silence given out before stays until the device is closed, since a
+    /// channel may still be reading it.
+    const Uint8* Of(std::size_t bytes) {
+        if (regions.empty() || regions.back().size() < bytes) {
+            const std::size_t grown = std::max(bytes, regions.empty() ? 0 : 2 * regions.back().size());
+            void* const region = mmap(nullptr, grown, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (region == MAP_FAILED) return nullptr;
+            regions.emplace_back(static_cast<Uint8*>(region), grown);
+        }
+        return regions.back().data();
+    }
+
+private:
+    std::vector<std::span<Uint8>> regions;
+};
+
 struct Channel {
-    std::shared_ptr<const ClipSamples>
-        samples;  ///< kept until the channel's next sound: the device reads them in place
+    std::shared_ptr<const ClipSamples> samples;  ///< kept until the channel's next sound, as its reader reads them
     Mix_Chunk chunk{};
-    /// For squeezed samples, which the channel plays as silence that this fills in.
+    /// Fills in the channel's silence with the sound.
     std::unique_ptr<SqueezedSamples::Reader> reader;
     bool loop = false;
     std::uint64_t serial = 0;
@@ -68,6 +94,7 @@ struct Channel {
 };
 
 struct Output {
+    Silence silence;
     std::array<Channel, ChannelCount> channels;
     Limiter limiter;
     std::vector<float> limiting;  ///< the device's buffer, at its true level
@@ -102,9 +129,6 @@ void Ramp(void* stream, int bytes, int& done, int frames, bool in) {
         done += done < frames;
     }
 }
-
-/// What a channel of squeezed samples plays, before its effects and volume take it as they would plain samples.
-constexpr std::array<std::int16_t, 2 * BufferFrames> Silence{};
 
 void Unsqueeze(int, void* stream, int bytes, void* channel) {
     Channel& playing = *static_cast<Channel*>(channel);
@@ -172,18 +196,16 @@ PackedSamples Pack(const Samples& samples) {
 }
 
 Voice Start(std::shared_ptr<const ClipSamples> samples, float volume, bool loop) {
-    const auto* plain = std::get_if<PackedSamples>(samples.get());
-    const auto* squeezed = std::get_if<SqueezedSamples>(samples.get());
-    const bool empty = plain ? plain->empty() : squeezed->Size() == 0;
-    const int index = output && !empty ? FreeChannelFor(*samples) : -1;
-    if (index < 0) return {};
+    // A loop goes round through the silence at its end; a sound played once has ended with its last sound, and its
+    // channel is free for the next.
+    const std::size_t bytes = (loop ? samples->Size() : samples->SoundingSize()) * sizeof(std::int16_t);
+    const int index = output && bytes > 0 && bytes <= UINT32_MAX ? FreeChannelFor(*samples) : -1;
+    const Uint8* const silence = index < 0 ? nullptr : output->silence.Of(bytes);
+    if (!silence) return {};
 
     Channel& channel = output->channels[index];
-    const std::span<const std::int16_t> read = plain ? std::span(*plain) : std::span(Silence);
-    channel.chunk = {.abuf = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(read.data())),
-                     .alen = static_cast<Uint32>(read.size_bytes()),
-                     .volume = MIX_MAX_VOLUME};
-    channel.reader = squeezed ? std::make_unique<SqueezedSamples::Reader>(*squeezed) : nullptr;
+    channel.chunk = {.abuf = const_cast<Uint8*>(silence), .alen = static_cast<Uint32>(bytes), .volume = MIX_MAX_VOLUME};
+    channel.reader = std::make_unique<SqueezedSamples::Reader>(*samples);
     channel.loop = loop;
     channel.samples = std::move(samples);
     channel.serial = ++lastSerial;
@@ -193,15 +215,13 @@ Voice Start(std::shared_ptr<const ClipSamples> samples, float volume, bool loop)
     // A channel's effects end with its sound, but one may have been added just as it ended.
     Mix_UnregisterAllEffects(index);
     channel.stopping = false;
-    if (squeezed) Mix_RegisterEffect(index, Unsqueeze, nullptr, &channel);
+    Mix_RegisterEffect(index, Unsqueeze, nullptr, &channel);
     if (loop) {
         channel.fadedInFrames = 0;
         Mix_RegisterEffect(index, FadeIn, nullptr, &channel);
     }
-    // The silence goes round until the squeezed samples have all been played, counted in samples and not by the
-    // clock, so that a device that falls behind still plays the end.
-    const int rounds = squeezed ? static_cast<int>((squeezed->Size() + Silence.size() - 1) / Silence.size()) : 1;
-    Mix_PlayChannel(index, &channel.chunk, loop ? -1 : rounds - 1);
+    // Its end is counted in samples and not by the clock, so that a device that falls behind still plays it.
+    Mix_PlayChannel(index, &channel.chunk, loop ? -1 : 0);
     return voice;
 }
 

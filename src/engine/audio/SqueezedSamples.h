@@ -5,9 +5,9 @@
 #include <span>
 #include <vector>
 
-/// Packed samples kept whole in a quarter or so of their memory, for a sound too long to hold plainly. Each stretch
-/// keeps, for either ear, how far every sample strays from the line through the two before it, in as few bits as the
-/// stretch needs: a tune rarely strays far.
+/// Packed samples kept whole in a quarter or so of their memory. Each stretch keeps, for either ear, how far every
+/// sample strays from the line through the two before it, in as few bits as the stretch needs: a tune rarely strays
+/// far. A sound that is the same in both ears keeps one, and the silence after its last sound is only counted.
 class SqueezedSamples {
     static constexpr std::size_t StretchFrames = 1024;
 
@@ -15,11 +15,15 @@ public:
     /// Left and right in turn, as `PackedSamples` hold them.
     explicit SqueezedSamples(std::span<const std::int16_t> samples);
 
+    /// As many as were given, left and right counted apart, with the silence at the end.
     std::size_t Size() const { return size; }
+    /// Up to the last that isn't silent: where a sound played once has ended.
+    std::size_t SoundingSize() const { return sounding; }
+    bool SameInBothEars() const { return ears == 1; }
     std::size_t Bytes() const { return words.capacity() * sizeof(Word) + starts.capacity() * sizeof(std::size_t); }
 
     /// Gives them back in order from the start, round again after the last. It is cheap enough for the device's
-    /// thread; one thread at a time may use a reader.
+    /// thread with every channel sounding; one thread at a time may use a reader.
     class Reader {
     public:
         explicit Reader(const SqueezedSamples& samples) : squeezed(&samples) {}
@@ -30,7 +34,8 @@ public:
         void Unsqueeze(std::size_t stretch);
 
         const SqueezedSamples* squeezed;
-        std::size_t next = 0;  ///< the stretch that comes after `plain`
+        std::size_t played = 0;  ///< of all the samples, silence at the end included
+        std::size_t next = 0;    ///< the stretch that comes after `plain`
         std::size_t at = 0, held = 0;
         std::array<std::int16_t, 2 * StretchFrames> plain{};
     };
@@ -40,5 +45,6 @@ private:
 
     std::vector<Word> words;
     std::vector<std::size_t> starts;  ///< the first bit of each stretch
-    std::size_t size;
+    std::size_t size, sounding;
+    std::size_t ears;
 };

@@ -150,7 +150,8 @@ TEST_F(AudioTest, ASoundsSamplesAreCountedWhileHeldAndEveryMixedFrameIsCounted) 
     ASSERT_TRUE(OpenRecorder());
     const Ref<AudioClip> clip = Hum(0.6f);
     while (!clip->ReadySamples()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    EXPECT_EQ(counted() - before, SampleRate * sizeof(std::int16_t));
+    EXPECT_GT(clip->ReadySamples()->Bytes(), 0);
+    EXPECT_EQ(counted() - before, clip->ReadySamples()->Bytes());
 
     Play(clip);
     EXPECT_TRUE(RunUntilLevelIs(0.6f));
@@ -167,17 +168,57 @@ TEST_F(AudioTest, ASoundsSamplesAreCountedWhileHeldAndEveryMixedFrameIsCounted) 
     EXPECT_EQ(counted(), before);
 }
 
-TEST_F(AudioTest, ALongSoundIsHeldSqueezedAndPlaysAsItWould) {
+TEST_F(AudioTest, ASoundIsHeldSqueezedAndPlaysAsItWould) {
     const auto counted = [] { return MemoryUse::Bytes(MemoryUse::Owner::Sounds); };
     const std::int64_t before = counted();
     ASSERT_TRUE(OpenRecorder());
-    const std::size_t size = 2 * SampleRate * 12;
-    const Ref<AudioClip> clip = Assets::Make<AudioClip>(12.f, [size] { return Samples(size, 0.4f); });
+    const std::size_t size = 2 * SampleRate * 2;
+    const Ref<AudioClip> clip = Assets::Make<AudioClip>(2.f, [size] { return Samples(size, 0.4f); });
     while (!clip->ReadySamples()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_LT(counted() - before, static_cast<std::int64_t>(size * sizeof(std::int16_t) / 4));
 
     Play(clip);
     EXPECT_TRUE(RunUntilLevelIs(0.4f));
+}
+
+/// A blip and then a long silence, as an effect ends with its echoes died away.
+Ref<AudioClip> BlipThenSilence(float level, std::size_t soundingFrames, std::size_t frames) {
+    return Assets::Make<AudioClip>(static_cast<float>(frames) / SampleRate, [=] {
+        Samples samples(2 * frames, 0.f);
+        std::fill_n(samples.begin(), 2 * soundingFrames, level);
+        return samples;
+    });
+}
+
+TEST_F(AudioTest, ASoundPlayedOnceFreesItsChannelAtItsLastSoundAndALoopKeepsItsSilence) {
+    ASSERT_TRUE(OpenRecorder());
+    // As many voices of one clip as it may have at once, each silent after its first 50 ms for a whole second.
+    const Ref<AudioClip> shower = BlipThenSilence(0.1f, SampleRate / 20, SampleRate);
+    while (!shower->ReadySamples()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (int voice = 0; voice < 6; ++voice) Mixer::Start(shower->ReadySamples(), 1, false);
+    EXPECT_TRUE(RunUntilLevelIs(0.6f));
+    EXPECT_TRUE(RunUntilLevelIs(0));
+    // Within their silence, which is not played, one more is heard.
+    const std::size_t ended = Recorded().size();
+    Mixer::Start(shower->ReadySamples(), 1, false);
+    EXPECT_TRUE(RunUntilLevelIs(0.1f));
+    EXPECT_LT(Recorded().size() - ended, std::size_t{SampleRate});
+
+    // Looped, the silence is a part of it: its blips come a whole clip apart, after the first, which fades in.
+    const std::size_t frames = SampleRate / 5, sounding = SampleRate / 50;
+    const Ref<AudioClip> looped = BlipThenSilence(0.5f, sounding, frames);
+    while (!looped->ReadySamples()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const std::size_t from = Recorded().size();
+    const Mixer::Voice loop = Mixer::Start(looped->ReadySamples(), 1, true);
+    while (Recorded().size() < from + 2 * 5 * frames) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    Mixer::Stop(loop);
+    const Samples played = Recorded();
+    std::vector<std::size_t> blips;
+    for (std::size_t i = from + 2; i < played.size(); i += 2) {
+        if (played[i] > 0.4f && played[i - 2] <= 0.4f) blips.push_back(i / 2);
+    }
+    ASSERT_GE(blips.size(), 4);
+    for (std::size_t i = 2; i < blips.size(); ++i) EXPECT_EQ(blips[i] - blips[i - 1], frames);
 }
 
 TEST_F(AudioTest, ASqueezedSoundPlayedOnceIsHeardToItsEndThoughTheDeviceFallsBehind) {

@@ -30,11 +30,18 @@ TEST(SqueezedSamplesTest, EverySampleComesBackAsItWasAndATuneTakesUnderAThird) {
         const std::size_t frame = i / 2;
         return static_cast<std::int16_t>(std::lrint(1500 * std::sin(0.05 * frame) * std::sin(0.0007 * frame + i % 2)));
     });
+    // The same tones alike in both ears, and then as an effect ends, in a long silence.
+    const PackedSamples alike = Made(tune.size(), [&tune](std::size_t i) { return tune[i - i % 2]; });
+    PackedSamples endingInSilence = alike;
+    endingInSilence.resize(alike.size() + 3 * 2 * SampleRate + 1234, 0);
     const struct {
         std::string_view what;
         PackedSamples samples;
     } cases[] = {
         {"a tune", tune},
+        {"a tune alike in both ears", alike},
+        {"a tune ending in silence", endingInSilence},
+        {"one ear silent", Made(3001 * 2, [](std::size_t i) { return static_cast<std::int16_t>(i % 2 ? 0 : i); })},
         {"silence", PackedSamples(5000, 0)},
         {"noise at full scale",
          Made(7001 * 2, [&](std::size_t) { return static_cast<std::int16_t>(random.Range(-32768, 32767)); })},
@@ -57,6 +64,14 @@ TEST(SqueezedSamplesTest, EverySampleComesBackAsItWasAndATuneTakesUnderAThird) {
         EXPECT_THAT(std::span(after).subspan(samples.size()), testing::Each(0));
     }
     EXPECT_LT(SqueezedSamples(tune).Bytes(), tune.size() * sizeof(std::int16_t) / 3);
+
+    // One ear is held when both are the same, and a silence at the end only counted.
+    EXPECT_FALSE(SqueezedSamples(tune).SameInBothEars());
+    EXPECT_TRUE(SqueezedSamples(alike).SameInBothEars());
+    EXPECT_LT(SqueezedSamples(alike).Bytes(), SqueezedSamples(tune).Bytes() * 6 / 10);
+    const SqueezedSamples ended(endingInSilence);
+    EXPECT_EQ(ended.SoundingSize(), alike.size());
+    EXPECT_EQ(ended.Bytes(), SqueezedSamples(alike).Bytes());
 }
 
 }  // namespace

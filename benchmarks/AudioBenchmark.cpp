@@ -1,0 +1,44 @@
+#include <algorithm>
+
+#include <benchmark/benchmark.h>
+
+#include "content/sound/Synthesiser.h"
+#include "engine/audio/Mixer.h"
+#include "engine/storage/Table.h"
+
+namespace {
+
+constexpr int Channels = 32;  ///< as many as the mixer has
+constexpr std::size_t BufferSamples = 2 * 512;
+
+/// The effect whose squeezed samples take the most bits a sample: the slowest to unsqueeze.
+SqueezedSamples Densest() {
+    const Table table = Table::Load("data/sounds.json");
+    const Sound::Instruments instruments = Sound::ReadInstruments(table["instruments"]);
+    std::optional<SqueezedSamples> densest;
+    for (const std::string& name : table["effects"].Keys()) {
+        SqueezedSamples squeezed(
+            Mixer::Pack(Sound::Synthesise(Sound::ReadRecipe(table["effects"][name], instruments))));
+        const auto density = [](const SqueezedSamples& samples) {
+            return static_cast<double>(samples.Bytes()) / static_cast<double>(samples.SoundingSize());
+        };
+        if (!densest || density(squeezed) > density(*densest)) densest = std::move(squeezed);
+    }
+    return std::move(*densest);
+}
+
+/// What the device's thread does for each buffer, 11.6 ms of sound, with every channel sounding the densest effect.
+void UnsqueezingABufferForEveryChannel(benchmark::State& state) {
+    const SqueezedSamples samples = Densest();
+    std::vector<SqueezedSamples::Reader> readers(Channels, SqueezedSamples::Reader(samples));
+    PackedSamples buffer(BufferSamples);
+    for (auto _ : state) {
+        for (SqueezedSamples::Reader& reader : readers) {
+            reader.Read(buffer, true);
+            benchmark::DoNotOptimize(buffer.data());
+        }
+    }
+}
+BENCHMARK(UnsqueezingABufferForEveryChannel)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
