@@ -204,6 +204,9 @@ Voice Start(std::shared_ptr<const ClipSamples> samples, float volume, bool loop)
     if (!silence) return {};
 
     Channel& channel = output->channels[index];
+    // A channel's effects end with its sound, but one may have been added just as it ended. Taking them off waits for
+    // the device's thread, which so lets go of the channel's reader before it is replaced.
+    Mix_UnregisterAllEffects(index);
     channel.chunk = {.abuf = const_cast<Uint8*>(silence), .alen = static_cast<Uint32>(bytes), .volume = MIX_MAX_VOLUME};
     channel.reader = std::make_unique<SqueezedSamples::Reader>(*samples);
     channel.loop = loop;
@@ -212,8 +215,6 @@ Voice Start(std::shared_ptr<const ClipSamples> samples, float volume, bool loop)
 
     const Voice voice{index, channel.serial};
     SetVolume(voice, volume);
-    // A channel's effects end with its sound, but one may have been added just as it ended.
-    Mix_UnregisterAllEffects(index);
     channel.stopping = false;
     Mix_RegisterEffect(index, Unsqueeze, nullptr, &channel);
     if (loop) {

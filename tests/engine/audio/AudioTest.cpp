@@ -215,10 +215,10 @@ TEST_F(AudioTest, ASoundPlayedOnceFreesItsChannelAtItsLastSoundAndALoopKeepsItsS
     const Samples played = Recorded();
     std::vector<std::size_t> blips;
     for (std::size_t i = from + 2; i < played.size(); i += 2) {
-        if (played[i] > 0.4f && played[i - 2] <= 0.4f) blips.push_back(i / 2);
+        if (played[i] != 0 && played[i - 2] == 0) blips.push_back(i / 2);
     }
     ASSERT_GE(blips.size(), 4);
-    for (std::size_t i = 2; i < blips.size(); ++i) EXPECT_EQ(blips[i] - blips[i - 1], frames);
+    for (std::size_t i = 2; i < blips.size(); ++i) EXPECT_EQ(blips[i] - blips[i - 1], frames) << "blip " << i;
 }
 
 TEST_F(AudioTest, ASqueezedSoundPlayedOnceIsHeardToItsEndThoughTheDeviceFallsBehind) {
