@@ -2,13 +2,19 @@
 
 #include <algorithm>
 #include <bit>
+#include <tuple>
 
 namespace {
 
 constexpr int WordBits = 32;
-constexpr int MostRiceBits = 18;  ///< a stray is at most four times full scale
-constexpr int PlainBits = 16, ShiftBits = 5;
-constexpr std::size_t PlainSamples = 4;  ///< at the start of each stretch, two for either ear
+constexpr int MostRiceBits = 22;  ///< the furthest a difference between the ears strays, folded
+constexpr int WarmUpBits = 17, OrderBits = 3, ShiftBits = 5, PairingBits = 2;
+/// How each sample is foreseen from those before it: not at all, as the last, along the line through the last two,
+/// and along the curves through the last three and four. A stretch takes whichever leaves it the smallest strays.
+constexpr std::array<std::array<std::int32_t, 4>, 5> Foresights{{{}, {1}, {2, -1}, {3, -3, 1}, {4, -6, 4, -1}}};
+
+/// Which two of the left ear, the right and their difference a stretch keeps.
+enum class Pairing { LeftRight, LeftSide, RightSide };
 
 /// Small strays either way become small numbers.
 std::uint32_t Folded(std::int32_t stray) {
@@ -19,43 +25,48 @@ std::int32_t Unfolded(std::uint32_t folded) {
     return static_cast<std::int32_t>(folded >> 1) ^ -static_cast<std::int32_t>(folded & 1);
 }
 
-std::int32_t Stray(std::int32_t sample, std::int32_t before, std::int32_t twoBefore) {
-    return sample - (2 * before - twoBefore);
+/// From the `order` samples before the `i`th.
+std::int32_t Foreseen(std::span<const std::int32_t> samples, std::size_t i, std::size_t order) {
+    std::int32_t foreseen = 0;
+    for (std::size_t back = 0; back < order; ++back) foreseen += Foresights[order][back] * samples[i - 1 - back];
+    return foreseen;
 }
 
-/// One ear of a stretch after its first two samples, which are kept as they are.
-void Strays(std::span<const std::int16_t> stretch, std::size_t ear, std::vector<std::uint32_t>& folded) {
-    folded.clear();
-    for (std::size_t i = ear + PlainSamples; i < stretch.size(); i += 2) {
-        folded.push_back(Folded(Stray(stretch[i], stretch[i - 2], stretch[i - 4])));
-    }
-}
-
+/// How one ear, or the difference between the two, is written for a stretch.
 struct Plan {
+    std::size_t order = 0;
     int shift = 0;
-    std::uint64_t bits = 0;
+    std::uint64_t bits = UINT64_MAX;
 };
 
-/// Rice coding: the high part of each number in unary, the low `shift` bits as they are, whichever shift is shortest.
-Plan Cheapest(const std::vector<std::uint32_t>& folded) {
-    Plan best{0, UINT64_MAX};
-    for (int shift = 0; shift <= MostRiceBits; ++shift) {
-        std::uint64_t bits = 0;
-        for (const std::uint32_t value : folded) bits += (value >> shift) + 1 + shift;
-        if (bits < best.bits) best = {shift, bits};
+void Strays(std::span<const std::int32_t> samples, std::size_t order, std::vector<std::uint32_t>& folded) {
+    folded.clear();
+    for (std::size_t i = order; i < samples.size(); ++i) {
+        folded.push_back(Folded(samples[i] - Foreseen(samples, i, order)));
     }
-    return best;
 }
 
-std::size_t PlainInEar(std::span<const std::int16_t> stretch, std::size_t ear) {
-    return (std::min(PlainSamples, stretch.size()) + 1 - ear) / 2;
+/// Rice coding: the high part of each number in unary, the low `shift` bits as they are. The best shift lies close to
+/// the length of the numbers' mean.
+Plan Cheapest(std::span<const std::int32_t> samples, std::vector<std::uint32_t>& folded) {
+    Plan best;
+    for (std::size_t order = 0; order < std::min(Foresights.size(), samples.size() + 1); ++order) {
+        Strays(samples, order, folded);
+        std::uint64_t sum = 0;
+        for (const std::uint32_t value : folded) sum += value;
+        const int near = std::bit_width(sum / std::max<std::size_t>(folded.size(), 1));
+        for (int shift = std::max(near - 2, 0); shift <= std::min(near + 1, MostRiceBits); ++shift) {
+            std::uint64_t bits = OrderBits + order * WarmUpBits + ShiftBits;
+            for (const std::uint32_t value : folded) bits += (value >> shift) + 1 + shift;
+            if (bits < best.bits) best = {order, shift, bits};
+        }
+    }
+    return best;
 }
 
 class BitWriter {
 public:
     explicit BitWriter(std::vector<std::uint32_t>& words) : words(words) {}
-
-    std::size_t Position() const { return bits; }
 
     void Put(std::uint32_t value, int count) {
         for (int bit = count - 1; bit >= 0; --bit) PutBit((value >> bit) & 1);
@@ -67,10 +78,27 @@ public:
         ++bits;
     }
 
+    std::size_t Position() const { return bits; }
+
 private:
     std::vector<std::uint32_t>& words;
     std::size_t bits = 0;
 };
+
+void Write(BitWriter& writer, std::span<const std::int32_t> samples, const Plan& plan,
+           std::vector<std::uint32_t>& folded) {
+    writer.Put(static_cast<std::uint32_t>(plan.order), OrderBits);
+    for (std::size_t i = 0; i < plan.order; ++i) {
+        writer.Put(static_cast<std::uint32_t>(samples[i]) & ((1u << WarmUpBits) - 1), WarmUpBits);
+    }
+    writer.Put(static_cast<std::uint32_t>(plan.shift), ShiftBits);
+    Strays(samples, plan.order, folded);
+    for (const std::uint32_t value : folded) {
+        for (std::uint32_t high = value >> plan.shift; high > 0; --high) writer.PutBit(1);
+        writer.PutBit(0);
+        writer.Put(value & ((1u << plan.shift) - 1), plan.shift);
+    }
+}
 
 /// Reads a word's worth at a time, since the device's thread unsqueezes every sounding channel.
 class BitReader {
@@ -97,6 +125,20 @@ public:
         }
     }
 
+    void Read(std::span<std::int32_t> samples) {
+        const auto order = static_cast<std::size_t>(Get(OrderBits));
+        for (std::size_t i = 0; i < std::min(order, samples.size()); ++i) {
+            // Its sign goes from the highest of the bits to the top of the word.
+            samples[i] =
+                static_cast<std::int32_t>(Get(WarmUpBits) << (WordBits - WarmUpBits)) >> (WordBits - WarmUpBits);
+        }
+        const int shift = static_cast<int>(Get(ShiftBits));
+        for (std::size_t i = order; i < samples.size(); ++i) {
+            const std::uint32_t value = (Ones() << shift) | Get(shift);
+            samples[i] = Unfolded(value) + Foreseen(samples, i, order);
+        }
+    }
+
 private:
     /// The next 32 bits, the first of them highest; past the last word they read as 0.
     std::uint32_t Window() const {
@@ -119,41 +161,59 @@ SqueezedSamples::SqueezedSamples(std::span<const std::int16_t> samples) : size(s
     for (std::size_t i = 0; same && i < size; i += 2) same = samples[i] == samples[i + 1];
     ears = same ? 1 : 2;
 
-    // Planned before it is written, so that the code goes into one block of its own size: grown as it went, it would
-    // leave its smaller copies in the heap as holes.
-    const auto stretches = [this, held = samples.first(sounding)](auto each) {
-        for (std::size_t first = 0; first < held.size(); first += 2 * StretchFrames) {
-            const std::span stretch = held.subspan(first, std::min(2 * StretchFrames, held.size() - first));
-            for (std::size_t ear = 0; ear < ears; ++ear) each(stretch, ear);
+    struct Stretch {
+        std::vector<std::int32_t> left, right, side;
+        Pairing pairing = Pairing::LeftRight;
+        Plan first, second;
+    } stretch;
+    std::vector<std::uint32_t> folded;
+    const auto apart = [&](std::size_t first) {
+        const std::span both = samples.subspan(first, std::min(2 * StretchFrames, sounding - first));
+        const std::size_t frames = (both.size() + 1) / 2;
+        stretch.left.resize(frames);
+        stretch.right.resize(frames);
+        stretch.side.resize(frames);
+        for (std::size_t frame = 0; frame < frames; ++frame) {
+            stretch.left[frame] = both[2 * frame];
+            stretch.right[frame] = 2 * frame + 1 < both.size() ? both[2 * frame + 1] : 0;
+            stretch.side[frame] = stretch.right[frame] - stretch.left[frame];
         }
     };
-    std::vector<std::uint32_t> folded;
-    std::vector<Plan> plans;
+    const auto plan = [&] {
+        stretch.first = Cheapest(stretch.left, folded);
+        if (ears == 1) return;
+        const Plan right = Cheapest(stretch.right, folded), side = Cheapest(stretch.side, folded);
+        const std::array choices{std::tuple{Pairing::LeftRight, stretch.first, right},
+                                 std::tuple{Pairing::LeftSide, stretch.first, side},
+                                 std::tuple{Pairing::RightSide, right, side}};
+        std::tie(stretch.pairing, stretch.first, stretch.second) = *std::ranges::min_element(
+            choices, {}, [](const auto& choice) { return std::get<1>(choice).bits + std::get<2>(choice).bits; });
+    };
+
+    // Planned before it is written, so that the code goes into one block of its own size: grown as it went, it would
+    // leave its smaller copies in the heap as holes.
     std::uint64_t bits = 0;
-    stretches([&](std::span<const std::int16_t> stretch, std::size_t ear) {
-        Strays(stretch, ear, folded);
-        plans.push_back(Cheapest(folded));
-        bits += PlainInEar(stretch, ear) * PlainBits + ShiftBits + plans.back().bits;
-    });
+    for (std::size_t first = 0; first < sounding; first += 2 * StretchFrames) {
+        apart(first);
+        plan();
+        bits += ears == 1 ? stretch.first.bits : PairingBits + stretch.first.bits + stretch.second.bits;
+    }
     words.reserve((bits + WordBits - 1) / WordBits);
     starts.reserve((sounding + 2 * StretchFrames - 1) / (2 * StretchFrames));
 
     BitWriter writer(words);
-    auto plan = plans.begin();
-    stretches([&](std::span<const std::int16_t> stretch, std::size_t ear) {
-        if (ear == 0) starts.push_back(writer.Position());
-        for (std::size_t i = ear; i < std::min(ear + PlainSamples, stretch.size()); i += 2) {
-            writer.Put(static_cast<std::uint16_t>(stretch[i]), PlainBits);
+    for (std::size_t first = 0; first < sounding; first += 2 * StretchFrames) {
+        apart(first);
+        plan();
+        starts.push_back(writer.Position());
+        if (ears == 1) {
+            Write(writer, stretch.left, stretch.first, folded);
+            continue;
         }
-        const int shift = (plan++)->shift;
-        writer.Put(static_cast<std::uint32_t>(shift), ShiftBits);
-        Strays(stretch, ear, folded);
-        for (const std::uint32_t value : folded) {
-            for (std::uint32_t high = value >> shift; high > 0; --high) writer.PutBit(1);
-            writer.PutBit(0);
-            writer.Put(value & ((1u << shift) - 1), shift);
-        }
-    });
+        writer.Put(static_cast<std::uint32_t>(stretch.pairing), PairingBits);
+        Write(writer, stretch.pairing == Pairing::RightSide ? stretch.right : stretch.left, stretch.first, folded);
+        Write(writer, stretch.pairing == Pairing::LeftRight ? stretch.right : stretch.side, stretch.second, folded);
+    }
 }
 
 void SqueezedSamples::Reader::Read(std::span<std::int16_t> into, bool loop) {
@@ -186,18 +246,21 @@ void SqueezedSamples::Reader::Unsqueeze(std::size_t stretch) {
     const std::size_t first = stretch * 2 * StretchFrames;
     held = std::min(2 * StretchFrames, squeezed->sounding - first);
     at = 0;
+    const std::size_t frames = (held + 1) / 2;
+    const std::span one = std::span(coded).first(frames), other = std::span(coded).subspan(StretchFrames, frames);
     BitReader reader(squeezed->words, squeezed->starts[stretch]);
-    for (std::size_t ear = 0; ear < squeezed->ears; ++ear) {
-        for (std::size_t i = ear; i < std::min(ear + PlainSamples, held); i += 2) {
-            plain[i] = static_cast<std::int16_t>(static_cast<std::uint16_t>(reader.Get(PlainBits)));
-        }
-        const int shift = static_cast<int>(reader.Get(ShiftBits));
-        for (std::size_t i = ear + PlainSamples; i < held; i += 2) {
-            const std::uint32_t value = (reader.Ones() << shift) | reader.Get(shift);
-            plain[i] = static_cast<std::int16_t>(Unfolded(value) + 2 * plain[i - 2] - plain[i - 4]);
-        }
-    }
+    const auto pairing = squeezed->ears == 1 ? Pairing::LeftRight : static_cast<Pairing>(reader.Get(PairingBits));
+    reader.Read(one);
     if (squeezed->ears == 1) {
-        for (std::size_t i = 1; i < held; i += 2) plain[i] = plain[i - 1];
+        std::ranges::copy(one, other.begin());
+    } else {
+        reader.Read(other);
+    }
+    for (std::size_t frame = 0; frame < frames; ++frame) {
+        const auto [left, right] = pairing == Pairing::LeftRight  ? std::pair{one[frame], other[frame]}
+                                   : pairing == Pairing::LeftSide ? std::pair{one[frame], one[frame] + other[frame]}
+                                                                  : std::pair{one[frame] - other[frame], one[frame]};
+        plain[2 * frame] = static_cast<std::int16_t>(left);
+        if (2 * frame + 1 < held) plain[2 * frame + 1] = static_cast<std::int16_t>(right);
     }
 }

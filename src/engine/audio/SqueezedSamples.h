@@ -5,9 +5,10 @@
 #include <span>
 #include <vector>
 
-/// Packed samples kept whole in a quarter or so of their memory. Each stretch keeps, for either ear, how far every
-/// sample strays from the line through the two before it, in as few bits as the stretch needs: a tune rarely strays
-/// far. A sound that is the same in both ears keeps one, and the silence after its last sound is only counted.
+/// Packed samples kept whole in a fifth to a half of their memory. Each stretch keeps, for two of the left ear, the
+/// right and their difference, how far every sample strays from where the few before it were heading, in as few bits
+/// as the stretch needs: a tune rarely strays far, and the two ears of a room differ little. A sound that is the same
+/// in both ears keeps one, and the silence after its last sound is only counted.
 class SqueezedSamples {
     static constexpr std::size_t StretchFrames = 1024;
 
@@ -38,6 +39,7 @@ public:
         std::size_t next = 0;    ///< the stretch that comes after `plain`
         std::size_t at = 0, held = 0;
         std::array<std::int16_t, 2 * StretchFrames> plain{};
+        std::array<std::int32_t, 2 * StretchFrames> coded{};  ///< as the stretch keeps them, a pair of ears in turn
     };
 
 private:
