@@ -196,6 +196,8 @@ TEST_F(AudioTest, ASoundPlayedOnceFreesItsChannelAtItsLastSoundAndALoopKeepsItsS
     const Ref<AudioClip> shower = BlipThenSilence(0.1f, SampleRate / 20, SampleRate);
     while (!shower->ReadySamples()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     for (int voice = 0; voice < 6; ++voice) Mixer::Start(shower->ReadySamples(), 1, false);
+    // While they sound, a seventh is dropped.
+    EXPECT_LT(Mixer::Start(shower->ReadySamples(), 1, false).channel, 0);
     EXPECT_TRUE(RunUntilLevelIs(0.6f));
     EXPECT_TRUE(RunUntilLevelIs(0));
     // Within their silence, which is not played, one more is heard.
