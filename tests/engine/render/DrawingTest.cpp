@@ -205,6 +205,37 @@ TEST_F(DrawingTest, TheSunCastsShadowsAsTheFlagsAllow) {
     EXPECT_NEAR(shade(), 0, 0.01f);
 }
 
+TEST_F(DrawingTest, ALitMeshIsShadedAlikeWhateverScalesItAndInAFrameWithATexturedOne) {
+    Spawn<Sun>()->Owner().LookAt({1, -1, 1});
+    const auto unlikePixels = [&](const Bitmap& other) {
+        int unlike = 0;
+        for (int y = 10; y < 90; ++y) {
+            for (int x = 10; x < 90; ++x) {
+                const Color was = other.At(x, y).ToColor(), now = At(x, y);
+                unlike +=
+                    std::max({std::abs(was.r - now.r), std::abs(was.g - now.g), std::abs(was.b - now.b)}) > 1.5f / 255;
+            }
+        }
+        return unlike;
+    };
+    const Vec3 squash(3, 3, 0.4f);
+    const Ref<Object> ball = Object::Create("Ball");
+    const auto look =
+        MeshRenderer::AddTo(ball, Shapes::Sphere(1, 32).Scale(squash).Build(), Material::Lit(Color::Grey));
+    Draw();
+    const Bitmap built = picture;
+
+    // Its normals now come out of the object's matrix far from unit length, which the frame must not mind.
+    look->mesh = Shapes::Sphere(1, 32).Build();
+    ball->SetLocalScale(squash);
+    Draw();
+    EXPECT_EQ(unlikePixels(built), 0);
+
+    AddCard({4, 4, 0}, Color::White)->material->texture = Assets::Make<Texture>(4, 4);
+    Draw();
+    EXPECT_EQ(unlikePixels(built), 0) << "a frame with a textured mesh sends its vertices in another layout";
+}
+
 TEST_F(DrawingTest, MeshesAreBatchedAndCulled) {
     for (int i = 0; i < 200; ++i) AddCard({i % 9 - 4, i % 7 - 3, i}, Color::FromHsv(i / 200.f, 1, 1));
     AddCard({50, 0, 0}, Color::White)->material->texture = Assets::Make<Texture>(4, 4);

@@ -86,6 +86,7 @@ Stream::Stream(std::size_t vertexSize, std::initializer_list<Attribute> attribut
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     GLuint location = 0;
     for (const Attribute& attribute : attributes) {
+        if (attribute.location >= 0) location = attribute.location;
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location++, attribute.count, attribute.type, attribute.type != GL_FLOAT, vertexSize,
                               reinterpret_cast<const void*>(attribute.offset));

@@ -86,8 +86,9 @@ class Stream {
 public:
     struct Attribute {
         int count;
-        GLenum type;  ///< bytes are read as 0..1
+        GLenum type;  ///< bytes are read as 0..1, packed signed 10-bit numbers as -1..1
         std::size_t offset;
+        int location = -1;  ///< the one after the last, unless given
     };
 
     Stream(std::size_t vertexSize, std::initializer_list<Attribute> attributes);
