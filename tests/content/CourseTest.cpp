@@ -97,7 +97,7 @@ TEST_F(CourseTest, AShapeThatThePortionsRepeatIsOneMesh) {
         }
     }
     std::ranges::sort(meshes, {}, [](const Ref<Mesh>& mesh) { return mesh.Key(); });
-    meshes.erase(std::ranges::unique(meshes).begin(), meshes.end());
+    meshes.erase(std::unique(meshes.begin(), meshes.end()), meshes.end());
     ASSERT_GT(meshes.size(), 100u);
     std::set<std::string> seen;
     for (const Ref<Mesh>& mesh : meshes) {

@@ -243,6 +243,18 @@ TEST_F(DrawingTest, MeshesAreBatchedAndCulled) {
     EXPECT_EQ(graphics->DrawCalls(), 1);
 }
 
+TEST_F(DrawingTest, AMeshPastTheFirst65536VerticesOfAFrameIsWhole) {
+    const Ref<Mesh> ball = Shapes::Sphere(1, 64).Build();
+    const Ref<Material> paint = Material::Lit(Color::Grey);
+    for (std::size_t vertices = 0; vertices < 70'000; vertices += ball->vertices.size()) {
+        MeshRenderer::AddTo(Object::Create("Ball"), ball, paint)->Owner().SetPosition({-3, -3, 5});
+    }
+    AddCard({2, 2, 0}, Color::Red);
+    Draw();
+    EXPECT_THAT(At(Vec3(2, 2, 0)), Shows(Color::Red));
+    EXPECT_THAT(At(Vec3(2.8f, 2.8f, 0)), Shows(Color::Red));
+}
+
 TEST_F(DrawingTest, ARendererCanLeaveItsSharedMaterial) {
     const auto shared = AddCard({-3, 0, 0}, Color::Red);
     const auto own = Instantiate(shared, Vec3(0), Quat());

@@ -31,6 +31,15 @@ std::uint32_t Packed(Vec3 normal) {
 
 bool IsTextured(const PlacedMesh& mesh) { return static_cast<bool>(mesh.material->texture); }
 
+template <class Index>
+void Append(std::vector<Index>& list, std::span<const std::uint32_t> triangles, std::uint32_t firstVertex,
+            bool mirrored) {
+    const std::size_t first = list.size();
+    list.reserve(first + triangles.size());
+    for (const std::uint32_t index : triangles) list.push_back(static_cast<Index>(index + firstVertex));
+    if (mirrored) std::reverse(list.begin() + static_cast<std::ptrdiff_t>(first), list.end());
+}
+
 }  // namespace
 
 bool PlacedMesh::IsBlended() const { return material->transparent || color.a < 1; }
@@ -78,14 +87,16 @@ void MeshPainter::Prepare(const Camera& camera, std::span<const PlacedMesh* cons
         const bool isSeen = view.Intersects(mesh->bounds);
         if (casts || isSeen) chosen.push_back({mesh, casts, isSeen});
     }
-    Clear(std::ranges::any_of(chosen, [](const Chosen& entry) { return IsTextured(*entry.mesh); }));
+    std::size_t vertexCount = 0;
+    for (const Chosen& entry : chosen) vertexCount += entry.mesh->mesh->vertices.size();
+    Clear(std::ranges::any_of(chosen, [](const Chosen& entry) { return IsTextured(*entry.mesh); }), vertexCount);
     std::vector<std::pair<const PlacedMesh*, Placement>> seen;
     for (const auto& [mesh, casts, isSeen] : chosen) {
         const Placement placement = AddVertices(*mesh);
         if (casts) AddTriangles(*mesh, placement);
         if (isSeen) seen.emplace_back(mesh, placement);
     }
-    const std::uint32_t casterIndices = indices.size();
+    const std::uint32_t casterIndices = IndexCount();
     hasShadows = casterIndices > 0;
 
     // Near to far within a style, so that hidden pixels are never shaded.
@@ -104,7 +115,9 @@ void MeshPainter::DrawSolids() {
 }
 
 void MeshPainter::DrawBlended(std::span<const PlacedMesh* const> meshes) {
-    Clear(std::ranges::any_of(meshes, [](const PlacedMesh* mesh) { return IsTextured(*mesh); }));
+    std::size_t vertexCount = 0;
+    for (const PlacedMesh* mesh : meshes) vertexCount += mesh->mesh->vertices.size();
+    Clear(std::ranges::any_of(meshes, [](const PlacedMesh* mesh) { return IsTextured(*mesh); }), vertexCount);
     for (const PlacedMesh* mesh : meshes) AddToBatch(*mesh, AddVertices(*mesh));
     Send();
     glEnable(GL_BLEND);
@@ -117,11 +130,13 @@ MeshPainter::Style MeshPainter::StyleOf(const PlacedMesh& mesh) const {
     return {material.texture, material.doubleSided, material.lit, hasShadows && mesh.receivesShadow && material.lit};
 }
 
-void MeshPainter::Clear(bool anyTextured) {
+void MeshPainter::Clear(bool anyTextured, std::size_t vertexCount) {
     isTexturedPass = anyTextured;
+    isShortIndexed = vertexCount <= std::numeric_limits<std::uint16_t>::max() + std::size_t{1};
     vertices.clear();
     texturedVertices.clear();
     indices.clear();
+    shortIndices.clear();
     batches.clear();
 }
 
@@ -176,32 +191,37 @@ void MeshPainter::AddVertices(const PlacedMesh& placed, const glm::mat3& normals
 
 void MeshPainter::AddTriangles(const PlacedMesh& placed, Placement placement) {
     const std::vector<std::uint32_t>& triangles = placed.mesh->triangles;
-    const std::size_t count = triangles.size() / 3 * 3;
-    const auto added = indices.insert(indices.end(), triangles.begin(), triangles.begin() + count);
-    for (std::uint32_t& index : std::span(added, count)) index += placement.firstVertex;
-    if (placement.mirrored) std::reverse(added, indices.end());
+    const std::span whole(triangles.data(), triangles.size() / 3 * 3);
+    if (isShortIndexed) {
+        Append(shortIndices, whole, placement.firstVertex, placement.mirrored);
+    } else {
+        Append(indices, whole, placement.firstVertex, placement.mirrored);
+    }
 }
 
 void MeshPainter::AddToBatch(const PlacedMesh& mesh, Placement placement) {
     const Style style = StyleOf(mesh);
     if (batches.empty() || batches.back().style.Key() != style.Key()) {
-        batches.push_back({style, static_cast<std::uint32_t>(indices.size())});
+        batches.push_back({style, IndexCount()});
     }
     AddTriangles(mesh, placement);
-    batches.back().indexCount = indices.size() - batches.back().firstIndex;
+    batches.back().indexCount = IndexCount() - batches.back().firstIndex;
 }
 
 void MeshPainter::Send() {
-    if (!indices.empty()) {
-        if (isTexturedPass) {
-            textured.Send(std::as_bytes(std::span(texturedVertices)), indices);
+    if (IndexCount() > 0) {
+        Gl::Stream& stream = isTexturedPass ? textured : plain;
+        const auto bytes =
+            isTexturedPass ? std::as_bytes(std::span(texturedVertices)) : std::as_bytes(std::span(vertices));
+        if (isShortIndexed) {
+            stream.Send(bytes, shortIndices);
         } else {
-            plain.Send(std::as_bytes(std::span(vertices)), indices);
+            stream.Send(bytes, indices);
         }
     }
-    placed.Set(static_cast<std::int64_t>(vertices.capacity() * sizeof(Vertex) +
-                                         texturedVertices.capacity() * sizeof(TexturedVertex) +
-                                         indices.capacity() * sizeof(std::uint32_t)));
+    placed.Set(static_cast<std::int64_t>(
+        vertices.capacity() * sizeof(Vertex) + texturedVertices.capacity() * sizeof(TexturedVertex) +
+        indices.capacity() * sizeof(std::uint32_t) + shortIndices.capacity() * sizeof(std::uint16_t)));
 }
 
 void MeshPainter::DrawBatches() {

@@ -66,7 +66,8 @@ private:
 
     Style StyleOf(const PlacedMesh& mesh) const;
     /// Empties the lists for a pass, in the layout that its meshes need.
-    void Clear(bool anyTextured);
+    void Clear(bool anyTextured, std::size_t vertexCount);
+    std::uint32_t IndexCount() const { return isShortIndexed ? shortIndices.size() : indices.size(); }
     Placement AddVertices(const PlacedMesh& mesh);
     template <class V>
     void AddVertices(const PlacedMesh& mesh, const glm::mat3& normals, std::vector<V>& list);
@@ -86,10 +87,11 @@ private:
     Daylight daylight;
     bool hasShadows = false;
 
-    bool isTexturedPass = false;
+    bool isTexturedPass = false, isShortIndexed = false;
     std::vector<Vertex> vertices;
     std::vector<TexturedVertex> texturedVertices;
     std::vector<std::uint32_t> indices;
+    std::vector<std::uint16_t> shortIndices;
     std::vector<Batch> batches;
     MemoryUse::Share placed{MemoryUse::Owner::MeshesPlaced};
 };
