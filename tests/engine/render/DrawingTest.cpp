@@ -255,6 +255,33 @@ TEST_F(DrawingTest, AMeshPastTheFirst65536VerticesOfAFrameIsWhole) {
     EXPECT_THAT(At(Vec3(2.8f, 2.8f, 0)), Shows(Color::Red));
 }
 
+// A pass of 65,536 vertices still names them all in 16 bits, and one more needs 32: the card's last corner is the
+// pass's last vertex. The other pass, with a card of its own, goes through the same stream in the other width.
+TEST_F(DrawingTest, TheLastVertexOfAPassIsItsOwnAtEitherIndexWidth) {
+    for (const bool blended : {false, true}) {
+        for (const std::size_t passVertices : {65'536u, 65'537u}) {
+            SCOPED_TRACE(fmt::format("{} vertices in the {} pass", passVertices, blended ? "blended" : "solid"));
+            Owned<Object> stage;
+            stage.Reset(Object::Create("Stage"));
+            const Color paint = blended ? Color::Red.WithAlpha(0.99f) : Color::Red;
+            MeshBuilder filler;
+            const Vec3 corners[] = {{-3, -3, 5}, {-4.5f, -3, 5}, {-3, -4.5f, 5}};
+            for (std::size_t i = 4; i < passVertices; ++i) filler.Vertex(corners[i % 3], -Math::Forward);
+            filler.Triangle(0, 2, 1);
+            MeshRenderer::AddTo(stage->AddChild("Filler"), filler.Build(), Material::Unlit(paint));
+            AddCard({2, 2, 0}, paint)->Owner().SetParent(stage.Get());
+            AddCard({-2, 2, 0}, blended ? Color::Green : Color::Green.WithAlpha(0.99f))->Owner().SetParent(stage.Get());
+            Draw();
+            EXPECT_THAT(At(Vec3(-3.4f, -3.4f, 0)), Shows(Color::Red)) << "the filler is in the pass";
+            for (const Vec2& corner : {Vec2(1.2f, 1.2f), Vec2(1.2f, 2.8f), Vec2(2.8f, 1.2f), Vec2(2.8f, 2.8f)}) {
+                EXPECT_THAT(At(Vec3(corner, 0)), Shows(Color::Red)) << corner.x << ", " << corner.y;
+                EXPECT_THAT(At(Vec3(-corner.x, corner.y, 0)), Shows(Color::Green)) << -corner.x << ", " << corner.y;
+            }
+            stage->SetActive(false);
+        }
+    }
+}
+
 TEST_F(DrawingTest, ARendererCanLeaveItsSharedMaterial) {
     const auto shared = AddCard({-3, 0, 0}, Color::Red);
     const auto own = Instantiate(shared, Vec3(0), Quat());
