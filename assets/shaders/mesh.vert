@@ -1,6 +1,6 @@
 // Meshes arrive already in the world and in their material's colour, so that many share one draw call.
 layout(location = 0) in vec3 position;
-layout(location = 1) in vec3 normal;
+layout(location = 1) in vec3 normal;  // its direction alone, packed
 layout(location = 2) in vec2 uv;
 layout(location = 3) in vec4 color;
 layout(location = 4) in float sheen;

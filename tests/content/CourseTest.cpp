@@ -1,11 +1,16 @@
+#include <set>
+
 #include "content/Kit.h"
 #include "content/course/Campaign.h"
 #include "content/course/PortionBuilder.h"
 #include "content/course/PortionCatalogue.h"
 #include "content/race/DrawingRig.h"
 #include "course/level/CheckPoint.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Renderer.h"
 #include "framework/components/TickedByChannel.h"
+#include "geometry/mesh/MeshBender.h"
 #include "support/TrackTest.h"
 
 namespace {
@@ -76,6 +81,35 @@ TEST_F(CourseTest, EveryPartOfAPortionThatMovesOnATickChannelIsBoundToIt) {
         Destroy(portion->Owner());
     }
     EXPECT_GT(ticked, 0);
+}
+
+TEST_F(CourseTest, AShapeThatThePortionsRepeatIsOneMesh) {
+    const PortionCatalogue& catalogue = kit.Get<PortionCatalogue>();
+    std::vector<Ref<Mesh>> meshes;
+    for (const std::string& kind : catalogue.Kinds()) {
+        const Object& prefab = catalogue.Plain(kind)->Owner();
+        for (const Ref<MeshRenderer>& renderer : prefab.GetAllInChildren<MeshRenderer>(Search::All)) {
+            // A bent mesh follows its own curve, and is remade when the curve moves.
+            if (!renderer->Owner().Get<MeshBender>() && renderer->mesh) meshes.push_back(renderer->mesh);
+        }
+        for (const Ref<MeshCollider>& collider : prefab.GetAllInChildren<MeshCollider>(Search::All)) {
+            if (collider->SharedMesh()) meshes.push_back(collider->SharedMesh());
+        }
+    }
+    std::ranges::sort(meshes, {}, [](const Ref<Mesh>& mesh) { return mesh.Key(); });
+    meshes.erase(std::unique(meshes.begin(), meshes.end()), meshes.end());
+    ASSERT_GT(meshes.size(), 100u);
+    std::set<std::string> seen;
+    for (const Ref<Mesh>& mesh : meshes) {
+        std::string bits = mesh->name + '\0';
+        const auto add = [&](const auto& list) {
+            const auto bytes = std::as_bytes(std::span(list));
+            bits.append(reinterpret_cast<const char*>(bytes.data()), bytes.size()).push_back('\0');
+        };
+        add(mesh->vertices), add(mesh->normals), add(mesh->uvs), add(mesh->colors), add(mesh->triangles);
+        EXPECT_TRUE(seen.insert(std::move(bits)).second)
+            << "a mesh of " << mesh->vertices.size() << " vertices named \"" << mesh->name << "\" is built twice";
+    }
 }
 
 TEST_F(CourseTest, AFaultyPortionEntryIsRejectedByName) {

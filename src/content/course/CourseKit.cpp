@@ -48,7 +48,7 @@ PortionFeatures::PortionFeatures()
       tunnel(Feature("TUNNEL")) {}
 
 Paving Paving::Of(Ref<Material> first, Ref<Material> second, Ref<PhysicsMaterial> grip, int layer) {
-    const Ref<Mesh> tile = Shapes::Box({1, 1, Ribbon::Width}).Move({0.5f, -0.5f, 0}).Build("Ground tile");
+    const Ref<Mesh> tile = Shapes::Box({1, 1, Ribbon::Width}).Move({0.5f, -0.5f, 0}).BuildShared("Ground tile");
     return {{Prop::Template("Tile").Look(tile, first), Prop::Template("Tile").Look(tile, second)}, grip, layer};
 }
 

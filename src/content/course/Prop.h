@@ -24,7 +24,8 @@ public:
     Prop Turn(Vec3 degrees) const;
     Prop Scale(Vec3 factors) const;
     Prop Look(Ref<Mesh> mesh, Ref<Material> material) const;
-    Prop Look(const MeshBuilder& shape, Ref<Material> material) const { return Look(shape.Build(), material); }
+    /// The same shape shown twice is one mesh: a prop never changes its mesh.
+    Prop Look(const MeshBuilder& shape, Ref<Material> material) const { return Look(shape.BuildShared(), material); }
 
     // Box colliders
     Prop Solid(Vec3 size, Vec3 center = Vec3(0), Ref<PhysicsMaterial> grip = nullptr) const;

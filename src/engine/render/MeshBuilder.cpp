@@ -1,6 +1,39 @@
 #include "engine/render/MeshBuilder.h"
 
+#include <cstring>
+#include <unordered_map>
+
 #include "engine/render/NormalTransform.h"
+
+namespace {
+
+template <class T>
+std::span<const std::byte> BytesOf(const std::vector<T>& list) {
+    return std::as_bytes(std::span(list));
+}
+
+/// Bit for bit, so that a shared mesh gives the colliders the very triangles that its own would have.
+template <class T>
+bool SameBits(const std::vector<T>& a, const std::vector<T>& b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
+/// The shared meshes by a hash of their name and lists. Their handles go empty when they are destroyed.
+std::unordered_multimap<std::uint64_t, Ref<Mesh>> shelf;
+std::size_t sweepAt = 64;
+
+std::uint64_t HashOf(std::string_view name, std::initializer_list<std::span<const std::byte>> lists) {
+    std::uint64_t hash = 14695981039346656037ull;
+    const auto mix = [&](std::span<const std::byte> bytes) {
+        for (const std::byte byte : bytes) hash = (hash ^ static_cast<std::uint64_t>(byte)) * 1099511628211ull;
+        hash = (hash ^ bytes.size()) * 1099511628211ull;
+    };
+    mix(std::as_bytes(std::span(name)));
+    for (const std::span<const std::byte> list : lists) mix(list);
+    return hash;
+}
+
+}  // namespace
 
 MeshBuilder::MeshBuilder(const Mesh& mesh) : triangles(mesh.triangles), textured(!mesh.uvs.empty()) {
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
@@ -78,6 +111,31 @@ MeshBuilder& MeshBuilder::Textured() {
     return *this;
 }
 
+Ref<Mesh> MeshBuilder::BuildShared(std::string name) const {
+    Lists lists = Flatten();
+    const std::uint64_t hash = HashOf(name, {BytesOf(lists.vertices), BytesOf(lists.normals), BytesOf(lists.uvs),
+                                             BytesOf(lists.colors), BytesOf(lists.triangles)});
+    const auto [first, last] = shelf.equal_range(hash);
+    for (auto it = first; it != last; ++it) {
+        const Mesh* mesh = it->second.Get();
+        if (mesh && mesh->name == name && SameBits(mesh->vertices, lists.vertices) &&
+            SameBits(mesh->normals, lists.normals) && SameBits(mesh->uvs, lists.uvs) &&
+            SameBits(mesh->colors, lists.colors) && SameBits(mesh->triangles, lists.triangles)) {
+            return it->second;
+        }
+    }
+    // The shelf forgets destroyed meshes now and then, so that levels that build their own don't make it grow.
+    if (shelf.size() >= sweepAt) {
+        std::erase_if(shelf, [](const auto& entry) { return !entry.second; });
+        sweepAt = std::max<std::size_t>(64, shelf.size() * 2);
+    }
+    const Ref<Mesh> mesh = Assets::Make<Mesh>();
+    mesh->name = std::move(name);
+    Fill(*mesh, std::move(lists));
+    shelf.emplace(hash, mesh);
+    return mesh;
+}
+
 Ref<Mesh> MeshBuilder::Build(std::string name) const {
     const Ref<Mesh> mesh = Assets::Make<Mesh>();
     mesh->name = std::move(name);
@@ -85,19 +143,31 @@ Ref<Mesh> MeshBuilder::Build(std::string name) const {
     return mesh;
 }
 
-void MeshBuilder::WriteTo(Mesh& mesh) const {
-    mesh.Clear();
+MeshBuilder::Lists MeshBuilder::Flatten() const {
+    Lists lists;
     const auto copy = [this]<class T>(T Corner::*field, std::vector<T>& list) {
         list.reserve(corners.size());
         for (const Corner& corner : corners) list.push_back(corner.*field);
     };
-    copy(&Corner::position, mesh.vertices);
-    copy(&Corner::normal, mesh.normals);
-    if (textured) copy(&Corner::uv, mesh.uvs);
+    copy(&Corner::position, lists.vertices);
+    copy(&Corner::normal, lists.normals);
+    if (textured) copy(&Corner::uv, lists.uvs);
     if (std::ranges::any_of(corners, [](const Corner& corner) { return corner.color != Color::White; })) {
-        mesh.colors.reserve(corners.size());
-        for (const Corner& corner : corners) mesh.colors.push_back(Pixel::From(corner.color));
+        lists.colors.reserve(corners.size());
+        for (const Corner& corner : corners) lists.colors.push_back(Pixel::From(corner.color));
     }
-    mesh.triangles = triangles;
+    lists.triangles = triangles;
+    return lists;
+}
+
+void MeshBuilder::WriteTo(Mesh& mesh) const { Fill(mesh, Flatten()); }
+
+void MeshBuilder::Fill(Mesh& mesh, Lists lists) {
+    mesh.Clear();
+    mesh.vertices = std::move(lists.vertices);
+    mesh.normals = std::move(lists.normals);
+    mesh.uvs = std::move(lists.uvs);
+    mesh.colors = std::move(lists.colors);
+    mesh.triangles = std::move(lists.triangles);
     mesh.Commit();
 }

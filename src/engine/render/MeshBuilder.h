@@ -38,6 +38,10 @@ public:
     MeshBuilder& Add(const MeshBuilder& other);
 
     Ref<Mesh> Build(std::string name = {}) const;
+    /// The one mesh of this shape and name: what asks for the same corners and triangles again gets the mesh built the
+    /// first time, as long as it lives. A course repeats its drums, rollers and planks by the dozen. Never change it,
+    /// for the change would show on everything that shares it; a mesh to be changed later wants `Build`.
+    Ref<Mesh> BuildShared(std::string name = {}) const;
     void WriteTo(Mesh& mesh) const;
 
 private:
@@ -46,6 +50,16 @@ private:
         Vec2 uv;
         Color color;
     };
+
+    /// What a mesh of this shape holds.
+    struct Lists {
+        std::vector<Vec3> vertices, normals;
+        std::vector<Vec2> uvs;
+        std::vector<Pixel> colors;
+        std::vector<std::uint32_t> triangles;
+    };
+    Lists Flatten() const;
+    static void Fill(Mesh& mesh, Lists lists);
 
     std::vector<Corner> corners;
     std::vector<std::uint32_t> triangles;

@@ -205,11 +205,81 @@ TEST_F(DrawingTest, TheSunCastsShadowsAsTheFlagsAllow) {
     EXPECT_NEAR(shade(), 0, 0.01f);
 }
 
+TEST_F(DrawingTest, ALitMeshIsShadedAlikeWhateverScalesItAndInAFrameWithATexturedOne) {
+    Spawn<Sun>()->Owner().LookAt({1, -1, 1});
+    const auto unlikePixels = [&](const Bitmap& other) {
+        int unlike = 0;
+        for (int y = 10; y < 90; ++y) {
+            for (int x = 10; x < 90; ++x) {
+                const Color was = other.At(x, y).ToColor(), now = At(x, y);
+                unlike +=
+                    std::max({std::abs(was.r - now.r), std::abs(was.g - now.g), std::abs(was.b - now.b)}) > 1.5f / 255;
+            }
+        }
+        return unlike;
+    };
+    const Vec3 squash(3, 3, 0.4f);
+    const Ref<Object> ball = Object::Create("Ball");
+    const auto look =
+        MeshRenderer::AddTo(ball, Shapes::Sphere(1, 32).Scale(squash).Build(), Material::Lit(Color::Grey));
+    Draw();
+    const Bitmap built = picture;
+
+    // Its normals now come out of the object's matrix far from unit length, which the frame must not mind.
+    look->mesh = Shapes::Sphere(1, 32).Build();
+    ball->SetLocalScale(squash);
+    Draw();
+    EXPECT_EQ(unlikePixels(built), 0);
+
+    AddCard({4, 4, 0}, Color::White)->material->texture = Assets::Make<Texture>(4, 4);
+    Draw();
+    EXPECT_EQ(unlikePixels(built), 0) << "a frame with a textured mesh sends its vertices in another layout";
+}
+
 TEST_F(DrawingTest, MeshesAreBatchedAndCulled) {
     for (int i = 0; i < 200; ++i) AddCard({i % 9 - 4, i % 7 - 3, i}, Color::FromHsv(i / 200.f, 1, 1));
     AddCard({50, 0, 0}, Color::White)->material->texture = Assets::Make<Texture>(4, 4);
     Draw();
     EXPECT_EQ(graphics->DrawCalls(), 1);
+}
+
+TEST_F(DrawingTest, AMeshPastTheFirst65536VerticesOfAFrameIsWhole) {
+    const Ref<Mesh> ball = Shapes::Sphere(1, 64).Build();
+    const Ref<Material> paint = Material::Lit(Color::Grey);
+    for (std::size_t vertices = 0; vertices < 70'000; vertices += ball->vertices.size()) {
+        MeshRenderer::AddTo(Object::Create("Ball"), ball, paint)->Owner().SetPosition({-3, -3, 5});
+    }
+    AddCard({2, 2, 0}, Color::Red);
+    Draw();
+    EXPECT_THAT(At(Vec3(2, 2, 0)), Shows(Color::Red));
+    EXPECT_THAT(At(Vec3(2.8f, 2.8f, 0)), Shows(Color::Red));
+}
+
+// A pass of 65,536 vertices still names them all in 16 bits, and one more needs 32: the card's last corner is the
+// pass's last vertex. The other pass, with a card of its own, goes through the same stream in the other width.
+TEST_F(DrawingTest, TheLastVertexOfAPassIsItsOwnAtEitherIndexWidth) {
+    for (const bool blended : {false, true}) {
+        for (const std::size_t passVertices : {65'536u, 65'537u}) {
+            SCOPED_TRACE(fmt::format("{} vertices in the {} pass", passVertices, blended ? "blended" : "solid"));
+            Owned<Object> stage;
+            stage.Reset(Object::Create("Stage"));
+            const Color paint = blended ? Color::Red.WithAlpha(0.99f) : Color::Red;
+            MeshBuilder filler;
+            const Vec3 corners[] = {{-3, -3, 5}, {-4.5f, -3, 5}, {-3, -4.5f, 5}};
+            for (std::size_t i = 4; i < passVertices; ++i) filler.Vertex(corners[i % 3], -Math::Forward);
+            filler.Triangle(0, 2, 1);
+            MeshRenderer::AddTo(stage->AddChild("Filler"), filler.Build(), Material::Unlit(paint));
+            AddCard({2, 2, 0}, paint)->Owner().SetParent(stage.Get());
+            AddCard({-2, 2, 0}, blended ? Color::Green : Color::Green.WithAlpha(0.99f))->Owner().SetParent(stage.Get());
+            Draw();
+            EXPECT_THAT(At(Vec3(-3.4f, -3.4f, 0)), Shows(Color::Red)) << "the filler is in the pass";
+            for (const Vec2& corner : {Vec2(1.2f, 1.2f), Vec2(1.2f, 2.8f), Vec2(2.8f, 1.2f), Vec2(2.8f, 2.8f)}) {
+                EXPECT_THAT(At(Vec3(corner, 0)), Shows(Color::Red)) << corner.x << ", " << corner.y;
+                EXPECT_THAT(At(Vec3(-corner.x, corner.y, 0)), Shows(Color::Green)) << -corner.x << ", " << corner.y;
+            }
+            stage->SetActive(false);
+        }
+    }
 }
 
 TEST_F(DrawingTest, ARendererCanLeaveItsSharedMaterial) {

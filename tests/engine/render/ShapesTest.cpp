@@ -52,4 +52,33 @@ TEST_F(ShapesTest, OnlyAMeshMadeForATextureKeepsItsTextureCoordinates) {
     EXPECT_EQ(MeshBuilder(*card).Build()->uvs, card->uvs);
 }
 
+TEST_F(ShapesTest, AShapeBuiltToShareIsOneMeshForItsShapeAndNameUntilItIsDestroyed) {
+    const MeshBuilder box = Shapes::Box(Vec3(1)).Paint(Color::Red);
+    const Ref<Mesh> shared = box.BuildShared();
+    EXPECT_EQ(box.BuildShared(), shared);
+    EXPECT_EQ(MeshBuilder(box).BuildShared(), shared);
+    for (const Ref<Mesh>& other :
+         {box.Build(), box.BuildShared("Crate"), MeshBuilder(box).Paint(Color::Blue).BuildShared(),
+          MeshBuilder(box).Textured().BuildShared()}) {
+        EXPECT_NE(other, shared);
+    }
+    EXPECT_EQ(box.BuildShared(), shared) << "a mesh built for itself is never handed out to share";
+
+    // Bit for bit: a collider given the shared mesh must meet the very triangles its own would have.
+    MeshBuilder plus, minus;
+    for (MeshBuilder* triangle : {&plus, &minus}) {
+        triangle->Vertex({triangle == &plus ? 0.f : -0.f, 0, 0}, Math::Up);
+        triangle->Vertex({1, 0, 0}, Math::Up);
+        triangle->Vertex({0, 0, 1}, Math::Up);
+        triangle->Triangle(0, 1, 2);
+    }
+    EXPECT_NE(plus.BuildShared(), minus.BuildShared());
+
+    const std::vector<Vec3> corners = shared->vertices;
+    Destroy(shared);
+    const Ref<Mesh> again = box.BuildShared();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->vertices, corners);
+}
+
 }  // namespace

@@ -186,7 +186,7 @@ Ref<ParticleSystem> AddConfetti(const Prop& parent, Vec3 position) {
 
 Ref<ParticleSystem> AddCoinBurst(const Prop& parent, Vec3 position, int count) {
     const Ref<ParticleSystem> coins = AddFountain(parent, "Coins", position);
-    coins->mesh = Coin().Build("Loose coin");
+    coins->mesh = Coin().BuildShared("Loose coin");
     coins->burst = count;
     coins->spread = 32;
     coins->radius = 0.5f;

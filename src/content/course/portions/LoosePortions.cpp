@@ -77,7 +77,7 @@ Ref<LevelPortion> Boxes(const Kit& kit, const PortionParams& params) {
     constexpr float Size = 0.9f;
     const int rows = params.Count("rows", 3);
     ObstacleBuilder portion(kit, params, "Boxes", &PortionFeatures::obstacle);
-    const Ref<Mesh> crate = Crate(Size).Build();
+    const Ref<Mesh> crate = Crate(Size).BuildShared();
     portion.RunUp(6);
     for (int walls = params.Count("count", 2); walls > 0; --walls) {
         const Prop wall = AddPile(portion, "Crates", HAPTIC_STRENGTH::MEDIUM);
@@ -137,7 +137,7 @@ MeshBuilder BuildingBlock(int index) {
 }
 
 Ref<Rigidbody> AddBuildingBlock(const ObstacleBuilder& portion, const Prop& place, int index) {
-    const Ref<Mesh> mesh = BuildingBlock(index).Build();
+    const Ref<Mesh> mesh = BuildingBlock(index).BuildShared();
     const Ref<MeshCollider> hull = place.Look(mesh, portion.shared.materials.painted).Add<MeshCollider>();
     hull->SetSharedMesh(mesh);
     hull->SetConvex(true);

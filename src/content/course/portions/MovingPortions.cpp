@@ -128,7 +128,7 @@ Ref<LevelPortion> MovingStairs(const Kit& kit, const PortionParams& params) {
         Block(StairSize, Steel)
             .Move(below)
             .Add(Chevron(1, 0.03f, speed < 0 ? Red : Yellow).Scale({1, 1.7f, 1}).Rotate({90, speed < 0 ? 180 : 0, 0}));
-    const Ref<Mesh> mesh = look.Build();
+    const Ref<Mesh> mesh = look.BuildShared();
     for (int i = 0; i <= steps; ++i) {
         const Prop step = flight.Child("Stair", Pitch * static_cast<float>(i));
         const auto stair = step.Add<Escalator::Stair>();

@@ -43,7 +43,7 @@ Ref<LevelPortion> HangingBridge(const Kit& kit, const PortionParams& params) {
     const Prop board = Prop::Template("Plank").OnLayer(SpanLayer).Scale({PlankWidth, 1, 1});
     // Much deeper than it looks, or new arms would grow right through it.
     const auto plank = board.Solid({Spacing, 0.7f, SpanWidth}, {0, -0.24f, 0}, portion.shared.grip).Add<BridgePlank>();
-    plank->meshRenderer = MeshRenderer::AddTo(board, Plank().Build(), nullptr);
+    plank->meshRenderer = MeshRenderer::AddTo(board, Plank().BuildShared(), nullptr);
     plank->rigidBody = board.Body(1);
     plank->rigidBody->SetCenterOfMass(Vec3(0));
     plank->rigidBody->SetInertiaScale(10);

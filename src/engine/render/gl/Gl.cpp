@@ -86,6 +86,7 @@ Stream::Stream(std::size_t vertexSize, std::initializer_list<Attribute> attribut
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     GLuint location = 0;
     for (const Attribute& attribute : attributes) {
+        if (attribute.location >= 0) location = attribute.location;
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location++, attribute.count, attribute.type, attribute.type != GL_FLOAT, vertexSize,
                               reinterpret_cast<const void*>(attribute.offset));
@@ -93,17 +94,26 @@ Stream::Stream(std::size_t vertexSize, std::initializer_list<Attribute> attribut
 }
 
 void Stream::Send(std::span<const std::byte> vertexBytes, std::span<const std::uint32_t> indices) {
+    Send(vertexBytes, std::as_bytes(indices), GL_UNSIGNED_INT);
+}
+
+void Stream::Send(std::span<const std::byte> vertexBytes, std::span<const std::uint16_t> indices) {
+    Send(vertexBytes, std::as_bytes(indices), GL_UNSIGNED_SHORT);
+}
+
+void Stream::Send(std::span<const std::byte> vertexBytes, std::span<const std::byte> indexBytes, GLenum type) {
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     Refill(GL_ARRAY_BUFFER, vertexBytes, vertexCapacity);
-    Refill(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(indices), indexCapacity);
+    Refill(GL_ELEMENT_ARRAY_BUFFER, indexBytes, indexCapacity);
+    indexType = type;
     held.Set(static_cast<std::int64_t>(vertexCapacity + indexCapacity));
 }
 
 void Stream::Draw(std::uint32_t firstIndex, std::uint32_t indexCount) {
     glBindVertexArray(layout);
-    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
+    const std::size_t indexSize = indexType == GL_UNSIGNED_SHORT ? sizeof(std::uint16_t) : sizeof(std::uint32_t);
+    glDrawElements(GL_TRIANGLES, indexCount, indexType, reinterpret_cast<const void*>(firstIndex * indexSize));
     ++drawCalls;
 }
 

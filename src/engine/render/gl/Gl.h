@@ -86,13 +86,17 @@ class Stream {
 public:
     struct Attribute {
         int count;
-        GLenum type;  ///< bytes are read as 0..1
+        GLenum type;  ///< bytes are read as 0..1, packed signed 10-bit numbers as -1..1
         std::size_t offset;
+        int location = -1;  ///< the one after the last, unless given
     };
 
     Stream(std::size_t vertexSize, std::initializer_list<Attribute> attributes);
 
     void Send(std::span<const std::byte> vertexBytes, std::span<const std::uint32_t> indices);
+    /// Half the bytes, for up to 65,536 vertices.
+    void Send(std::span<const std::byte> vertexBytes, std::span<const std::uint16_t> indices);
+    /// With the indices of the last `Send`.
     void Draw(std::uint32_t firstIndex, std::uint32_t indexCount);
 
     /// Draw calls since this was last asked.
@@ -101,7 +105,10 @@ public:
 private:
     VertexArray layout;
     Buffer vertexBuffer, indexBuffer;
+    void Send(std::span<const std::byte> vertexBytes, std::span<const std::byte> indexBytes, GLenum type);
+
     std::size_t vertexCapacity = 0, indexCapacity = 0;  ///< in bytes
+    GLenum indexType = GL_UNSIGNED_INT;
     MemoryUse::Share held{MemoryUse::Owner::MeshesSent};
     int drawCalls = 0;
 };

@@ -28,14 +28,20 @@ public:
     /// After the solids, in the order given.
     void DrawBlended(std::span<const PlacedMesh* const> meshes);
 
-    int TakeDrawCalls() { return stream.TakeDrawCalls(); }
+    int TakeDrawCalls() { return plain.TakeDrawCalls() + textured.TakeDrawCalls(); }
 
 private:
+    /// 24 bytes, where it was 40: the normal's direction in 10 bits a component, which the shader normalises anyway,
+    /// and texture coordinates only in a pass that has a textured mesh, which no shipped mesh is.
     struct Vertex {
-        Vec3 position, normal;
-        Vec2 uv;
+        Vec3 position;
+        std::uint32_t normal;
         Pixel color;
         std::uint8_t sheen;
+    };
+    struct TexturedVertex {
+        Vertex plain;
+        Vec2 uv;
     };
 
     /// What all the meshes of a draw call have in common.
@@ -59,8 +65,12 @@ private:
     };
 
     Style StyleOf(const PlacedMesh& mesh) const;
-    void Clear();
+    /// Empties the lists for a pass, in the layout that its meshes need.
+    void Clear(bool anyTextured, std::size_t vertexCount);
+    std::uint32_t IndexCount() const { return isShortIndexed ? shortIndices.size() : indices.size(); }
     Placement AddVertices(const PlacedMesh& mesh);
+    template <class V>
+    void AddVertices(const PlacedMesh& mesh, const glm::mat3& normals, std::vector<V>& list);
     void AddTriangles(const PlacedMesh& mesh, Placement placement);
     void AddToBatch(const PlacedMesh& mesh, Placement placement);
     void Send();
@@ -69,7 +79,7 @@ private:
 
     GpuTextures& textures;
     Gl::ProgramFamily programs{"mesh", {"TEXTURED", "LIT", "SHADOWED"}};
-    Gl::Stream stream;
+    Gl::Stream plain, textured;
     ShadowMap shadowMap;
 
     Mat4 viewProjection;
@@ -77,8 +87,11 @@ private:
     Daylight daylight;
     bool hasShadows = false;
 
+    bool isTexturedPass = false, isShortIndexed = false;
     std::vector<Vertex> vertices;
+    std::vector<TexturedVertex> texturedVertices;
     std::vector<std::uint32_t> indices;
+    std::vector<std::uint16_t> shortIndices;
     std::vector<Batch> batches;
     MemoryUse::Share placed{MemoryUse::Owner::MeshesPlaced};
 };
