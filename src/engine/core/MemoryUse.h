@@ -19,10 +19,13 @@ enum class Owner : std::uint8_t {
     TexturesSent,  ///< the driver's copy of textures and atlas pages, with their mip levels
     Targets,       ///< what cameras draw into, the scene buffer and the shadow map
     BackBuffer,    ///< the window's pictures, as the driver keeps them in our memory
+    Objects,       ///< scene objects and their components as allocated, and the table behind every handle
 };
-inline constexpr int OwnerCount = 10;
+inline constexpr int OwnerCount = 11;
 
 void Add(Owner owner, std::int64_t bytes);
+/// What the allocator took for `block`, which it allocated: the rounding and its own header included.
+std::int64_t BlockBytes(const void* block);
 std::int64_t Bytes(Owner owner);
 std::string_view Name(Owner owner);
 

@@ -65,4 +65,32 @@ TEST_F(MemoryUseTest, PhysicsCountsWhatBodiesTakeAndWhatTheyGiveBack) {
     EXPECT_NEAR(static_cast<double>(Counted(Owner::Physics)), static_cast<double>(held), 0.05 * (held - before));
 }
 
+TEST_F(MemoryUseTest, SceneObjectsCountFromTheirMakingUntilTheyAreFreedAndACopyCountsAgain) {
+    const auto build = [] {
+        const Ref<Object> root = Object::Create("Root");
+        for (int i = 0; i < 100; ++i) root->AddChild("Child")->Add<BoxCollider>();
+        return root;
+    };
+    // The table behind the handles keeps what it has grown to, so it grows first.
+    const Ref<Object> first = build();
+    Destroy(Instantiate(first));
+    Destroy(first);
+    RunFrames();
+
+    const std::int64_t before = Counted(Owner::Objects);
+    const Ref<Object> root = build();
+    const std::int64_t one = Counted(Owner::Objects) - before;
+    EXPECT_GE(one, static_cast<std::int64_t>(101 * sizeof(Object) + 100 * sizeof(BoxCollider)));
+    const Ref<Object> copy = Instantiate(root);
+    EXPECT_EQ(Counted(Owner::Objects), before + 2 * one);
+
+    Destroy(root->Child(0)->Get<BoxCollider>());
+    RunFrames();
+    EXPECT_LT(Counted(Owner::Objects), before + 2 * one);
+    Destroy(root);
+    Destroy(copy);
+    RunFrames();
+    EXPECT_EQ(Counted(Owner::Objects), before);
+}
+
 }  // namespace
