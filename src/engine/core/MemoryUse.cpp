@@ -30,7 +30,7 @@ void Add(Owner owner, std::int64_t bytes) {
     if (bytes != 0) counts[static_cast<int>(owner)].fetch_add(bytes, std::memory_order_relaxed);
 }
 
-std::int64_t BlockBytes(const void* block) {
+std::int64_t AllocatedBytes(const void* block) {
     return static_cast<std::int64_t>(malloc_usable_size(const_cast<void*>(block)) + sizeof(std::size_t));
 }
 
