@@ -149,9 +149,9 @@ void MemoryPicture::Print(std::string_view moment) const {
     fmt::print(
         "    counted, in MB: meshes {:.1f}, placed for the frame {:.1f}, sent to the driver {:.1f}; physics {:.1f}; "
         "sounds {:.1f}; text {:.1f}; textures {:.1f}, sent to the driver with their mip levels {:.1f}; render targets "
-        "and shadow map {:.1f}; back buffer {:.1f}\n",
+        "and shadow map {:.1f}; back buffer {:.1f}; scene objects and their components {:.1f}\n",
         mb(Meshes), mb(MeshesPlaced), mb(MeshesSent), mb(Physics), mb(Sounds), mb(Text), mb(Textures), mb(TexturesSent),
-        mb(Targets), mb(BackBuffer));
+        mb(Targets), mb(BackBuffer), mb(Objects));
     double blocks = 0;
     std::string each;
     for (const double block : blocksMb) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 /// Bytes that each owner holds, counted where it takes and gives back memory, so that a report can say where the
@@ -19,10 +20,22 @@ enum class Owner : std::uint8_t {
     TexturesSent,  ///< the driver's copy of textures and atlas pages, with their mip levels
     Targets,       ///< what cameras draw into, the scene buffer and the shadow map
     BackBuffer,    ///< the window's pictures, as the driver keeps them in our memory
+    Objects,       ///< scene objects and their components as allocated, and the table behind every handle
 };
-inline constexpr int OwnerCount = 10;
+inline constexpr int OwnerCount = 11;
 
 void Add(Owner owner, std::int64_t bytes);
+/// What the allocator took for `block`, which it allocated: the rounding and its own header included.
+std::int64_t AllocatedBytes(const void* block);
+/// The same for the block that holds `object`: a base may start inside it, so it goes by the whole object.
+template <class T>
+std::int64_t BlockBytes(const T* object) {
+    if constexpr (std::is_polymorphic_v<T>) {
+        return AllocatedBytes(dynamic_cast<const void*>(object));
+    } else {
+        return AllocatedBytes(object);
+    }
+}
 std::int64_t Bytes(Owner owner);
 std::string_view Name(Owner owner);
 

@@ -10,6 +10,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/EntityTable.h"
+#include "engine/core/MemoryUse.h"
 
 namespace Detail {
 namespace {
@@ -20,6 +21,13 @@ constinit EntitySlot onlyEmptySlot;
 struct Table {
     std::vector<EntitySlot> slots{1};
     std::vector<std::uint32_t> free;
+    MemoryUse::Share held{MemoryUse::Owner::Objects};
+
+    /// Both lists keep what they have grown to.
+    void Count() {
+        held.Set(
+            static_cast<std::int64_t>(slots.capacity() * sizeof(EntitySlot) + free.capacity() * sizeof(std::uint32_t)));
+    }
 };
 
 /// Never destroyed, because handles in statics may be read until the very end.
@@ -52,6 +60,7 @@ EntityId EntityTable::Reserve() {
         table.free.push_back(static_cast<std::uint32_t>(table.slots.size()));
         table.slots.emplace_back();
         entitySlots = table.slots.data();
+        table.Count();
     }
     const std::uint32_t slot = table.free.back();
     table.free.pop_back();
@@ -60,7 +69,9 @@ EntityId EntityTable::Reserve() {
 
 void EntityTable::Release(EntityId id) {
     entitySlots[id.slot] = {.generation = id.generation + 1};
-    TheTable().free.push_back(id.slot);
+    Table& table = TheTable();
+    table.free.push_back(id.slot);
+    table.Count();
 }
 
 void EntityTable::Attach(Entity& entity, EntityId id) {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/EntityTable.h"
+#include "engine/core/MemoryUse.h"
 #include "engine/scene/World.h"
 
 using Detail::EntityTable;
@@ -204,6 +205,7 @@ void Object::Moved(Object& origin) {
 
 Component* Object::Attach(std::unique_ptr<Component> added, Component::Copier copier) {
     Component& component = *components.emplace_back(std::move(added));
+    MemoryUse::Add(MemoryUse::Owner::Objects, MemoryUse::BlockBytes(&component));
     EntityTable::Attach(component);
     component.owner = this;
     component.copier = copier;

@@ -2,6 +2,7 @@
 
 #include "engine/core/EntityTable.h"
 #include "engine/core/Log.h"
+#include "engine/core/MemoryUse.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Routines.h"
 
@@ -81,6 +82,7 @@ int World::ObjectCount() { return CountTree(liveRoots); }
 Object& World::Allocate(Detail::EntityId id) {
     Object& object = *store.emplace_back(std::make_unique<Object>());
     object.storeIndex = store.size() - 1;
+    MemoryUse::Add(MemoryUse::Owner::Objects, MemoryUse::BlockBytes(&object));
     EntityTable::Attach(object, id);
     return object;
 }
@@ -130,6 +132,7 @@ Object& World::CopyTree(const Object& original) {
     for (const auto& component : original.components) {
         if (component->IsDoomed()) continue;
         Component& added = *copy.components.emplace_back(component->copier(*component));
+        MemoryUse::Add(MemoryUse::Owner::Objects, MemoryUse::BlockBytes(&added));
         added.owner = &copy;
         EntityTable::Attach(added, EntityTable::RedirectionOf(*component));
     }
@@ -293,6 +296,7 @@ void World::DestroyTogether(const std::vector<Ref<Entity>>& batch) {
             const auto place = std::ranges::find(siblings, component, &std::unique_ptr<Component>::get);
             const std::unique_ptr<Component> freed = std::move(*place);
             siblings.erase(place);
+            MemoryUse::Add(MemoryUse::Owner::Objects, -MemoryUse::BlockBytes(component));
         } else if (const Ref<Asset> asset = entity.As<Asset>()) {
             Assets::Free(*asset);
         }
@@ -310,6 +314,10 @@ void World::Free(Object& object) {
     // Handles go dead first: no destructor finds a half-freed neighbour through one.
     for (const auto& component : object.components) EntityTable::Detach(*component);
     EntityTable::Detach(object);
+    for (const auto& component : object.components) {
+        MemoryUse::Add(MemoryUse::Owner::Objects, -MemoryUse::BlockBytes(component.get()));
+    }
+    MemoryUse::Add(MemoryUse::Owner::Objects, -MemoryUse::BlockBytes(&object));
 
     const std::unique_ptr<Object> freed = std::exchange(store[object.storeIndex], nullptr);
     if (store.back()) {

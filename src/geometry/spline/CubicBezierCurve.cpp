@@ -5,8 +5,12 @@
 #include <fmt/format.h>
 
 namespace {
-constexpr int StepCount = 30;
-}
+
+constexpr std::size_t StepCount = 30;
+
+float TimeOf(std::size_t step) { return static_cast<float>(step) / StepCount; }
+
+}  // namespace
 
 CubicBezierCurve::CubicBezierCurve(std::shared_ptr<SplineNode> start, std::shared_ptr<SplineNode> end) {
     ConnectStart(std::move(start));
@@ -30,7 +34,7 @@ void CubicBezierCurve::Disconnect() {
 }
 
 void CubicBezierCurve::Invalidate() {
-    samples.clear();
+    distances.clear();
     Changed.Raise();
 }
 
@@ -52,24 +56,28 @@ Vec3 CubicBezierCurve::GetUp(float t) const { return Math::Lerp(n1->Up(), n2->Up
 Vec2 CubicBezierCurve::GetScale(float t) const { return Math::Lerp(n1->Scale(), n2->Scale(), t); }
 float CubicBezierCurve::GetRoll(float t) const { return Math::Lerp(n1->Roll(), n2->Roll(), t); }
 
-const std::vector<CurveSample>& CubicBezierCurve::Samples() const {
-    if (!samples.empty()) return samples;
-    samples.reserve(StepCount + 1);
+const std::vector<float>& CubicBezierCurve::Distances() const {
+    if (!distances.empty()) return distances;
+    distances.reserve(StepCount + 1);
     float length = 0;
     Vec3 previous = GetLocation(0);
-    for (int step = 0; step <= StepCount; ++step) {
-        const float t = static_cast<float>(step) / StepCount;
-        const Vec3 location = GetLocation(t);
+    for (std::size_t step = 0; step <= StepCount; ++step) {
+        const Vec3 location = GetLocation(TimeOf(step));
         length += glm::distance(previous, location);
-        samples.push_back({location, GetTangent(t), GetUp(t), GetScale(t), GetRoll(t), length, t});
+        distances.push_back(length);
         previous = location;
     }
-    return samples;
+    return distances;
+}
+
+CurveSample CubicBezierCurve::SampleAt(std::size_t step) const {
+    const float t = TimeOf(step);
+    return {GetLocation(t), GetTangent(t), GetUp(t), GetScale(t), GetRoll(t), Distances()[step], t};
 }
 
 CurveSample CubicBezierCurve::GetSample(float t) const {
     if (t < 0 || t > 1) throw std::invalid_argument(fmt::format("Time must be between 0 and 1 (was {}).", t));
-    return Interpolate(&CurveSample::timeInCurve, t);
+    return Interpolate(TimeOf, t);
 }
 
 CurveSample CubicBezierCurve::GetSampleAtDistance(float d) const {
@@ -77,14 +85,22 @@ CurveSample CubicBezierCurve::GetSampleAtDistance(float d) const {
         throw std::invalid_argument(fmt::format(
             "Distance must be positive and less than curve length. Length = {}, given distance was {}", Length(), d));
     }
-    return Interpolate(&CurveSample::distanceInCurve, d);
+    return Interpolate([this](std::size_t step) { return Distances()[step]; }, d);
 }
 
-CurveSample CubicBezierCurve::Interpolate(float CurveSample::*key, float value) const {
-    const std::vector<CurveSample>& all = Samples();
-    const auto next = std::ranges::partition_point(all, [&](const CurveSample& s) { return !(s.*key >= value); });
-    if (next == all.end()) throw std::runtime_error("Can't find curve samples.");
-    if (next == all.begin()) return *next;
-    const CurveSample& previous = *std::prev(next);
-    return CurveSample::Lerp(previous, *next, Math::InverseLerp(previous.*key, (*next).*key, value));
+template <class Key>
+CurveSample CubicBezierCurve::Interpolate(Key key, float value) const {
+    // The first step whose key reaches the value.
+    std::size_t next = 0;
+    for (std::size_t beyond = StepCount + 1; next < beyond;) {
+        const std::size_t middle = (next + beyond) / 2;
+        if (key(middle) >= value) {
+            beyond = middle;
+        } else {
+            next = middle + 1;
+        }
+    }
+    if (next > StepCount) throw std::runtime_error("Can't find curve samples.");
+    if (next == 0) return SampleAt(next);
+    return CurveSample::Lerp(SampleAt(next - 1), SampleAt(next), Math::InverseLerp(key(next - 1), key(next), value));
 }

@@ -8,7 +8,9 @@
 
 /// The stretch of a spline between two nodes.
 ///
-/// A stroke moves every node three times before anyone asks for a length, so the samples are taken on first use.
+/// A stroke moves every node three times before anyone asks for a length, so the samples are taken on first use. Only
+/// their distances are kept: the rest of a sample is worked out again from its time, to the same bits, and a course
+/// has a thousand curves.
 class CubicBezierCurve {
 public:
     CubicBezierCurve(std::shared_ptr<SplineNode> start, std::shared_ptr<SplineNode> end);
@@ -28,7 +30,7 @@ public:
     Vec2 GetScale(float t) const;
     float GetRoll(float t) const;
 
-    float Length() const { return Samples().back().distanceInCurve; }
+    float Length() const { return Distances().back(); }
     /// Both throw outside the curve.
     CurveSample GetSample(float t) const;
     CurveSample GetSampleAtDistance(float d) const;
@@ -38,10 +40,13 @@ public:
 private:
     void Connect(std::shared_ptr<SplineNode>& end, Subscription& subscription, std::shared_ptr<SplineNode> node);
     void Invalidate();
-    const std::vector<CurveSample>& Samples() const;
-    CurveSample Interpolate(float CurveSample::*key, float value) const;
+    const std::vector<float>& Distances() const;
+    CurveSample SampleAt(std::size_t step) const;
+    /// Between the two samples whose `key` encloses `value`.
+    template <class Key>
+    CurveSample Interpolate(Key key, float value) const;
 
     std::shared_ptr<SplineNode> n1, n2;
     Subscription n1Changed{}, n2Changed{};
-    mutable std::vector<CurveSample> samples;  ///< empty while out of date
+    mutable std::vector<float> distances;  ///< of each sample from the start; empty while out of date
 };

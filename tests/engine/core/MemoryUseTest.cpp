@@ -11,6 +11,14 @@ using MemoryUse::Owner;
 
 std::int64_t Counted(Owner owner) { return MemoryUse::Bytes(owner); }
 
+struct Listener {
+    virtual ~Listener() = default;
+    virtual void Heard() {}
+};
+
+/// Its component part starts past the listener's, inside the block it was allocated in.
+class Late : public Listener, public Component {};
+
 TEST_F(MemoryUseTest, AMeshIsCountedFromItsCommitUntilItGoesAndACopyCountsAgain) {
     const std::int64_t before = Counted(Owner::Meshes);
     const Ref<Mesh> mesh = Assets::Make<Mesh>();
@@ -63,6 +71,55 @@ TEST_F(MemoryUseTest, PhysicsCountsWhatBodiesTakeAndWhatTheyGiveBack) {
     boxes = addBoxes();
     RunFrames(10);
     EXPECT_NEAR(static_cast<double>(Counted(Owner::Physics)), static_cast<double>(held), 0.05 * (held - before));
+}
+
+TEST_F(MemoryUseTest, SceneObjectsCountFromTheirMakingUntilTheyAreFreedAndACopyCountsAgain) {
+    const auto build = [] {
+        const Ref<Object> root = Object::Create("Root");
+        for (int i = 0; i < 100; ++i) root->AddChild("Child")->Add<BoxCollider>();
+        return root;
+    };
+    // The table behind the handles keeps what it has grown to, so it grows first.
+    const Ref<Object> first = build();
+    Destroy(Instantiate(first));
+    Destroy(first);
+    RunFrames();
+
+    const std::int64_t before = Counted(Owner::Objects);
+    const Ref<Object> root = build();
+    const std::int64_t one = Counted(Owner::Objects) - before;
+    EXPECT_GE(one, static_cast<std::int64_t>(101 * sizeof(Object) + 100 * sizeof(BoxCollider)));
+    const Ref<Object> copy = Instantiate(root);
+    EXPECT_EQ(Counted(Owner::Objects), before + 2 * one);
+
+    Destroy(root->Child(0)->Get<BoxCollider>());
+    RunFrames();
+    EXPECT_LT(Counted(Owner::Objects), before + 2 * one);
+    Destroy(root);
+    Destroy(copy);
+    RunFrames();
+    EXPECT_EQ(Counted(Owner::Objects), before);
+}
+
+TEST_F(MemoryUseTest, AComponentBehindAnotherBaseCountsItsWholeBlockAndGivesItBackWithItsObject) {
+    const auto make = [] {
+        const Ref<Object> holder = Object::Create("Holder");
+        return std::pair{holder, holder->Add<Late>()};
+    };
+    Destroy(make().first);  // the table behind the handles grows first
+    RunFrames();
+
+    const std::int64_t before = Counted(Owner::Objects);
+    const auto [holder, late] = make();
+    const std::int64_t one = Counted(Owner::Objects) - before - MemoryUse::BlockBytes(holder.Get());
+    EXPECT_GE(one, static_cast<std::int64_t>(sizeof(Late)));
+    EXPECT_LE(one, static_cast<std::int64_t>(sizeof(Late) + 64));
+
+    // Both in the same frame: the component is given back once.
+    Destroy(late);
+    Destroy(holder);
+    RunFrames();
+    EXPECT_EQ(Counted(Owner::Objects), before);
 }
 
 }  // namespace
