@@ -137,6 +137,34 @@ TEST_F(DrawingTest, ACameraDrawsIntoATextureThatTheSameFrameShows) {
     EXPECT_GT(std::ranges::count_if(picture.pixels, isBetween), 40);
 }
 
+TEST_F(DrawingTest, ACamerasTargetIsLetGoOnlyOnceNothingShowsItAndComesBackWithTheCamera) {
+    const Ref<Camera> studio = AddCamera();
+    studio->Owner().SetPosition({100, 0, -10});
+    studio->background = Color::Blue;
+    studio->targetTexture = Assets::Make<RenderTexture>(32, 32);
+    AddCard({102.5f, 2.5f, 0}, Color::Red, 5);
+    const Ref<MeshRenderer> card = AddCard({0, 0, 0}, Color::White, 10);
+    card->material->texture = studio->targetTexture;
+    const auto targets = [] { return MemoryUse::Bytes(MemoryUse::Owner::Targets); };
+    Draw();
+    const std::int64_t whileShown = targets();
+
+    studio->SetEnabled(false);
+    for (int i = 0; i < 2; ++i) Draw();
+    EXPECT_THAT(At(75, 75), Shows(Color::Red)) << "still shown, with no camera to draw it again";
+    EXPECT_EQ(targets(), whileShown);
+
+    card->SetEnabled(false);
+    for (int i = 0; i < 2; ++i) Draw();
+    EXPECT_EQ(targets(), whileShown - 32 * 32 * 4);
+
+    studio->SetEnabled(true);
+    card->SetEnabled(true);
+    Draw();
+    EXPECT_THAT(At(75, 75), Shows(Color::Red));
+    EXPECT_EQ(targets(), whileShown);
+}
+
 TEST_F(DrawingTest, ASlantedEdgeIsSmoothed) {
     AddCard({0, 0, 0}, Color::White, 6)->Owner().SetLocalEuler({0, 0, 10});
     Draw();

@@ -70,7 +70,8 @@ void SendArea(const Bitmap& picture, const Rect& area) {
 
 void GpuTextures::Bind(Ref<Texture> texture) {
     if (const auto drawn = targets.find(texture); drawn != targets.end()) {
-        glBindTexture(GL_TEXTURE_2D, drawn->second.ColorTexture());
+        drawn->second.isUsed = true;
+        glBindTexture(GL_TEXTURE_2D, drawn->second.target.ColorTexture());
         return;
     }
 
@@ -117,12 +118,17 @@ Target& GpuTextures::TargetOf(Ref<RenderTexture> texture, glm::ivec2 largest) {
     const Vec2 wanted(texture->Width(), texture->Height());
     const float share = std::min({largest.x / wanted.x, largest.y / wanted.y, 1.f});
     const glm::ivec2 size = glm::max(glm::ivec2(glm::round(wanted * share)), 1);
-    if (const auto old = targets.find(texture); old != targets.end() && old->second.Size() != size) targets.erase(old);
-    return targets.try_emplace(texture, size).first->second;
+    if (const auto old = targets.find(texture); old != targets.end() && old->second.target.Size() != size)
+        targets.erase(old);
+    Drawn& drawn = targets.try_emplace(texture, size).first->second;
+    drawn.isUsed = true;
+    return drawn.target;
 }
 
-void GpuTextures::ForgetDestroyed() {
-    const auto isGone = [](const auto& entry) { return !entry.first; };
-    std::erase_if(copies, isGone);
-    std::erase_if(targets, isGone);
+void GpuTextures::ForgetUnused() {
+    std::erase_if(copies, [](const auto& entry) { return !entry.first; });
+    for (auto drawn = targets.begin(); drawn != targets.end();) {
+        const bool isUsed = drawn->first && std::exchange(drawn->second.isUsed, false);
+        drawn = isUsed ? std::next(drawn) : targets.erase(drawn);
+    }
 }

@@ -15,7 +15,9 @@ public:
     void Bind(Ref<Texture> texture);
     /// In the texture's proportions, and no larger than `largest`.
     Target& TargetOf(Ref<RenderTexture> texture, glm::ivec2 largest);
-    void ForgetDestroyed();
+    /// Between frames. A target that no camera drew and nothing showed in the frame before is let go too: a camera
+    /// draws into its texture before anything shows it, and making a target again costs next to nothing.
+    void ForgetUnused();
 
 private:
     struct Copy {
@@ -28,5 +30,12 @@ private:
     static void SendChanges(Texture& texture, Copy& copy);
 
     std::map<Ref<Texture>, Copy> copies;
-    std::map<Ref<Texture>, Target> targets;
+    struct Drawn {
+        explicit Drawn(glm::ivec2 size) : target(size) {}
+
+        Target target;
+        bool isUsed = true;  ///< since the last frame began
+    };
+
+    std::map<Ref<Texture>, Drawn> targets;
 };
