@@ -160,6 +160,20 @@ TEST_F(TextureTest, AFullAtlasPageStillTakesASmallPictureBesideTallOnesBeforeASm
     EXPECT_LE(next->Width() * next->Height() * 4, page->Width() * page->Height());
 }
 
+TEST_F(TextureTest, PicturesOfEveryHeightLieSideBySideOnTheBottomOfAPageAndThenOnTopOfTheLowest) {
+    std::vector<TextureRegion> bottom;
+    for (const int height : {296, 190, 120, 76, 48, 30, 18}) bottom.push_back(Atlas::Add(Bitmap(200, height)));
+    const Ref<Texture> page = bottom.front().texture;
+    for (const TextureRegion& each : bottom) {
+        EXPECT_EQ(each.texture, page);
+        EXPECT_LT(each.uv.min.y * static_cast<float>(page->Height()), 3.f);
+    }
+    // The next goes over the shortest, and not above the tallest.
+    const TextureRegion above = Atlas::Add(Bitmap(200, 40));
+    EXPECT_EQ(above.uv.min.x, bottom.back().uv.min.x);
+    EXPECT_LT(above.uv.max.y, bottom.front().uv.max.y);
+}
+
 TEST_F(TextureTest, EveryShippedSpriteLoadsOnceByNameAndAMissingOneIsReported) {
     const Files::Path folder = Files::AssetsFolder() / "sprites";
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
