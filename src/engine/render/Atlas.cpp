@@ -92,6 +92,7 @@ TextureRegion Atlas::Add(const Bitmap& bitmap) {
     Bitmap cell = WithMargin(bitmap);
     if (std::max(bitmap.width, bitmap.height) > LargestShared) {
         const Ref<AtlasPage> own = Assets::Make<AtlasPage>(glm::ivec2(cell.width, cell.height));
+        own->isAlone = true;
         return Write(own, glm::ivec2(0), std::move(cell), size);
     }
 

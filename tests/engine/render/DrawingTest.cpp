@@ -318,6 +318,35 @@ TEST_F(DrawingTest, TheOverlayIsSortedAndClippedAtAnyResolution) {
     }
 }
 
+TEST_F(DrawingTest, ALargeSpriteThatNothingShowsForAWhileIsLetGoAndPaintedAgainWhenShown) {
+    int paints = 0;
+    const Ref<Sprite> large = Assets::Make<Sprite>(Vec2(400), [&paints] {
+        ++paints;
+        return Bitmap(400, 400, Color::Red);
+    });
+    bool isShown = true;
+    Spawn<Overlay>()->paint = [&](DrawList& list) {
+        if (isShown) list.Quad({{0, 0}, {50, 50}}, Color::White, large->Region());
+    };
+    const auto sent = [] { return MemoryUse::Bytes(MemoryUse::Owner::TexturesSent); };
+    const std::int64_t before = sent();
+    Draw();
+    const std::int64_t whileShown = sent();
+    EXPECT_GE(whileShown - before, 400 * 400 * 4);
+
+    isShown = false;
+    for (int frame = 0; frame < 60; ++frame) Draw();
+    EXPECT_EQ(sent(), whileShown) << "away for only a second";
+    for (int frame = 0; frame < 300; ++frame) Draw();
+    EXPECT_EQ(sent(), before);
+
+    isShown = true;
+    Draw();
+    EXPECT_THAT(At(25, 25), Shows(Color::Red));
+    EXPECT_EQ(sent(), whileShown);
+    EXPECT_EQ(paints, 2);
+}
+
 TEST_F(DrawingTest, SpritesAndPlainQuadsShareADrawCallAndDoNotBleedWhenSmall) {
     const TextureRegion red = Atlas::Add(Bitmap(61, 61, Color::Red)), green = Atlas::Add(Bitmap(64, 64, Color::Green));
     Spawn<Overlay>()->paint = [&](DrawList& list) {

@@ -4,6 +4,9 @@
 
 namespace {
 
+/// A large sprite takes a few milliseconds to paint again: a screen that is away this long is seldom back at once.
+constexpr int FramesBeforeLettingGo = 300;
+
 Bitmap Premultiplied(const Bitmap& picture, glm::ivec2 corner, glm::ivec2 size) {
     Bitmap block(size.x, size.y);
     Pixel* out = block.pixels.data();
@@ -76,6 +79,7 @@ void GpuTextures::Bind(Ref<Texture> texture) {
     }
 
     Copy& copy = copies[texture];
+    copy.framesUnused = 0;
     glBindTexture(GL_TEXTURE_2D, copy.name);
     const Ref<AtlasPage> page = texture.As<AtlasPage>();
     if (page) {
@@ -126,7 +130,12 @@ Target& GpuTextures::TargetOf(Ref<RenderTexture> texture, glm::ivec2 largest) {
 }
 
 void GpuTextures::ForgetUnused() {
-    std::erase_if(copies, [](const auto& entry) { return !entry.first; });
+    for (auto copy = copies.begin(); copy != copies.end();) {
+        const Ref<AtlasPage> page = copy->first ? copy->first.As<AtlasPage>() : nullptr;
+        const bool isIdle = page && page->isAlone && ++copy->second.framesUnused > FramesBeforeLettingGo;
+        if (isIdle) page->isLetGo = true;
+        copy = !copy->first || isIdle ? copies.erase(copy) : std::next(copy);
+    }
     for (auto drawn = targets.begin(); drawn != targets.end();) {
         const bool isUsed = drawn->first && std::exchange(drawn->second.isUsed, false);
         drawn = isUsed ? std::next(drawn) : targets.erase(drawn);
