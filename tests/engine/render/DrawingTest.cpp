@@ -334,10 +334,18 @@ TEST_F(DrawingTest, ALargeSpriteThatNothingShowsForAWhileIsLetGoAndPaintedAgainW
     const std::int64_t whileShown = sent();
     EXPECT_GE(whileShown - before, 400 * 400 * 4);
 
+    // The frames count whether they are drawn or not: in a window each is, off screen one in a few seconds.
     isShown = false;
-    for (int frame = 0; frame < 60; ++frame) Draw();
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames();
+        Draw();
+    }
     EXPECT_EQ(sent(), whileShown) << "away for only a second";
-    for (int frame = 0; frame < 300; ++frame) Draw();
+    RunFrames(240);
+    Draw();
+    EXPECT_EQ(sent(), whileShown) << "away for five seconds, of which few were drawn";
+    RunFrames();
+    Draw();
     EXPECT_EQ(sent(), before);
 
     isShown = true;

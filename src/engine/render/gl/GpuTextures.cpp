@@ -1,10 +1,12 @@
 #include "engine/render/gl/GpuTextures.h"
 
+#include "engine/core/Time.h"
 #include "engine/render/Atlas.h"
 
 namespace {
 
-/// A large sprite takes a few milliseconds to paint again: a screen that is away this long is seldom back at once.
+/// A large sprite takes a few milliseconds to paint again: a screen that is away this long is seldom back at once. The
+/// frames are those the game runs, drawn or not, so that a session that draws one in a few seconds lets go as well.
 constexpr int FramesBeforeLettingGo = 300;
 
 Bitmap Premultiplied(const Bitmap& picture, glm::ivec2 corner, glm::ivec2 size) {
@@ -79,7 +81,7 @@ void GpuTextures::Bind(Ref<Texture> texture) {
     }
 
     Copy& copy = copies[texture];
-    copy.framesUnused = 0;
+    copy.lastShown = Time::FrameCount();
     glBindTexture(GL_TEXTURE_2D, copy.name);
     const Ref<AtlasPage> page = texture.As<AtlasPage>();
     if (page) {
@@ -132,7 +134,8 @@ Target& GpuTextures::TargetOf(Ref<RenderTexture> texture, glm::ivec2 largest) {
 void GpuTextures::ForgetUnused() {
     for (auto copy = copies.begin(); copy != copies.end();) {
         const Ref<AtlasPage> page = copy->first ? copy->first.As<AtlasPage>() : nullptr;
-        const bool isIdle = page && page->isAlone && ++copy->second.framesUnused > FramesBeforeLettingGo;
+        const bool isIdle =
+            page && page->isAlone && Time::FrameCount() - copy->second.lastShown > FramesBeforeLettingGo;
         if (isIdle) page->isLetGo = true;
         copy = !copy->first || isIdle ? copies.erase(copy) : std::next(copy);
     }

@@ -17,7 +17,8 @@ public:
     Target& TargetOf(Ref<RenderTexture> texture, glm::ivec2 largest);
     /// Between frames. A target that no camera drew and nothing showed in the frame before is let go too: a camera
     /// draws into its texture before anything shows it, and making a target again costs next to nothing. So is an
-    /// atlas page of one picture that nothing has shown for a few seconds, which its sprite paints again when shown.
+    /// atlas page of one picture that nothing has shown for 300 frames of the game, which its sprite paints again when
+    /// shown.
     void ForgetUnused();
 
 private:
@@ -25,7 +26,7 @@ private:
         Gl::Texture name;
         glm::ivec2 size{-1};
         MemoryUse::Share ours{MemoryUse::Owner::Textures}, sent{MemoryUse::Owner::TexturesSent};
-        int framesUnused = 0;
+        int lastShown = 0;  ///< the game's frame
     };
 
     static void SendPatches(AtlasPage& page, Copy& copy);
