@@ -148,8 +148,8 @@ void MemoryPicture::Print(std::string_view moment) const {
     using enum MemoryUse::Owner;
     fmt::print(
         "    counted, in MB: meshes {:.1f}, placed for the frame {:.1f}, sent to the driver {:.1f}; physics {:.1f}; "
-        "sounds {:.1f}; text {:.1f}; textures {:.1f}, sent to the driver with their mip levels {:.1f}; render targets "
-        "and shadow map {:.1f}; back buffer {:.1f}; scene objects and their components {:.1f}\n",
+        "sounds {:.1f}; text {:.1f}; textures {:.1f}, the driver's copy of them and of the atlas pages {:.1f}; render "
+        "targets and shadow map {:.1f}; back buffer {:.1f}; scene objects and their components {:.1f}\n",
         mb(Meshes), mb(MeshesPlaced), mb(MeshesSent), mb(Physics), mb(Sounds), mb(Text), mb(Textures), mb(TexturesSent),
         mb(Targets), mb(BackBuffer), mb(Objects));
     double blocks = 0;

@@ -62,8 +62,8 @@ class FavourTheFace : public Component {
     }
 };
 
-/// Does behind the loading page what would stall the shop's opening: it films one frame, which makes the camera's
-/// target, and paints an icon a frame.
+/// Does behind the loading page what would stall the shop's opening: it films one frame, and paints an icon a frame.
+/// The camera's target is let go again once nothing shows it, as making it anew costs next to nothing.
 class Rehearsal : public Component {
 public:
     Ref<Camera> camera;

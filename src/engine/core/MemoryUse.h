@@ -17,7 +17,7 @@ enum class Owner : std::uint8_t {
     Sounds,        ///< samples, as the mixer reads them
     Text,          ///< what the fonts have measured and drawn, but not the font library's own
     Textures,      ///< our pixels of the textures that have been drawn
-    TexturesSent,  ///< the driver's copy of textures and atlas pages, with their mip levels
+    TexturesSent,  ///< the driver's copy of textures, with their mip levels, and of atlas pages, which have none
     Targets,       ///< what cameras draw into, the scene buffer and the shadow map
     BackBuffer,    ///< the window's pictures, as the driver keeps them in our memory
     Objects,       ///< scene objects and their components as allocated, and the table behind every handle

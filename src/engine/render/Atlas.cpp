@@ -16,43 +16,54 @@ constexpr int LargestShared = 300;
 /// smaller.
 constexpr int Margin = 2;
 
-/// A texture filled shelf by shelf from the bottom.
+/// A texture filled from the bottom, each cell where its top comes lowest, then leftmost. Cells of every height share
+/// the page with no shelf's height lost above the shorter ones, so the whole game's sprites and glyphs fit one page.
 struct Page {
-    struct Shelf {
-        int y = 0, height = 0, used = 0;
+    /// Of the outline that the cells make, from left to right across the page.
+    struct Step {
+        int x = 0, width = 0, top = 0;
     };
 
-    explicit Page(glm::ivec2 size) : texture(Assets::Make<AtlasPage>(size)) {}
+    explicit Page(glm::ivec2 size) : texture(Assets::Make<AtlasPage>(size)), outline{{0, size.x, 0}} {}
 
     Ref<AtlasPage> texture;
-    std::vector<Shelf> shelves;
-    int top = 0;
+    std::vector<Step> outline;
 
     std::optional<glm::ivec2> Reserve(int width, int height) {
-        for (Shelf& shelf : shelves) {
-            const bool isSnug = height <= shelf.height && height * 3 >= shelf.height * 2;
-            if (isSnug && shelf.used + width <= texture->Width()) return Take(shelf, width);
+        std::optional<glm::ivec2> best;
+        for (std::size_t first = 0; first < outline.size() && outline[first].x + width <= texture->Width(); ++first) {
+            int bottom = 0;
+            for (std::size_t i = first; i < outline.size() && outline[i].x < outline[first].x + width; ++i)
+                bottom = std::max(bottom, outline[i].top);
+            const bool isLower = !best || bottom < best->y;
+            if (bottom + height <= texture->Height() && isLower) best = glm::ivec2(outline[first].x, bottom);
         }
-        if (top + height <= texture->Height()) {
-            shelves.push_back({top, height, width});
-            return glm::ivec2(0, std::exchange(top, top + height));
-        }
-        // Another page costs as much as this one, and a software driver keeps all of it resident with its mip levels:
-        // the rest of a shelf that is too tall is cheaper, whatever height it wastes.
-        if (Shelf* const loose = ShortestWithRoom(width, height)) return Take(*loose, width);
-        return std::nullopt;
+        if (best) Raise(*best, width, height);
+        return best;
     }
 
-    Shelf* ShortestWithRoom(int width, int height) {
-        Shelf* shortest = nullptr;
-        for (Shelf& shelf : shelves) {
-            const bool fits = height <= shelf.height && shelf.used + width <= texture->Width();
-            if (fits && (!shortest || shelf.height < shortest->height)) shortest = &shelf;
+    /// The steps under the cell give way to one at its top.
+    void Raise(glm::ivec2 corner, int width, int height) {
+        const int right = corner.x + width;
+        std::vector<Step> raised;
+        for (const Step& step : outline) {
+            if (step.x + step.width <= corner.x || step.x >= right) {
+                raised.push_back(step);
+                continue;
+            }
+            if (step.x < corner.x) raised.push_back({step.x, corner.x - step.x, step.top});
+            if (step.x <= corner.x) raised.push_back({corner.x, width, corner.y + height});
+            if (step.x + step.width > right) raised.push_back({right, step.x + step.width - right, step.top});
         }
-        return shortest;
+        outline.clear();
+        for (const Step& step : raised) {
+            if (!outline.empty() && outline.back().top == step.top) {
+                outline.back().width += step.width;
+            } else {
+                outline.push_back(step);
+            }
+        }
     }
-
-    static glm::ivec2 Take(Shelf& shelf, int width) { return {std::exchange(shelf.used, shelf.used + width), shelf.y}; }
 };
 
 std::vector<Page> pages;
@@ -81,6 +92,7 @@ TextureRegion Atlas::Add(const Bitmap& bitmap) {
     Bitmap cell = WithMargin(bitmap);
     if (std::max(bitmap.width, bitmap.height) > LargestShared) {
         const Ref<AtlasPage> own = Assets::Make<AtlasPage>(glm::ivec2(cell.width, cell.height));
+        own->isAlone = true;
         return Write(own, glm::ivec2(0), std::move(cell), size);
     }
 

@@ -11,6 +11,9 @@ public:
     };
 
     std::vector<Patch> unsent;  ///< written since it was last drawn
+    /// A picture too large to share has a page of its own. The graphics side lets it go once nothing has shown it
+    /// for a while, and marks it so: whoever added the picture adds it again before showing it.
+    bool isAlone = false, isLetGo = false;
 
     explicit AtlasPage(glm::ivec2 pixels) : size(pixels) {}
 

@@ -91,6 +91,10 @@ TextureRegion Sprite::Region(Vec2 shown) const {
     }
     const int times = TimesHalved(*painted, shown);
     std::optional<TextureRegion>& region = rasterised[times];
+    if (const Ref<AtlasPage> page = region ? region->texture.As<AtlasPage>() : nullptr; page && page->isLetGo) {
+        Destroy(page);
+        region.reset();
+    }
     if (!region) {
         Bitmap bitmap = picture ? std::move(*picture) : paint();
         for (int i = 0; i < times; ++i) bitmap = bitmap.Halved();

@@ -137,6 +137,34 @@ TEST_F(DrawingTest, ACameraDrawsIntoATextureThatTheSameFrameShows) {
     EXPECT_GT(std::ranges::count_if(picture.pixels, isBetween), 40);
 }
 
+TEST_F(DrawingTest, ACamerasTargetIsLetGoOnlyOnceNothingShowsItAndComesBackWithTheCamera) {
+    const Ref<Camera> studio = AddCamera();
+    studio->Owner().SetPosition({100, 0, -10});
+    studio->background = Color::Blue;
+    studio->targetTexture = Assets::Make<RenderTexture>(32, 32);
+    AddCard({102.5f, 2.5f, 0}, Color::Red, 5);
+    const Ref<MeshRenderer> card = AddCard({0, 0, 0}, Color::White, 10);
+    card->material->texture = studio->targetTexture;
+    const auto targets = [] { return MemoryUse::Bytes(MemoryUse::Owner::Targets); };
+    Draw();
+    const std::int64_t whileShown = targets();
+
+    studio->SetEnabled(false);
+    for (int i = 0; i < 2; ++i) Draw();
+    EXPECT_THAT(At(75, 75), Shows(Color::Red)) << "still shown, with no camera to draw it again";
+    EXPECT_EQ(targets(), whileShown);
+
+    card->SetEnabled(false);
+    for (int i = 0; i < 2; ++i) Draw();
+    EXPECT_EQ(targets(), whileShown - 32 * 32 * 4);
+
+    studio->SetEnabled(true);
+    card->SetEnabled(true);
+    Draw();
+    EXPECT_THAT(At(75, 75), Shows(Color::Red));
+    EXPECT_EQ(targets(), whileShown);
+}
+
 TEST_F(DrawingTest, ASlantedEdgeIsSmoothed) {
     AddCard({0, 0, 0}, Color::White, 6)->Owner().SetLocalEuler({0, 0, 10});
     Draw();
@@ -358,6 +386,43 @@ TEST_F(DrawingTest, TheOverlayIsSortedAndClippedAtAnyResolution) {
         EXPECT_THAT(At(14, 14), Shows(Color::Red)) << "the clip's corner is round";
         EXPECT_THAT(At(50, 96), Shows(Color::Black));
     }
+}
+
+TEST_F(DrawingTest, ALargeSpriteThatNothingShowsForAWhileIsLetGoAndPaintedAgainWhenShown) {
+    int paints = 0;
+    const Ref<Sprite> large = Assets::Make<Sprite>(Vec2(400), [&paints] {
+        ++paints;
+        return Bitmap(400, 400, Color::Red);
+    });
+    bool isShown = true;
+    Spawn<Overlay>()->paint = [&](DrawList& list) {
+        if (isShown) list.Quad({{0, 0}, {50, 50}}, Color::White, large->Region());
+    };
+    const auto sent = [] { return MemoryUse::Bytes(MemoryUse::Owner::TexturesSent); };
+    const std::int64_t before = sent();
+    Draw();
+    const std::int64_t whileShown = sent();
+    EXPECT_GE(whileShown - before, 400 * 400 * 4);
+
+    // The frames count whether they are drawn or not: in a window each is, off screen one in a few seconds.
+    isShown = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames();
+        Draw();
+    }
+    EXPECT_EQ(sent(), whileShown) << "away for only a second";
+    RunFrames(240);
+    Draw();
+    EXPECT_EQ(sent(), whileShown) << "away for five seconds, of which few were drawn";
+    RunFrames();
+    Draw();
+    EXPECT_EQ(sent(), before);
+
+    isShown = true;
+    Draw();
+    EXPECT_THAT(At(25, 25), Shows(Color::Red));
+    EXPECT_EQ(sent(), whileShown);
+    EXPECT_EQ(paints, 2);
 }
 
 TEST_F(DrawingTest, SpritesAndPlainQuadsShareADrawCallAndDoNotBleedWhenSmall) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <span>
 
+#include "engine/core/Random.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
@@ -158,6 +159,49 @@ TEST_F(TextureTest, AFullAtlasPageStillTakesASmallPictureBesideTallOnesBeforeASm
     const Ref<Texture> next = Atlas::Add(Bitmap(240, 300)).texture;
     EXPECT_NE(next, page);
     EXPECT_LE(next->Width() * next->Height() * 4, page->Width() * page->Height());
+}
+
+TEST_F(TextureTest, PicturesOfEveryHeightLieSideBySideOnTheBottomOfAPageAndThenOnTopOfTheLowest) {
+    std::vector<TextureRegion> bottom;
+    for (const int height : {296, 190, 120, 76, 48, 30, 18}) bottom.push_back(Atlas::Add(Bitmap(200, height)));
+    const Ref<Texture> page = bottom.front().texture;
+    for (const TextureRegion& each : bottom) {
+        EXPECT_EQ(each.texture, page);
+        EXPECT_LT(each.uv.min.y * static_cast<float>(page->Height()), 3.f);
+    }
+    // The next goes over the shortest, and not above the tallest.
+    const TextureRegion above = Atlas::Add(Bitmap(200, 40));
+    EXPECT_EQ(above.uv.min.x, bottom.back().uv.min.x);
+    EXPECT_LT(above.uv.max.y, bottom.front().uv.max.y);
+}
+
+TEST_F(TextureTest, CellsOfMixedSizesNeverOverlapOrLeaveTheirPageTillTheNextPageOpens) {
+    RandomSource random(5);
+    Ref<AtlasPage> first;
+    for (int added = 0;; ++added) {
+        const bool isGlyph = random.Range(0, 3) > 0;
+        const glm::ivec2 size = isGlyph ? glm::ivec2(random.Range(1, 40), random.Range(1, 50))
+                                        : glm::ivec2(random.Range(20, 301), random.Range(20, 301));
+        const Ref<AtlasPage> page = Atlas::Add(Bitmap(size.x, size.y)).texture.As<AtlasPage>();
+        if (!first) first = page;
+        if (page != first) {
+            EXPECT_GT(added, 100);
+            break;
+        }
+        ASSERT_LT(added, 5000);
+    }
+    // Each patch is a cell with its margin: disjoint patches keep every picture's margin its own.
+    const std::vector<AtlasPage::Patch>& cells = first->unsent;
+    const auto rectOf = [](const AtlasPage::Patch& cell) {
+        return Rect{Vec2(cell.corner), Vec2(cell.corner) + Vec2(cell.pixels.width, cell.pixels.height)};
+    };
+    const Rect page{Vec2(0), Vec2(first->Width(), first->Height())};
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const Rect cell = rectOf(cells[i]);
+        ASSERT_EQ(page.Intersection(cell).Size(), cell.Size()) << i;
+        for (std::size_t j = 0; j < i; ++j)
+            ASSERT_TRUE(rectOf(cells[j]).Intersection(cell).IsEmpty()) << i << ", " << j;
+    }
 }
 
 TEST_F(TextureTest, EveryShippedSpriteLoadsOnceByNameAndAMissingOneIsReported) {

@@ -31,7 +31,7 @@ FramePainter::FramePainter() {
 }
 
 int FramePainter::Draw(Target& screen) {
-    textures.ForgetDestroyed();
+    textures.ForgetUnused();
     FitScene(screen.Size());
     GatherMeshes();
 

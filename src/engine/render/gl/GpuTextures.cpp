@@ -1,8 +1,13 @@
 #include "engine/render/gl/GpuTextures.h"
 
+#include "engine/core/Time.h"
 #include "engine/render/Atlas.h"
 
 namespace {
+
+/// A large sprite takes a few milliseconds to paint again: a screen that is away this long is seldom back at once. The
+/// frames are those the game runs, drawn or not, so that a session that draws one in a few seconds lets go as well.
+constexpr int FramesBeforeLettingGo = 300;
 
 Bitmap Premultiplied(const Bitmap& picture, glm::ivec2 corner, glm::ivec2 size) {
     Bitmap block(size.x, size.y);
@@ -70,11 +75,13 @@ void SendArea(const Bitmap& picture, const Rect& area) {
 
 void GpuTextures::Bind(Ref<Texture> texture) {
     if (const auto drawn = targets.find(texture); drawn != targets.end()) {
-        glBindTexture(GL_TEXTURE_2D, drawn->second.ColorTexture());
+        drawn->second.isUsed = true;
+        glBindTexture(GL_TEXTURE_2D, drawn->second.target.ColorTexture());
         return;
     }
 
     Copy& copy = copies[texture];
+    copy.lastShown = Time::FrameCount();
     glBindTexture(GL_TEXTURE_2D, copy.name);
     const Ref<AtlasPage> page = texture.As<AtlasPage>();
     if (page) {
@@ -117,12 +124,23 @@ Target& GpuTextures::TargetOf(Ref<RenderTexture> texture, glm::ivec2 largest) {
     const Vec2 wanted(texture->Width(), texture->Height());
     const float share = std::min({largest.x / wanted.x, largest.y / wanted.y, 1.f});
     const glm::ivec2 size = glm::max(glm::ivec2(glm::round(wanted * share)), 1);
-    if (const auto old = targets.find(texture); old != targets.end() && old->second.Size() != size) targets.erase(old);
-    return targets.try_emplace(texture, size).first->second;
+    if (const auto old = targets.find(texture); old != targets.end() && old->second.target.Size() != size)
+        targets.erase(old);
+    Drawn& drawn = targets.try_emplace(texture, size).first->second;
+    drawn.isUsed = true;
+    return drawn.target;
 }
 
-void GpuTextures::ForgetDestroyed() {
-    const auto isGone = [](const auto& entry) { return !entry.first; };
-    std::erase_if(copies, isGone);
-    std::erase_if(targets, isGone);
+void GpuTextures::ForgetUnused() {
+    for (auto copy = copies.begin(); copy != copies.end();) {
+        const Ref<AtlasPage> page = copy->first ? copy->first.As<AtlasPage>() : nullptr;
+        const bool isIdle =
+            page && page->isAlone && Time::FrameCount() - copy->second.lastShown > FramesBeforeLettingGo;
+        if (isIdle) page->isLetGo = true;
+        copy = !copy->first || isIdle ? copies.erase(copy) : std::next(copy);
+    }
+    for (auto drawn = targets.begin(); drawn != targets.end();) {
+        const bool isUsed = drawn->first && std::exchange(drawn->second.isUsed, false);
+        drawn = isUsed ? std::next(drawn) : targets.erase(drawn);
+    }
 }
