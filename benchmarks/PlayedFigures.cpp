@@ -35,8 +35,8 @@ namespace {
 constexpr int CampaignLength = 100;
 constexpr int LevelsInAWindow = 3;
 
-const std::string HomeStretch = "on the home screen", RaceStretch = "in the race",
-                  EndingStretch = "from the finish through \"COMPLETED!\" and the claim";
+const std::string StartStretch = "from the start to the first home screen", HomeStretch = "on the home screen",
+                  RaceStretch = "in the race", EndingStretch = "from the finish through \"COMPLETED!\" and the claim";
 
 /// With no sound card, SDL's disk driver asks the mixer for every buffer in real time as a card would, and writes
 /// what is mixed where it goes nowhere.
@@ -143,10 +143,10 @@ void PlayLevel(Session& game, int next, Frames& racing, Frames& between, MemoryW
 
 /// Where the memory went at the highest moment of each stretch, and at the home screen after the last claim.
 void PrintMemory(const MemoryWatch& watch, const MemoryPicture& afterTheClaim) {
-    for (const std::string& stretch : {HomeStretch, RaceStretch, EndingStretch}) {
+    for (const std::string& stretch : {StartStretch, HomeStretch, RaceStretch, EndingStretch}) {
         Figures::Note(fmt::format("anonymous memory {}, most", stretch), watch.PeakMb(stretch), "MB");
     }
-    for (const std::string& stretch : {HomeStretch, RaceStretch, EndingStretch}) {
+    for (const std::string& stretch : {StartStretch, HomeStretch, RaceStretch, EndingStretch}) {
         watch.PeakPicture(stretch).Print(fmt::format("at its most {}", stretch));
     }
     afterTheClaim.Print("on the next home screen, after the claim");
@@ -202,6 +202,7 @@ void Figures::Strokes() {
 void Figures::Campaign() {
     MixSoundIntoNothing();
     MemoryWatch watch;
+    watch.Begin(StartStretch);
     Options options;
     options.sound = true;
     Session game(options);
@@ -267,6 +268,7 @@ void Figures::InAWindow() {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
     }
     MemoryWatch watch;
+    watch.Begin(StartStretch);
     Options options;
     options.window = true;
     options.size = glm::ivec2(540, 960);
