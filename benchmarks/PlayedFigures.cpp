@@ -35,8 +35,8 @@ namespace {
 constexpr int CampaignLength = 100;
 constexpr int LevelsInAWindow = 3;
 
-const std::string HomeStretch = "on the home screen", RaceStretch = "in the race",
-                  EndingStretch = "from the finish through \"COMPLETED!\" and the claim";
+const std::string StartStretch = "from the start to the first home screen", HomeStretch = "on the home screen",
+                  RaceStretch = "in the race", EndingStretch = "from the finish through \"COMPLETED!\" and the claim";
 
 /// With no sound card, SDL's disk driver asks the mixer for every buffer in real time as a card would, and writes
 /// what is mixed where it goes nowhere.
@@ -60,27 +60,43 @@ double ProcessAge() {
     return Seconds(CLOCK_BOOTTIME) - std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-/// Several stretches of frames, taken together.
+/// Several stretches of frames, taken together. Their times are kept as counts in steps of 10 µs, not one by one: over
+/// 200 levels a list of every frame would grow to megabytes, and the memory figures would count it as the game's.
 struct Frames {
-    std::vector<double> cpuMs;
+    static constexpr double StepMs = 0.01;
+    static constexpr std::size_t Steps = 10'000;  ///< up to 100 ms; the last step holds all that took longer
+
+    std::vector<std::uint32_t> cpuSteps = std::vector<std::uint32_t>(Steps);
+    std::size_t frames = 0;
+    double cpuMs = 0, longestCpuMs = 0;
     double wallMs = 0, longestWallMs = 0, heaviestMeanMs = 0, heaviestWallMs = 0;
     double elapsedS = 0, busyS = 0;  ///< on the wall clock and the main thread's, the bot's own thinking included
     int drawCalls = 0;
 
     void Add(const Stats& stretch) {
-        cpuMs.insert(cpuMs.end(), stretch.eachMs.begin(), stretch.eachMs.end());
+        for (const double ms : stretch.eachMs) {
+            ++cpuSteps[std::min(static_cast<std::size_t>(ms / StepMs), Steps - 1)];
+            cpuMs += ms;
+            longestCpuMs = std::max(longestCpuMs, ms);
+        }
+        frames += stretch.eachMs.size();
         wallMs += stretch.wallMs * stretch.frames;
         longestWallMs = std::max(longestWallMs, stretch.maxWallMs);
         heaviestMeanMs = std::max(heaviestMeanMs, stretch.meanMs);
         heaviestWallMs = std::max(heaviestWallMs, stretch.wallMs);
         drawCalls = std::max(drawCalls, stretch.drawCalls);
     }
-    double MeanMs() const { return std::reduce(cpuMs.begin(), cpuMs.end()) / cpuMs.size(); }
-    double MeanWallMs() const { return wallMs / cpuMs.size(); }
-    double Percentile(std::size_t percent) {
-        const auto nth = cpuMs.begin() + (cpuMs.size() * percent - 1) / 100;
-        std::ranges::nth_element(cpuMs, nth);
-        return *nth;
+    double MeanMs() const { return cpuMs / frames; }
+    double MeanWallMs() const { return wallMs / frames; }
+    /// The top of the step that holds it, so that it is never below the frame's own time; the longest exactly.
+    double Percentile(std::size_t percent) const {
+        const std::size_t nth = (frames * percent - 1) / 100;
+        std::size_t seen = 0;
+        for (std::size_t step = 0; step + 1 < Steps; ++step) {
+            seen += cpuSteps[step];
+            if (seen > nth) return std::min((step + 1) * StepMs, longestCpuMs);
+        }
+        return longestCpuMs;
     }
 };
 
@@ -143,10 +159,10 @@ void PlayLevel(Session& game, int next, Frames& racing, Frames& between, MemoryW
 
 /// Where the memory went at the highest moment of each stretch, and at the home screen after the last claim.
 void PrintMemory(const MemoryWatch& watch, const MemoryPicture& afterTheClaim) {
-    for (const std::string& stretch : {HomeStretch, RaceStretch, EndingStretch}) {
+    for (const std::string& stretch : {StartStretch, HomeStretch, RaceStretch, EndingStretch}) {
         Figures::Note(fmt::format("anonymous memory {}, most", stretch), watch.PeakMb(stretch), "MB");
     }
-    for (const std::string& stretch : {HomeStretch, RaceStretch, EndingStretch}) {
+    for (const std::string& stretch : {StartStretch, HomeStretch, RaceStretch, EndingStretch}) {
         watch.PeakPicture(stretch).Print(fmt::format("at its most {}", stretch));
     }
     afterTheClaim.Print("on the next home screen, after the claim");
@@ -202,6 +218,7 @@ void Figures::Strokes() {
 void Figures::Campaign() {
     MixSoundIntoNothing();
     MemoryWatch watch;
+    watch.Begin(StartStretch);
     Options options;
     options.sound = true;
     Session game(options);
@@ -267,6 +284,7 @@ void Figures::InAWindow() {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
     }
     MemoryWatch watch;
+    watch.Begin(StartStretch);
     Options options;
     options.window = true;
     options.size = glm::ivec2(540, 960);
@@ -284,8 +302,8 @@ void Figures::InAWindow() {
     Frames racing, between;
     for (int level = 1; level <= LevelsInAWindow; ++level) PlayLevel(game, level + 1, racing, between, watch);
     const MemoryPicture afterTheClaim = MemoryPicture::Take();
-    const double gameMs = std::reduce(racing.cpuMs.begin(), racing.cpuMs.end());
-    Note("frames a second in a race, which should be 60", racing.cpuMs.size() / racing.elapsedS, "");
+    const double gameMs = racing.cpuMs;
+    Note("frames a second in a race, which should be 60", racing.frames / racing.elapsedS, "");
     Note("share of that time in which the main thread sleeps", 100 * (1 - racing.busyS / racing.elapsedS), "%");
     Note("share of it that the bot's own thinking takes", 100 * (racing.busyS - gameMs / 1e3) / racing.elapsedS, "%");
     Note("sound mixed, in seconds a second of the wall clock", hearing.Share(), "");

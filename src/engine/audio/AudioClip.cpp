@@ -8,14 +8,14 @@ namespace {
 
 /// Counted for as long as the mixer or a clip holds them.
 struct CountedSamples {
-    explicit CountedSamples(const PackedSamples& made)
-        : samples(made), held(MemoryUse::Owner::Sounds, static_cast<std::int64_t>(samples.Bytes())) {}
+    explicit CountedSamples(const Samples& made)
+        : samples(made, Mixer::PackOne), held(MemoryUse::Owner::Sounds, static_cast<std::int64_t>(samples.Bytes())) {}
 
     ClipSamples samples;
     MemoryUse::Share held;
 };
 
-std::shared_ptr<const ClipSamples> Counted(const PackedSamples& samples) {
+std::shared_ptr<const ClipSamples> Counted(const Samples& samples) {
     auto counted = std::make_shared<CountedSamples>(samples);
     return {counted, &counted->samples};
 }
@@ -54,9 +54,9 @@ void AudioClip::StartRendering() {
     try {
         samples = std::async(std::launch::async, [make = std::move(render), turn] {
             return RenderingTurns().Run(turn, [&make] {
-                // The float samples go before the packed ones are squeezed, so that the three are never held at once.
-                const PackedSamples packed = Mixer::Pack(make());
-                return Counted(packed);
+                // Squeezed straight from the float samples: a packed copy beside them would make the start, where the
+                // music is made while the rest of the game is built, the highest moment of the whole run.
+                return Counted(make());
             });
         });
     } catch (...) {

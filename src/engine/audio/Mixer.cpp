@@ -187,11 +187,13 @@ void Close() {
 
 bool IsOpen() { return output.has_value(); }
 
+std::int16_t PackOne(float sample) {
+    return static_cast<std::int16_t>(std::lrint(Math::Clamp(sample / Headroom, -1.f, 1.f) * FullScale));
+}
+
 PackedSamples Pack(const Samples& samples) {
     PackedSamples packed(samples.size());
-    std::ranges::transform(samples, packed.begin(), [](float sample) {
-        return static_cast<std::int16_t>(std::lrint(Math::Clamp(sample / Headroom, -1.f, 1.f) * FullScale));
-    });
+    std::ranges::transform(samples, packed.begin(), PackOne);
     return packed;
 }
 

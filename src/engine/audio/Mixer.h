@@ -22,6 +22,8 @@ void Close();
 bool IsOpen();
 
 PackedSamples Pack(const Samples& samples);
+/// One sample as `Pack` packs it.
+std::int16_t PackOne(float sample);
 /// When too many are sounding, the new one is dropped.
 Voice Start(std::shared_ptr<const ClipSamples> samples, float volume, bool loop);
 void SetVolume(Voice voice, float volume);

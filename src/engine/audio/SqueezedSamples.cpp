@@ -155,10 +155,20 @@ private:
 }  // namespace
 
 SqueezedSamples::SqueezedSamples(std::span<const std::int16_t> samples) : size(samples.size()), sounding(size) {
-    while (sounding > 0 && samples[sounding - 1] == 0) --sounding;
+    Squeeze([samples](std::size_t i) { return samples[i]; });
+}
+
+SqueezedSamples::SqueezedSamples(std::span<const float> samples, std::int16_t (*pack)(float))
+    : size(samples.size()), sounding(size) {
+    Squeeze([samples, pack](std::size_t i) { return pack(samples[i]); });
+}
+
+template <class Sample>
+void SqueezedSamples::Squeeze(const Sample& sample) {
+    while (sounding > 0 && sample(sounding - 1) == 0) --sounding;
     sounding = std::min(sounding + sounding % 2, size);
     bool same = size % 2 == 0;
-    for (std::size_t i = 0; same && i < size; i += 2) same = samples[i] == samples[i + 1];
+    for (std::size_t i = 0; same && i < size; i += 2) same = sample(i) == sample(i + 1);
     ears = same ? 1 : 2;
 
     struct Stretch {
@@ -168,14 +178,13 @@ SqueezedSamples::SqueezedSamples(std::span<const std::int16_t> samples) : size(s
     } stretch;
     std::vector<std::uint32_t> folded;
     const auto apart = [&](std::size_t first) {
-        const std::span both = samples.subspan(first, std::min(2 * StretchFrames, sounding - first));
-        const std::size_t frames = (both.size() + 1) / 2;
+        const std::size_t count = std::min(2 * StretchFrames, sounding - first), frames = (count + 1) / 2;
         stretch.left.resize(frames);
         stretch.right.resize(frames);
         stretch.side.resize(frames);
         for (std::size_t frame = 0; frame < frames; ++frame) {
-            stretch.left[frame] = both[2 * frame];
-            stretch.right[frame] = 2 * frame + 1 < both.size() ? both[2 * frame + 1] : 0;
+            stretch.left[frame] = sample(first + 2 * frame);
+            stretch.right[frame] = 2 * frame + 1 < count ? sample(first + 2 * frame + 1) : 0;
             stretch.side[frame] = stretch.right[frame] - stretch.left[frame];
         }
     };

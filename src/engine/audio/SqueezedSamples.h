@@ -15,6 +15,9 @@ class SqueezedSamples {
 public:
     /// Left and right in turn, as `PackedSamples` hold them.
     explicit SqueezedSamples(std::span<const std::int16_t> samples);
+    /// From samples not yet packed, each packed by `pack` as it is read, so that no packed copy of a whole clip is ever
+    /// held beside them: for the music that would be another 5.6 MB at the start.
+    SqueezedSamples(std::span<const float> samples, std::int16_t (*pack)(float));
 
     /// As many as were given, left and right counted apart, with the silence at the end.
     std::size_t Size() const { return size; }
@@ -44,6 +47,10 @@ public:
 
 private:
     using Word = std::uint32_t;
+
+    /// `sample(i)` gives the packed sample at `i`, of `size`.
+    template <class Sample>
+    void Squeeze(const Sample& sample);
 
     std::vector<Word> words;
     std::vector<std::size_t> starts;  ///< the first bit of each stretch

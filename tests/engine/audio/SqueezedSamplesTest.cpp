@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/Mixer.h"
 #include "engine/core/Random.h"
 
 namespace {
@@ -77,6 +78,18 @@ TEST(SqueezedSamplesTest, EverySampleComesBackAsItWasAndATuneTakesUnderAThird) {
     const SqueezedSamples ended(endingInSilence);
     EXPECT_EQ(ended.SoundingSize(), alike.size());
     EXPECT_EQ(ended.Bytes(), SqueezedSamples(alike).Bytes());
+}
+
+TEST(SqueezedSamplesTest, SamplesPackedAsTheyAreSqueezedComeBackAsPacked) {
+    // Louder than the mixer's headroom at times, and ending in silence, as a clip is made.
+    Samples made(2 * SampleRate, 0);
+    for (std::size_t i = 0; i < made.size() * 3 / 4; ++i) made[i] = 1.5f * std::sin(0.01f * (i / 2)) + 0.1f * (i % 2);
+    const PackedSamples packed = Mixer::Pack(made);
+
+    const SqueezedSamples squeezed(made, Mixer::PackOne);
+    EXPECT_EQ(ReadBack(squeezed, packed.size(), false), packed);
+    EXPECT_EQ(squeezed.SoundingSize(), SqueezedSamples(packed).SoundingSize());
+    EXPECT_EQ(squeezed.Bytes(), SqueezedSamples(packed).Bytes());
 }
 
 }  // namespace
