@@ -45,10 +45,7 @@ Session::Session(Options chosen)
     for (const auto& [name, on] : options.flags) {
         if (!OverrideFlag(Content(), name, on)) throw UsageError(fmt::format("there is no flag \"{}\"", name));
     }
-    if (options.render && !desktop) {
-        graphics = Graphics::OffScreen();
-        graphics->WarmUp();
-    }
+    if (options.render && !desktop) OpenGraphics();
 }
 
 Session::~Session() { Quit(); }
@@ -83,9 +80,16 @@ void Session::Step() {
     if (Application::IsQuitRequested() || (desktop && desktop->ShouldLeave())) Quit();
 }
 
+void Session::OpenGraphics() {
+    // Warmed up as the window is: that compiles every program at once and then lets the shader compiler go, whose
+    // library of built-in functions would otherwise stay, megabytes of it, for as long as the game runs.
+    graphics = Graphics::OffScreen();
+    graphics->WarmUp();
+}
+
 void Session::Draw() {
     if (desktop) throw Failure("a window draws its own frames");
-    if (!graphics) graphics = Graphics::OffScreen();
+    if (!graphics) OpenGraphics();
     game.Draw(*graphics);
     graphics->Finish();
     meter.CountDrawCalls(graphics->DrawCalls());

@@ -105,6 +105,7 @@ private:
 
     GameOptions PrepareGame();
     void RequireRunning() const;
+    void OpenGraphics();
 
     Options options;
     std::optional<TemporaryFolder> temporaryData;
