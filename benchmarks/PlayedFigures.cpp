@@ -3,6 +3,7 @@
 #include <chrono>
 #include <fstream>
 #include <numeric>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -10,6 +11,7 @@
 #include "Memory.h"
 #include "content/Kit.h"
 #include "content/race/DrawingRig.h"
+#include "content/sound/Sounds.h"
 #include "engine/audio/Mixer.h"
 #include "engine/input/Input.h"
 #include "engine/render/Mesh.h"
@@ -223,6 +225,13 @@ void Figures::Campaign() {
     options.sound = true;
     Session game(options);
     Bot(game).Home();
+    // The start ends as a window's does behind its loading bar: with the shaders compiled and the music made. On the
+    // virtual clock the first level would otherwise be under way before either, and its peak would hide a growth.
+    game.Draw();
+    const Ref<AudioClip> music = game.Content().Get<Sounds>().music;
+    for (int wait = 0; Mixer::IsOpen() && !music->ReadySamples() && wait < 1000; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     game.TakeStats();
     const Hearing hearing;
     double asideMb = watch.TakePeakMb();

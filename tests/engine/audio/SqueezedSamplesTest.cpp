@@ -81,15 +81,26 @@ TEST(SqueezedSamplesTest, EverySampleComesBackAsItWasAndATuneTakesUnderAThird) {
 }
 
 TEST(SqueezedSamplesTest, SamplesPackedAsTheyAreSqueezedComeBackAsPacked) {
-    // Louder than the mixer's headroom at times, and ending in silence, as a clip is made.
-    Samples made(2 * SampleRate, 0);
-    for (std::size_t i = 0; i < made.size() * 3 / 4; ++i) made[i] = 1.5f * std::sin(0.01f * (i / 2)) + 0.1f * (i % 2);
-    const PackedSamples packed = Mixer::Pack(made);
-
-    const SqueezedSamples squeezed(made, Mixer::PackOne);
-    EXPECT_EQ(ReadBack(squeezed, packed.size(), false), packed);
-    EXPECT_EQ(squeezed.SoundingSize(), SqueezedSamples(packed).SoundingSize());
-    EXPECT_EQ(squeezed.Bytes(), SqueezedSamples(packed).Bytes());
+    // What is measured on the way, where the sound ends and whether the ears are alike, goes by the packed samples.
+    Samples loud(2 * SampleRate, 0), nearlyAlike(2 * SampleRate, 0);
+    for (std::size_t i = 0; i < loud.size() * 3 / 4; ++i) {
+        loud[i] = 5 * std::sin(0.01f * (i / 2)) + 0.1f * (i % 2);  // beyond the mixer's headroom at times
+        // The right ear a little off the left, wherever that still packs the same.
+        const float left = 0.5f * std::sin(0.01f * (i / 2)), right = left + 1e-6f;
+        nearlyAlike[i] = i % 2 && Mixer::PackOne(right) == Mixer::PackOne(left) ? right : left;
+    }
+    // Ending in samples too faint to be other than silence once packed.
+    for (std::size_t i = loud.size() * 3 / 4; i < loud.size(); ++i) nearlyAlike[i] = 1e-7f;
+    for (const Samples& made : {loud, nearlyAlike}) {
+        const PackedSamples packed = Mixer::Pack(made);
+        const SqueezedSamples squeezed(made, Mixer::PackOne), fromPacked(packed);
+        EXPECT_EQ(ReadBack(squeezed, packed.size(), false), packed);
+        EXPECT_EQ(squeezed.SoundingSize(), fromPacked.SoundingSize());
+        EXPECT_EQ(squeezed.SameInBothEars(), fromPacked.SameInBothEars());
+        EXPECT_EQ(squeezed.Bytes(), fromPacked.Bytes());
+    }
+    EXPECT_TRUE(SqueezedSamples(nearlyAlike, Mixer::PackOne).SameInBothEars());
+    EXPECT_LT(SqueezedSamples(nearlyAlike, Mixer::PackOne).SoundingSize(), nearlyAlike.size());
 }
 
 }  // namespace
