@@ -41,4 +41,15 @@ void UnsqueezingABufferForEveryChannel(benchmark::State& state) {
 }
 BENCHMARK(UnsqueezingABufferForEveryChannel)->Unit(benchmark::kMicrosecond);
 
+/// What the start asks of the thread that makes the sounds: the music, from its recipe to the samples it plays from.
+void MakingTheMusic(benchmark::State& state) {
+    const Table table = Table::Load("data/sounds.json");
+    const Sound::Recipe recipe = Sound::ReadRecipe(table["music"], Sound::ReadInstruments(table["instruments"]));
+    for (auto _ : state) {
+        const ClipSamples music = Sound::Squeezed(recipe);
+        benchmark::DoNotOptimize(music.Bytes());
+    }
+}
+BENCHMARK(MakingTheMusic)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -13,8 +13,7 @@
 namespace {
 
 Ref<AudioClip> MakeClip(const std::string& name, const Sound::Recipe& recipe) {
-    return Assets::Create<AudioClip>("Sounds/" + name, recipe.Seconds(),
-                                     [recipe] { return Sound::Synthesise(recipe); });
+    return Assets::Create<AudioClip>("Sounds/" + name, recipe.Seconds(), [recipe] { return Sound::Squeezed(recipe); });
 }
 
 void RegisterEffect(Ref<AudioClip> clip) {

@@ -8,15 +8,15 @@ namespace {
 
 /// Counted for as long as the mixer or a clip holds them.
 struct CountedSamples {
-    explicit CountedSamples(const Samples& made)
-        : samples(made, Mixer::PackOne), held(MemoryUse::Owner::Sounds, static_cast<std::int64_t>(samples.Bytes())) {}
+    explicit CountedSamples(ClipSamples&& made)
+        : samples(std::move(made)), held(MemoryUse::Owner::Sounds, static_cast<std::int64_t>(samples.Bytes())) {}
 
     ClipSamples samples;
     MemoryUse::Share held;
 };
 
-std::shared_ptr<const ClipSamples> Counted(const Samples& samples) {
-    auto counted = std::make_shared<CountedSamples>(samples);
+std::shared_ptr<const ClipSamples> Counted(ClipSamples&& samples) {
+    auto counted = std::make_shared<CountedSamples>(std::move(samples));
     return {counted, &counted->samples};
 }
 
@@ -29,7 +29,7 @@ Turns& RenderingTurns() {
 
 }  // namespace
 
-AudioClip::AudioClip(float seconds, std::function<Samples()> makeSamples)
+AudioClip::AudioClip(float seconds, std::function<ClipSamples()> makeSamples)
     : length(seconds), render(std::move(makeSamples)) {
     StartRendering();
 }
@@ -39,7 +39,7 @@ Ref<AudioClip> AudioClip::Decode(std::string_view bytes) {
     if (!decoded) return nullptr;
     const std::size_t stereoFrames = decoded->size() / 2;
     const float seconds = static_cast<float>(stereoFrames) / SampleRate;
-    return Assets::Make<AudioClip>(seconds, [all = std::move(*decoded)]() mutable { return std::move(all); });
+    return Assets::Make<AudioClip>(seconds, [all = std::move(*decoded)] { return ClipSamples(all, Mixer::PackOne); });
 }
 
 std::shared_ptr<const ClipSamples> AudioClip::ReadySamples() {
@@ -53,11 +53,7 @@ void AudioClip::StartRendering() {
     const std::uint64_t turn = RenderingTurns().Take();
     try {
         samples = std::async(std::launch::async, [make = std::move(render), turn] {
-            return RenderingTurns().Run(turn, [&make] {
-                // Squeezed straight from the float samples: a packed copy beside them would make the start, where the
-                // music is made while the rest of the game is built, the highest moment of the whole run.
-                return Counted(make());
-            });
+            return RenderingTurns().Run(turn, [&make] { return Counted(make()); });
         });
     } catch (...) {
         RenderingTurns().Done(turn);

@@ -22,7 +22,7 @@ using ClipSamples = SqueezedSamples;
 class AudioClip : public Asset {
 public:
     /// `render` runs once at most, on a thread of its own.
-    AudioClip(float seconds, std::function<Samples()> render);
+    AudioClip(float seconds, std::function<ClipSamples()> render);
 
     /// From the bytes of a WAV, MP3 or Ogg file. None if they are not one, or there is no device.
     static Ref<AudioClip> Decode(std::string_view bytes);
@@ -36,6 +36,6 @@ private:
     void StartRendering();
 
     float length;
-    std::function<Samples()> render;
+    std::function<ClipSamples()> render;
     std::shared_future<std::shared_ptr<const ClipSamples>> samples;
 };

@@ -152,77 +152,136 @@ private:
     std::size_t bits;
 };
 
+/// A stretch taken apart into the two ears and the difference between them, a frame each.
+struct Apart {
+    void Take(std::span<const std::int16_t> stretch) {
+        const std::size_t frames = (stretch.size() + 1) / 2;
+        left.resize(frames);
+        right.resize(frames);
+        side.resize(frames);
+        for (std::size_t frame = 0; frame < frames; ++frame) {
+            left[frame] = stretch[2 * frame];
+            right[frame] = 2 * frame + 1 < stretch.size() ? stretch[2 * frame + 1] : 0;
+            side[frame] = right[frame] - left[frame];
+        }
+    }
+
+    std::vector<std::int32_t> left, right, side;
+};
+
+/// How a whole stretch is written.
+struct StretchPlan {
+    Pairing pairing = Pairing::LeftRight;
+    Plan first, second;
+    std::uint64_t bits = 0;
+};
+
+StretchPlan PlanStretch(const Apart& apart, bool alike, std::vector<std::uint32_t>& folded) {
+    StretchPlan plan;
+    plan.first = Cheapest(apart.left, folded);
+    if (alike) {
+        plan.bits = plan.first.bits;
+        return plan;
+    }
+    const Plan right = Cheapest(apart.right, folded), side = Cheapest(apart.side, folded);
+    const std::array choices{std::tuple{Pairing::LeftRight, plan.first, right},
+                             std::tuple{Pairing::LeftSide, plan.first, side},
+                             std::tuple{Pairing::RightSide, right, side}};
+    std::tie(plan.pairing, plan.first, plan.second) = *std::ranges::min_element(
+        choices, {}, [](const auto& choice) { return std::get<1>(choice).bits + std::get<2>(choice).bits; });
+    plan.bits = PairingBits + plan.first.bits + plan.second.bits;
+    return plan;
+}
+
+void WriteStretch(BitWriter& writer, const Apart& apart, const StretchPlan& plan, bool alike,
+                  std::vector<std::uint32_t>& folded) {
+    if (alike) {
+        Write(writer, apart.left, plan.first, folded);
+        return;
+    }
+    writer.Put(static_cast<std::uint32_t>(plan.pairing), PairingBits);
+    Write(writer, plan.pairing == Pairing::RightSide ? apart.right : apart.left, plan.first, folded);
+    Write(writer, plan.pairing == Pairing::LeftRight ? apart.right : apart.side, plan.second, folded);
+}
+
 }  // namespace
 
-SqueezedSamples::SqueezedSamples(std::span<const std::int16_t> samples) : size(samples.size()), sounding(size) {
-    Squeeze([samples](std::size_t i) { return samples[i]; });
-}
+SqueezedSamples::SqueezedSamples(std::span<const std::int16_t> samples)
+    : SqueezedSamples(samples.size(), [samples](const auto& take) { take(samples); }) {}
 
 SqueezedSamples::SqueezedSamples(std::span<const float> samples, std::int16_t (*pack)(float))
-    : size(samples.size()), sounding(size) {
-    Squeeze([samples, pack](std::size_t i) { return pack(samples[i]); });
-}
+    : SqueezedSamples(samples.size(), [samples, pack](const auto& take) {
+          std::array<std::int16_t, 2 * StretchFrames> packed;
+          for (std::size_t first = 0; first < samples.size(); first += packed.size()) {
+              const std::span piece = samples.subspan(first, std::min(packed.size(), samples.size() - first));
+              std::ranges::transform(piece, packed.begin(), pack);
+              take(std::span(packed).first(piece.size()));
+          }
+      }) {}
 
-template <class Sample>
-void SqueezedSamples::Squeeze(const Sample& sample) {
-    while (sounding > 0 && sample(sounding - 1) == 0) --sounding;
-    sounding = std::min(sounding + sounding % 2, size);
-    bool same = size % 2 == 0;
-    for (std::size_t i = 0; same && i < size; i += 2) same = sample(i) == sample(i + 1);
-    ears = same ? 1 : 2;
-
-    struct Stretch {
-        std::vector<std::int32_t> left, right, side;
-        Pairing pairing = Pairing::LeftRight;
-        Plan first, second;
-    } stretch;
+SqueezedSamples::SqueezedSamples(std::size_t size, const Pieces& pieces) : size(size) {
+    Measure(pieces);
+    const bool alike = ears == 1;
+    Apart apart;
     std::vector<std::uint32_t> folded;
-    const auto apart = [&](std::size_t first) {
-        const std::size_t count = std::min(2 * StretchFrames, sounding - first), frames = (count + 1) / 2;
-        stretch.left.resize(frames);
-        stretch.right.resize(frames);
-        stretch.side.resize(frames);
-        for (std::size_t frame = 0; frame < frames; ++frame) {
-            stretch.left[frame] = sample(first + 2 * frame);
-            stretch.right[frame] = 2 * frame + 1 < count ? sample(first + 2 * frame + 1) : 0;
-            stretch.side[frame] = stretch.right[frame] - stretch.left[frame];
-        }
-    };
-    const auto plan = [&] {
-        stretch.first = Cheapest(stretch.left, folded);
-        if (ears == 1) return;
-        const Plan right = Cheapest(stretch.right, folded), side = Cheapest(stretch.side, folded);
-        const std::array choices{std::tuple{Pairing::LeftRight, stretch.first, right},
-                                 std::tuple{Pairing::LeftSide, stretch.first, side},
-                                 std::tuple{Pairing::RightSide, right, side}};
-        std::tie(stretch.pairing, stretch.first, stretch.second) = *std::ranges::min_element(
-            choices, {}, [](const auto& choice) { return std::get<1>(choice).bits + std::get<2>(choice).bits; });
-    };
 
     // Planned before it is written, so that the code goes into one block of its own size: grown as it went, it would
     // leave its smaller copies in the heap as holes.
+    std::vector<StretchPlan> plans;
+    plans.reserve((sounding + 2 * StretchFrames - 1) / (2 * StretchFrames));
     std::uint64_t bits = 0;
-    for (std::size_t first = 0; first < sounding; first += 2 * StretchFrames) {
-        apart(first);
-        plan();
-        bits += ears == 1 ? stretch.first.bits : PairingBits + stretch.first.bits + stretch.second.bits;
-    }
+    ForEachStretch(pieces, [&](std::span<const std::int16_t> stretch) {
+        apart.Take(stretch);
+        plans.push_back(PlanStretch(apart, alike, folded));
+        bits += plans.back().bits;
+    });
     words.reserve((bits + WordBits - 1) / WordBits);
-    starts.reserve((sounding + 2 * StretchFrames - 1) / (2 * StretchFrames));
+    starts.reserve(plans.size());
 
     BitWriter writer(words);
-    for (std::size_t first = 0; first < sounding; first += 2 * StretchFrames) {
-        apart(first);
-        plan();
+    auto plan = plans.begin();
+    ForEachStretch(pieces, [&](std::span<const std::int16_t> stretch) {
+        apart.Take(stretch);
         starts.push_back(writer.Position());
-        if (ears == 1) {
-            Write(writer, stretch.left, stretch.first, folded);
-            continue;
+        WriteStretch(writer, apart, *plan++, alike, folded);
+    });
+}
+
+void SqueezedSamples::Measure(const Pieces& pieces) {
+    std::size_t at = 0, sound = 0;  // one past the last sample that isn't 0
+    bool alike = size % 2 == 0;
+    std::int16_t left = 0;
+    pieces([&](std::span<const std::int16_t> piece) {
+        for (const std::int16_t sample : piece) {
+            if (sample != 0) sound = at + 1;
+            if (at++ % 2 == 0) {
+                left = sample;
+            } else {
+                alike = alike && sample == left;
+            }
         }
-        writer.Put(static_cast<std::uint32_t>(stretch.pairing), PairingBits);
-        Write(writer, stretch.pairing == Pairing::RightSide ? stretch.right : stretch.left, stretch.first, folded);
-        Write(writer, stretch.pairing == Pairing::LeftRight ? stretch.right : stretch.side, stretch.second, folded);
-    }
+    });
+    sounding = std::min(sound + sound % 2, size);
+    ears = alike ? 1 : 2;
+}
+
+void SqueezedSamples::ForEachStretch(const Pieces& pieces,
+                                     const std::function<void(std::span<const std::int16_t>)>& stretch) const {
+    std::array<std::int16_t, 2 * StretchFrames> held;
+    std::size_t at = 0, filled = 0;
+    pieces([&](std::span<const std::int16_t> piece) {
+        for (std::size_t used = 0; used < piece.size() && at < sounding;) {
+            const std::size_t count = std::min({piece.size() - used, held.size() - filled, sounding - at});
+            std::copy_n(piece.begin() + static_cast<std::ptrdiff_t>(used), count, held.begin() + filled);
+            used += count;
+            at += count;
+            filled += count;
+            if (filled == held.size() || at == sounding) {
+                stretch(std::span(held).first(filled));
+                filled = 0;
+            }
+        }
+    });
 }
 
 void SqueezedSamples::Reader::Read(std::span<std::int16_t> into, bool loop) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -13,10 +14,14 @@ class SqueezedSamples {
     static constexpr std::size_t StretchFrames = 1024;
 
 public:
-    /// Left and right in turn, as `PackedSamples` hold them.
+    /// Plays a clip's packed samples from the start into `take`, a piece of any size at a time. The squeezer plays it
+    /// through a few times, and so never needs a whole copy of the clip.
+    using Pieces = std::function<void(const std::function<void(std::span<const std::int16_t>)>& take)>;
+
+    /// `size` samples, left and right in turn, as `PackedSamples` hold them.
+    SqueezedSamples(std::size_t size, const Pieces& pieces);
     explicit SqueezedSamples(std::span<const std::int16_t> samples);
-    /// From samples not yet packed, each packed by `pack` as it is read, so that no packed copy of a whole clip is ever
-    /// held beside them: for the music that would be another 5.6 MB at the start.
+    /// From samples not yet packed, each packed by `pack` as it is read.
     SqueezedSamples(std::span<const float> samples, std::int16_t (*pack)(float));
 
     /// As many as were given, left and right counted apart, with the silence at the end.
@@ -48,9 +53,10 @@ public:
 private:
     using Word = std::uint32_t;
 
-    /// `sample(i)` gives the packed sample at `i`, of `size`.
-    template <class Sample>
-    void Squeeze(const Sample& sample);
+    /// Where the sound ends, and whether the ears are alike.
+    void Measure(const Pieces& pieces);
+    /// Each stretch of the sounding samples in turn; the last may be shorter.
+    void ForEachStretch(const Pieces& pieces, const std::function<void(std::span<const std::int16_t>)>& stretch) const;
 
     std::vector<Word> words;
     std::vector<std::size_t> starts;  ///< the first bit of each stretch

@@ -4,6 +4,7 @@
 
 #include "SoundMeter.h"
 #include "content/sound/Synthesiser.h"
+#include "engine/audio/Mixer.h"
 #include "engine/core/Random.h"
 #include "engine/storage/Table.h"
 
@@ -184,6 +185,29 @@ TEST_F(SynthesiserTest, TheMusicPlaysUnderTheEffectsForHalfAMinuteAndLoopsWithou
         double alike = 0;
         for (std::size_t i = 0; i < samples.size(); ++i) alike += samples[i] * samples[(i + shift) % (2 * frames)];
         EXPECT_LT(alike / energy, 0.5) << lag << " s on";
+    }
+}
+
+TEST_F(SynthesiserTest, AClipMadeAPieceAtATimeIsTheClipOfAllItsSamples) {
+    // The music, an effect alike in both ears that ends in silence, and loops that end after their notes or fold a long
+    // ring back onto themselves more than once.
+    const std::string bell = R"({"instrument": "bell", "step": 0.5, "notes": "C4 E4 G4 C5"})";
+    const Sound::Recipe recipes[] = {
+        Read(table["music"]),
+        Read(table["effects"]["SOUND COIN"]),
+        Read(Table::Parse(R"({"loudness": -20, "room": 0.2, "loopSeconds": 3, "tracks": [)" + bell + "]}", "test")),
+        Read(Table::Parse(R"({"loudness": -20, "room": 0.3, "loopSeconds": 0.1, "tracks": [)" + bell + "]}", "test")),
+    };
+    for (const Sound::Recipe& recipe : recipes) {
+        const Samples whole = Sound::Synthesise(recipe);
+        const SqueezedSamples fromWhole(whole, Mixer::PackOne), inPieces = Sound::Squeezed(recipe);
+        ASSERT_EQ(inPieces.Size(), whole.size());
+        EXPECT_EQ(inPieces.Bytes(), fromWhole.Bytes());
+        EXPECT_EQ(inPieces.SoundingSize(), fromWhole.SoundingSize());
+        EXPECT_EQ(inPieces.SameInBothEars(), fromWhole.SameInBothEars());
+        PackedSamples played(whole.size());
+        SqueezedSamples::Reader(inPieces).Read(played, false);
+        EXPECT_EQ(played, Mixer::Pack(whole));
     }
 }
 

@@ -13,13 +13,21 @@
 
 namespace {
 
+/// A clip made of these samples, squeezed as the game's are.
+Ref<AudioClip> MadeClip(float seconds, std::function<Samples()> make) {
+    return Assets::Make<AudioClip>(seconds, [make = std::move(make)] {
+        const Samples samples = make();
+        return ClipSamples(samples, Mixer::PackOne);
+    });
+}
+
 class AudioTest : public EngineTest {
 protected:
     ~AudioTest() override { Mixer::Close(); }
 
     /// Half a second at one level.
     Ref<AudioClip> Hum(float level) {
-        return Assets::Make<AudioClip>(0.5f, [this, level] {
+        return MadeClip(0.5f, [this, level] {
             ++renders;
             return Samples(SampleRate, level);
         });
@@ -101,17 +109,17 @@ TEST_F(AudioTest, ALoopComesInAndGoesOutWithNoStepLargerThanItsOwn) {
     ASSERT_TRUE(OpenRecorder());
     constexpr float Level = 0.6f, Frequency = 220;
     // Starts at its height, as the music starts where its last bar rings on.
-    const Ref<AudioSource> source =
-        Play(Assets::Make<AudioClip>(0.5f,
-                                     [=] {
-                                         Samples samples;
-                                         for (int i = 0; i < SampleRate / 2; ++i) {
-                                             const float wave = std::cos(2 * Math::Pi * Frequency * i / SampleRate);
-                                             samples.insert(samples.end(), 2, Level * wave);
-                                         }
-                                         return samples;
-                                     }),
-             true);
+    const Ref<AudioSource> source = Play(MadeClip(0.5f,
+                                                  [=] {
+                                                      Samples samples;
+                                                      for (int i = 0; i < SampleRate / 2; ++i) {
+                                                          const float wave =
+                                                              std::cos(2 * Math::Pi * Frequency * i / SampleRate);
+                                                          samples.insert(samples.end(), 2, Level * wave);
+                                                      }
+                                                      return samples;
+                                                  }),
+                                         true);
     const auto heardFor = [this](float seconds) {
         for (std::size_t at = Recorded().size(); Recorded().size() < at + 2 * seconds * SampleRate;) {
             RunFrames();
@@ -173,7 +181,7 @@ TEST_F(AudioTest, ASoundIsHeldSqueezedAndPlaysAsItWould) {
     const std::int64_t before = counted();
     ASSERT_TRUE(OpenRecorder());
     const std::size_t size = 2 * SampleRate * 2;
-    const Ref<AudioClip> clip = Assets::Make<AudioClip>(2.f, [size] { return Samples(size, 0.4f); });
+    const Ref<AudioClip> clip = MadeClip(2.f, [size] { return Samples(size, 0.4f); });
     while (!clip->ReadySamples()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_LT(counted() - before, static_cast<std::int64_t>(size * sizeof(std::int16_t) / 4));
 
@@ -183,7 +191,7 @@ TEST_F(AudioTest, ASoundIsHeldSqueezedAndPlaysAsItWould) {
 
 /// A blip and then a long silence, as an effect ends with its echoes died away.
 Ref<AudioClip> BlipThenSilence(float level, std::size_t soundingFrames, std::size_t frames) {
-    return Assets::Make<AudioClip>(static_cast<float>(frames) / SampleRate, [=] {
+    return MadeClip(static_cast<float>(frames) / SampleRate, [=] {
         Samples samples(2 * frames, 0.f);
         std::fill_n(samples.begin(), 2 * soundingFrames, level);
         return samples;
@@ -253,7 +261,7 @@ TEST_F(AudioTest, ClipsAreRenderedOneAtATimeInTheOrderTheyWereMade) {
     };
     std::vector<Ref<AudioClip>> clips;
     for (const char name : std::string("abc")) {
-        clips.push_back(Assets::Make<AudioClip>(0.1f, [&step, name] {
+        clips.push_back(MadeClip(0.1f, [&step, name] {
             step(name);
             // Long enough that a clip rendered beside it would begin meanwhile.
             std::this_thread::sleep_for(std::chrono::milliseconds(30));

@@ -61,6 +61,15 @@ TEST(SqueezedSamplesTest, EverySampleComesBackAsItWasAndATuneTakesUnderAThird) {
         const SqueezedSamples squeezed(samples);
         ASSERT_EQ(squeezed.Size(), samples.size());
         EXPECT_EQ(ReadBack(squeezed, samples.size(), false), samples);
+        // Given in pieces of awkward sizes, as a sound made a piece at a time gives them, it is squeezed the same.
+        const SqueezedSamples inPieces(samples.size(), [&samples](const auto& take) {
+            for (std::size_t at = 0, piece = 3; at < samples.size(); at += piece, piece = piece * 11 % 4999 + 1) {
+                take(std::span(samples).subspan(at, std::min(piece, samples.size() - at)));
+            }
+        });
+        EXPECT_EQ(inPieces.Bytes(), squeezed.Bytes());
+        EXPECT_EQ(inPieces.SoundingSize(), squeezed.SoundingSize());
+        EXPECT_EQ(ReadBack(inPieces, samples.size(), false), samples);
 
         // Round again in a loop, and silence after the end otherwise.
         PackedSamples twice = samples;
