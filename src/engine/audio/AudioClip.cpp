@@ -52,8 +52,10 @@ void AudioClip::StartRendering() {
     if (samples.valid() || !Mixer::IsOpen()) return;
     const std::uint64_t turn = RenderingTurns().Take();
     try {
-        samples = std::async(std::launch::async, [make = std::move(render), turn] {
-            return RenderingTurns().Run(turn, [&make] { return Counted(make()); });
+        samples = std::async(std::launch::async, [make = std::move(render), turn]() mutable {
+            // `make` is let go of once it has run: the future keeps this task, and so whatever `make` holds, for as
+            // long as the clip lives, and a decoded clip's holds all its samples.
+            return RenderingTurns().Run(turn, [&make] { return Counted(std::exchange(make, nullptr)()); });
         });
     } catch (...) {
         RenderingTurns().Done(turn);

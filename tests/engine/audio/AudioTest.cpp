@@ -181,9 +181,13 @@ TEST_F(AudioTest, ASoundIsHeldSqueezedAndPlaysAsItWould) {
     const std::int64_t before = counted();
     ASSERT_TRUE(OpenRecorder());
     const std::size_t size = 2 * SampleRate * 2;
-    const Ref<AudioClip> clip = MadeClip(2.f, [size] { return Samples(size, 0.4f); });
+    // Made from samples it holds until then, as a decoded clip is.
+    auto made = std::make_shared<const Samples>(size, 0.4f);
+    const std::weak_ptr<const Samples> madeFrom = made;
+    const Ref<AudioClip> clip = MadeClip(2.f, [made = std::exchange(made, nullptr)] { return *made; });
     while (!clip->ReadySamples()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_LT(counted() - before, static_cast<std::int64_t>(size * sizeof(std::int16_t) / 4));
+    EXPECT_TRUE(madeFrom.expired()) << "the samples it was made from are still held beside it";
 
     Play(clip);
     EXPECT_TRUE(RunUntilLevelIs(0.4f));
