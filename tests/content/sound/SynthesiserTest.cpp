@@ -188,6 +188,39 @@ TEST_F(SynthesiserTest, TheMusicPlaysUnderTheEffectsForHalfAMinuteAndLoopsWithou
     }
 }
 
+TEST_F(SynthesiserTest, ALoopHearsAllThatRingsPastItsEndAtItsStart) {
+    const std::string tracks = R"({"instrument": "bell", "step": 0.5, "notes": "C4 E4 G4 C5"},
+                                  {"instrument": "shaker", "step": 0.0928798, "notes": "C4 C4 . C4"})";
+    const auto looped = [&](const std::string& seconds) {
+        return Sound::Synthesise(Read(Table::Parse(
+            R"({"loudness": -20, "room": 0.3, "loopSeconds": )" + seconds + R"(, "tracks": [)" + tracks + "]}",
+            "test")));
+    };
+    const Samples ring = looped("0");
+    const struct {
+        std::string_view what, seconds;
+        std::size_t folds;
+    } loops[] = {{"folded once", "1.5", 1}, {"folded many times", "0.1", 29}, {"longer than its notes", "3", 0}};
+    for (const auto& [what, seconds, folds] : loops) {
+        SCOPED_TRACE(what);
+        const Samples loop = looped(std::string(seconds));
+        ASSERT_EQ(loop.size(), 2 * static_cast<std::size_t>(std::lround(std::stof(std::string(seconds)) * SampleRate)));
+        ASSERT_EQ((ring.size() - 1) / loop.size(), folds);
+        Samples folded(loop.size());
+        for (std::size_t i = 0; i < ring.size(); ++i) folded[i % loop.size()] += ring[i];
+        // The same but for its loudness, which is set once it is folded.
+        double along = 0, square = 0;
+        for (std::size_t i = 0; i < loop.size(); ++i) {
+            along += loop[i] * folded[i];
+            square += folded[i] * folded[i];
+        }
+        double worst = 0;
+        for (std::size_t i = 0; i < loop.size(); ++i)
+            worst = std::max(worst, std::abs(loop[i] - along / square * folded[i]));
+        EXPECT_LT(worst, 1e-5);
+    }
+}
+
 TEST_F(SynthesiserTest, AClipMadeAPieceAtATimeIsTheClipOfAllItsSamples) {
     // The music, an effect alike in both ears that ends in silence, and loops that end after their notes or fold a long
     // ring back onto themselves more than once.
