@@ -31,7 +31,7 @@ Sounds::Sounds(const Kit&) {
     const Table table = DataFiles::Load("sounds.json");
     const Sound::Instruments instruments = Sound::ReadInstruments(table["instruments"]);
     // Clips are rendered in the order they are made. The music, by far the largest, goes first, while the rest of the
-    // game is still small: its working copy then never sits beside a whole home screen.
+    // game is still small: its notes, held while it is mixed, then never sit beside a whole home screen.
     music = MakeClip("MUSIC", Sound::ReadRecipe(table["music"], instruments));
     const Table effects = table["effects"];
     for (const std::string& name : effects.Keys()) {

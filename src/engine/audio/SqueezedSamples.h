@@ -14,8 +14,8 @@ class SqueezedSamples {
     static constexpr std::size_t StretchFrames = 1024;
 
 public:
-    /// Plays a clip's packed samples from the start into `take`, a piece of any size at a time. The squeezer plays it
-    /// through a few times, and so never needs a whole copy of the clip.
+    /// Plays a clip's packed samples from the start into `take`, a piece of any size at a time, all `size` of them and
+    /// the same every time. The squeezer plays it through three times, and so never needs a whole copy of the clip.
     using Pieces = std::function<void(const std::function<void(std::span<const std::int16_t>)>& take)>;
 
     /// `size` samples, left and right in turn, as `PackedSamples` hold them.

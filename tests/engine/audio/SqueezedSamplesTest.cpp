@@ -61,9 +61,11 @@ TEST(SqueezedSamplesTest, EverySampleComesBackAsItWasAndATuneTakesUnderAThird) {
         const SqueezedSamples squeezed(samples);
         ASSERT_EQ(squeezed.Size(), samples.size());
         EXPECT_EQ(ReadBack(squeezed, samples.size(), false), samples);
-        // Given in pieces of awkward sizes, as a sound made a piece at a time gives them, it is squeezed the same.
+        // Given in pieces of awkward sizes, some empty, as a sound made a piece at a time gives them, it is squeezed
+        // the same.
         const SqueezedSamples inPieces(samples.size(), [&samples](const auto& take) {
             for (std::size_t at = 0, piece = 3; at < samples.size(); at += piece, piece = piece * 11 % 4999 + 1) {
+                if (piece % 3 == 0) take(std::span<const std::int16_t>());
                 take(std::span(samples).subspan(at, std::min(piece, samples.size() - at)));
             }
         });
