@@ -1,6 +1,7 @@
 #include <set>
 
 #include "content/meta/Quests.h"
+#include "content/shop/Economy.h"
 #include "economy/items/Pack.h"
 #include "engine/core/Time.h"
 #include "framework/save/BinaryPrefs.h"
@@ -182,6 +183,33 @@ TEST_F(Quests, AClaimIsPaidOnceWhenTheScreenClosesOrTheGameIsPutAside) {
         EXPECT_EQ(game.State().coins, 50);
     });
     Play([](Session& game) { EXPECT_EQ(SavedCoins(game), 50); });
+}
+
+TEST_F(Quests, ClaimsAreOnTheDiskWithTheirCoinsBeforeTheCoinsLand) {
+    // With another change of the balance, and the next save to the disk, before the claims' coins have landed.
+    for (const int given : {0, 60}) {
+        SCOPED_TRACE(given);
+        StartAfresh({.level = 2});
+        Play([given](Session& game) {
+            Store(R"({"CurrentQuests":[{"DataIndex":0,"Progress":7.0}],"GlobalQuestProgress":6,)"
+                  R"("CurrentQuestIndex":1})");
+            Open(game);
+            game.Tap("Claim quest");
+            const Vec2 bonus = game.FindButton("Claim bonus").value().point;
+            game.Tap(bonus);
+            if (given > 0) {
+                game.Content().Get<Economy>().coins->Add(given);
+                BinaryPrefs::ForceSave();
+            }
+            game.Wait(1);
+            game.Kill();
+        });
+        Play([given](Session& game) {
+            EXPECT_EQ(SavedCoins(game), 20 + 200 + given);
+            EXPECT_THAT(Slots(), ElementsAre(3, 1, 2));
+            EXPECT_EQ(Manager().CurrentSave().GlobalQuestProgress, 0);
+        });
+    }
 }
 
 TEST_F(Quests, OnlyAVideoWatchedToItsEndSkipsAQuest) {

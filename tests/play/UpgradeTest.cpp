@@ -1,5 +1,6 @@
 #include "content/race/Arms.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Files.h"
 #include "meta/Upgrades/IncrementalPanelView.h"
 #include "playtest/Strokes.h"
 #include "race/arms/UpgradePacks.h"
@@ -74,6 +75,30 @@ TEST_F(Upgrading, SpeedCosts50Then70Then90AndThePanelReturnsAfterEachZoom) {
         EXPECT_EQ(SpeedLevel(game), 3);
         EXPECT_GT(game.Content().values.speedValue->value, 0);
     });
+}
+
+TEST_F(Upgrading, AnUpgradeIsOnTheDiskWithItsPriceASecondAfterItIsBought) {
+    const Playtest::TemporaryFolder outbox;
+    const Files::Path left = outbox.Path() / "coins";
+    for (const bool tabbed : {false, true}) {
+        SCOPED_TRACE(tabbed ? "the tabbed panel" : "the row of buttons");
+        options.flags["NEW_UI_UPGRADE"] = tabbed;
+        StartAfresh({.level = Level});
+        Play([&](Session& game) {
+            HomeWith(game, 210);
+            const char* const button = tabbed ? Buy : Speed;
+            Await(game, button);
+            game.Tap(button);
+            game.Wait(1);
+            Files::Write(left, std::to_string(Coins(game)));
+            game.Kill();
+        });
+        Play([&](Session& game) {
+            AwaitHome(game);
+            EXPECT_EQ(SpeedLevel(game), 1);
+            EXPECT_EQ(std::to_string(Coins(game)), Files::Read(left));
+        });
+    }
 }
 
 TEST_F(Upgrading, AFewSpeedUpgradesShortenTheRaceWithShortArmsAndWithLongOnes) {

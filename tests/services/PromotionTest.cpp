@@ -164,12 +164,16 @@ TEST_F(PromotionTest, OnlyAnAnswerThatReadsAsWhatItIsForReplacesACachedFile) {
     const std::string strictSignIn =
         R"(<?xml version="1.0"?><!DOCTYPE html><HTML xmlns="http://www.w3.org/1999/xhtml">)"
         "<body><gift>Sign in for a free month</gift></body></HTML>";
+    const std::string giftWithoutInfo =
+        "<list><gift><title>Kites</title><packagename>com.a.kites</packagename></gift>" + ListOfOne("Kites", "group") +
+        "</list>";
     const auto cut = [](const std::string& whole) { return whole.substr(0, whole.size() - 1); };
     const std::pair<const char*, Served> spoilers[] = {
         {"junk", {junk, junk, junk, junk}},
         {"a sign-in page", {signIn, signIn, signIn, signIn}},
         {"a sign-in page that is also XML", {strictSignIn, strictSignIn, strictSignIn, strictSignIn}},
         {"files cut short", {cut(good.list), cut(png), cut(gif), cut(png)}},
+        {"a list with a gift that can't be read", {giftWithoutInfo, junk, junk, junk}},
     };
 
     Files::Write(cache / "Game.xml", ListOfOne("Kites of old"));

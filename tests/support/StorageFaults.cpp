@@ -1,5 +1,6 @@
 #include "support/StorageFaults.h"
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -9,6 +10,7 @@
 
 #include <dlfcn.h>
 #include <fmt/format.h>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace {
@@ -19,6 +21,7 @@ int untilSignal = 0, signalSent = SIGKILL;
 std::string failing;
 int failure = 0;
 std::chrono::microseconds delay{0};
+std::atomic<int> threadStartFailure = 0;
 
 template <class Function>
 Function* Real(const char* name) {
@@ -75,6 +78,13 @@ extern "C" int unlink(const char* path) {
     return Real<int(const char*)>("unlink")(path);
 }
 
+extern "C" int pthread_create(pthread_t* thread, const pthread_attr_t* attributes, void* (*start)(void*),
+                              void* argument) noexcept {
+    if (const int error = threadStartFailure.exchange(0)) return error;
+    using Create = int(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*);
+    return Real<Create>("pthread_create")(thread, attributes, start, argument);
+}
+
 namespace StorageFaults {
 
 std::vector<std::string> Calls() {
@@ -109,5 +119,7 @@ void FailOnce(const std::string& call, int error) {
     failing = call;
     failure = error;
 }
+
+void FailNextThreadStart(int error) { threadStartFailure = error; }
 
 }  // namespace StorageFaults

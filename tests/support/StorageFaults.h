@@ -5,7 +5,8 @@
 #include <vector>
 
 /// Stands between the game and the C library's `fsync`, `rename` and `unlink`, the calls by which files become durable
-/// and take their place, for every thread of the process. It only watches until asked to kill, stop or fail.
+/// and take their place, and `pthread_create`, by which saves and sounds get their threads, for every thread of the
+/// process. It only watches until asked to kill, stop or fail.
 namespace StorageFaults {
 
 /// Each call since the last `Forget`: "fsync NAME", "rename NAME NAME" or "unlink NAME", with file names alone and the
@@ -21,5 +22,7 @@ void StopBefore(int count);
 void SlowDown(std::chrono::microseconds each);
 /// Makes the next call described as `call` fail with `error`, without doing anything.
 void FailOnce(const std::string& call, int error);
+/// Makes the next thread start fail with `error` (such as EAGAIN, a system out of threads). It is not one of `Calls`.
+void FailNextThreadStart(int error);
 
 }  // namespace StorageFaults

@@ -8,7 +8,8 @@ namespace MorvekPackages::Tech::Items {
 /// and its caller, so it must not capture `this`.
 void GrantAfter(float seconds, std::function<void()> grant);
 
-/// The same for an amount of the main currency.
+/// The same for an amount of the main currency, which the store counts from now on, so that the next forced save
+/// keeps them with whatever earned them. Any other change of the currency brings them in at once.
 void GrantCoinsAfter(float seconds, int coins);
 
 }  // namespace MorvekPackages::Tech::Items

@@ -1,7 +1,10 @@
 #include "engine/audio/AudioClip.h"
 
+#include <system_error>
+
 #include "engine/audio/Mixer.h"
 #include "engine/audio/Turns.h"
+#include "engine/core/Log.h"
 #include "engine/core/MemoryUse.h"
 
 namespace {
@@ -30,8 +33,13 @@ Turns& RenderingTurns() {
 }  // namespace
 
 AudioClip::AudioClip(float seconds, std::function<ClipSamples()> makeSamples)
-    : length(seconds), render(std::move(makeSamples)) {
-    StartRendering();
+    : length(seconds), render(std::make_shared<std::function<ClipSamples()>>(std::move(makeSamples))) {
+    try {
+        StartRendering();
+    } catch (const std::system_error& error) {
+        // The sound is still made, and its first play asks for the thread again.
+        Log::Warning("A sound's samples wait for a thread: {}", error.what());
+    }
 }
 
 Ref<AudioClip> AudioClip::Decode(std::string_view bytes) {
@@ -52,11 +60,12 @@ void AudioClip::StartRendering() {
     if (samples.valid() || !Mixer::IsOpen()) return;
     const std::uint64_t turn = RenderingTurns().Take();
     try {
-        samples = std::async(std::launch::async, [make = std::move(render), turn]() mutable {
+        samples = std::async(std::launch::async, [make = render, turn] {
             // `make` is let go of once it has run: the future keeps this task, and so whatever `make` holds, for as
             // long as the clip lives, and a decoded clip's holds all its samples.
-            return RenderingTurns().Run(turn, [&make] { return Counted(std::exchange(make, nullptr)()); });
+            return RenderingTurns().Run(turn, [&make] { return Counted(std::exchange(*make, nullptr)()); });
         });
+        render = nullptr;
     } catch (...) {
         RenderingTurns().Done(turn);
         throw;

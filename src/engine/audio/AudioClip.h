@@ -21,7 +21,8 @@ using ClipSamples = SqueezedSamples;
 /// A sound. Its length is known from the start; its samples are made only if there is a device to hear them on.
 class AudioClip : public Asset {
 public:
-    /// `render` runs once at most, on a thread of its own.
+    /// `render` runs once at most, on a thread of its own. A thread that can't start now is asked for again when the
+    /// clip is next played.
     AudioClip(float seconds, std::function<ClipSamples()> render);
 
     /// From the bytes of a WAV, MP3 or Ogg file. None if they are not one, or there is no device.
@@ -29,13 +30,15 @@ public:
 
     float Length() const { return length; }
 
-    /// Null until they have been made.
+    /// Null until they have been made. Throws `std::system_error` when their thread can't start; the next call tries
+    /// again.
     std::shared_ptr<const ClipSamples> ReadySamples();
 
 private:
     void StartRendering();
 
     float length;
-    std::function<ClipSamples()> render;
+    /// Shared with the task once it exists, and then let go of: until then, a failed start keeps it for the next.
+    std::shared_ptr<std::function<ClipSamples()>> render;
     std::shared_future<std::shared_ptr<const ClipSamples>> samples;
 };

@@ -7,57 +7,60 @@
 namespace {
 
 constexpr int WordBits = 32;
-constexpr int MostRiceBits = 22;  ///< the furthest a difference between the ears strays, folded
-constexpr int WarmUpBits = 17, OrderBits = 3, ShiftBits = 5, PairingBits = 2;
-/// How each sample is foreseen from those before it: not at all, as the last, along the line through the last two,
-/// and along the curves through the last three and four. A stretch takes whichever leaves it the smallest strays.
-constexpr std::array<std::array<std::int32_t, 4>, 5> Foresights{{{}, {1}, {2, -1}, {3, -3, 1}, {4, -6, 4, -1}}};
+constexpr int MostRiceBits = 22;  ///< the longest zig-zag coded residual of the side channel, in bits
+constexpr int WarmUpBits = 17, OrderBits = 3, ShiftBits = 5, StereoCodingBits = 2;
+/// The fixed polynomial predictors of orders 0 to 4: each sample predicted as nothing, as the last, along the line
+/// through the last two, and along the curves through the last three and four. A stretch takes the order that leaves
+/// it the smallest residuals.
+constexpr std::array<std::array<std::int32_t, 4>, 5> Predictors{{{}, {1}, {2, -1}, {3, -3, 1}, {4, -6, 4, -1}}};
 
-/// Which two of the left ear, the right and their difference a stretch keeps.
-enum class Pairing { LeftRight, LeftSide, RightSide };
+/// The stereo decorrelation of a stretch: which two of the left channel, the right and the side (right less left) it
+/// keeps.
+enum class StereoCoding { LeftRight, LeftSide, RightSide };
 
-/// Small strays either way become small numbers.
-std::uint32_t Folded(std::int32_t stray) {
-    return (static_cast<std::uint32_t>(stray) << 1) ^ static_cast<std::uint32_t>(stray >> 31);
+/// Zig-zag coding: small residuals of either sign become small numbers.
+std::uint32_t ZigZagEncoded(std::int32_t residual) {
+    return (static_cast<std::uint32_t>(residual) << 1) ^ static_cast<std::uint32_t>(residual >> 31);
 }
 
-std::int32_t Unfolded(std::uint32_t folded) {
-    return static_cast<std::int32_t>(folded >> 1) ^ -static_cast<std::int32_t>(folded & 1);
+std::int32_t ZigZagDecoded(std::uint32_t coded) {
+    return static_cast<std::int32_t>(coded >> 1) ^ -static_cast<std::int32_t>(coded & 1);
 }
 
 /// From the `order` samples before the `i`th.
-std::int32_t Foreseen(std::span<const std::int32_t> samples, std::size_t i, std::size_t order) {
-    std::int32_t foreseen = 0;
-    for (std::size_t back = 0; back < order; ++back) foreseen += Foresights[order][back] * samples[i - 1 - back];
-    return foreseen;
+std::int32_t Predicted(std::span<const std::int32_t> samples, std::size_t i, std::size_t order) {
+    std::int32_t prediction = 0;
+    for (std::size_t back = 0; back < order; ++back) prediction += Predictors[order][back] * samples[i - 1 - back];
+    return prediction;
 }
 
-/// How one ear, or the difference between the two, is written for a stretch.
+/// How one channel, or the side, is written for a stretch: its predictor's order and its Rice parameter.
 struct Plan {
     std::size_t order = 0;
     int shift = 0;
     std::uint64_t bits = UINT64_MAX;
 };
 
-void Strays(std::span<const std::int32_t> samples, std::size_t order, std::vector<std::uint32_t>& folded) {
-    folded.clear();
+/// The residuals after the warm-up samples, zig-zag coded.
+void Residuals(std::span<const std::int32_t> samples, std::size_t order, std::vector<std::uint32_t>& residuals) {
+    residuals.clear();
     for (std::size_t i = order; i < samples.size(); ++i) {
-        folded.push_back(Folded(samples[i] - Foreseen(samples, i, order)));
+        residuals.push_back(ZigZagEncoded(samples[i] - Predicted(samples, i, order)));
     }
 }
 
 /// Rice coding: the high part of each number in unary, the low `shift` bits as they are. The best shift lies close to
 /// the length of the numbers' mean.
-Plan Cheapest(std::span<const std::int32_t> samples, std::vector<std::uint32_t>& folded) {
+Plan Cheapest(std::span<const std::int32_t> samples, std::vector<std::uint32_t>& residuals) {
     Plan best;
-    for (std::size_t order = 0; order < std::min(Foresights.size(), samples.size() + 1); ++order) {
-        Strays(samples, order, folded);
+    for (std::size_t order = 0; order < std::min(Predictors.size(), samples.size() + 1); ++order) {
+        Residuals(samples, order, residuals);
         std::uint64_t sum = 0;
-        for (const std::uint32_t value : folded) sum += value;
-        const int near = std::bit_width(sum / std::max<std::size_t>(folded.size(), 1));
+        for (const std::uint32_t value : residuals) sum += value;
+        const int near = std::bit_width(sum / std::max<std::size_t>(residuals.size(), 1));
         for (int shift = std::max(near - 2, 0); shift <= std::min(near + 1, MostRiceBits); ++shift) {
             std::uint64_t bits = OrderBits + order * WarmUpBits + ShiftBits;
-            for (const std::uint32_t value : folded) bits += (value >> shift) + 1 + shift;
+            for (const std::uint32_t value : residuals) bits += (value >> shift) + 1 + shift;
             if (bits < best.bits) best = {order, shift, bits};
         }
     }
@@ -86,14 +89,14 @@ private:
 };
 
 void Write(BitWriter& writer, std::span<const std::int32_t> samples, const Plan& plan,
-           std::vector<std::uint32_t>& folded) {
+           std::vector<std::uint32_t>& residuals) {
     writer.Put(static_cast<std::uint32_t>(plan.order), OrderBits);
     for (std::size_t i = 0; i < plan.order; ++i) {
         writer.Put(static_cast<std::uint32_t>(samples[i]) & ((1u << WarmUpBits) - 1), WarmUpBits);
     }
     writer.Put(static_cast<std::uint32_t>(plan.shift), ShiftBits);
-    Strays(samples, plan.order, folded);
-    for (const std::uint32_t value : folded) {
+    Residuals(samples, plan.order, residuals);
+    for (const std::uint32_t value : residuals) {
         for (std::uint32_t high = value >> plan.shift; high > 0; --high) writer.PutBit(1);
         writer.PutBit(0);
         writer.Put(value & ((1u << plan.shift) - 1), plan.shift);
@@ -135,7 +138,7 @@ public:
         const int shift = static_cast<int>(Get(ShiftBits));
         for (std::size_t i = order; i < samples.size(); ++i) {
             const std::uint32_t value = (Ones() << shift) | Get(shift);
-            samples[i] = Unfolded(value) + Foreseen(samples, i, order);
+            samples[i] = ZigZagDecoded(value) + Predicted(samples, i, order);
         }
     }
 
@@ -152,7 +155,7 @@ private:
     std::size_t bits;
 };
 
-/// A stretch taken apart into the two ears and the difference between them, a frame each.
+/// A stretch taken apart into the left channel, the right and the side, a frame each.
 struct Apart {
     void Take(std::span<const std::int16_t> stretch) {
         const std::size_t frames = (stretch.size() + 1) / 2;
@@ -171,37 +174,37 @@ struct Apart {
 
 /// How a whole stretch is written.
 struct StretchPlan {
-    Pairing pairing = Pairing::LeftRight;
+    StereoCoding stereo = StereoCoding::LeftRight;
     Plan first, second;
     std::uint64_t bits = 0;
 };
 
-StretchPlan PlanStretch(const Apart& apart, bool alike, std::vector<std::uint32_t>& folded) {
+StretchPlan PlanStretch(const Apart& apart, bool alike, std::vector<std::uint32_t>& residuals) {
     StretchPlan plan;
-    plan.first = Cheapest(apart.left, folded);
+    plan.first = Cheapest(apart.left, residuals);
     if (alike) {
         plan.bits = plan.first.bits;
         return plan;
     }
-    const Plan right = Cheapest(apart.right, folded), side = Cheapest(apart.side, folded);
-    const std::array choices{std::tuple{Pairing::LeftRight, plan.first, right},
-                             std::tuple{Pairing::LeftSide, plan.first, side},
-                             std::tuple{Pairing::RightSide, right, side}};
-    std::tie(plan.pairing, plan.first, plan.second) = *std::ranges::min_element(
+    const Plan right = Cheapest(apart.right, residuals), side = Cheapest(apart.side, residuals);
+    const std::array choices{std::tuple{StereoCoding::LeftRight, plan.first, right},
+                             std::tuple{StereoCoding::LeftSide, plan.first, side},
+                             std::tuple{StereoCoding::RightSide, right, side}};
+    std::tie(plan.stereo, plan.first, plan.second) = *std::ranges::min_element(
         choices, {}, [](const auto& choice) { return std::get<1>(choice).bits + std::get<2>(choice).bits; });
-    plan.bits = PairingBits + plan.first.bits + plan.second.bits;
+    plan.bits = StereoCodingBits + plan.first.bits + plan.second.bits;
     return plan;
 }
 
 void WriteStretch(BitWriter& writer, const Apart& apart, const StretchPlan& plan, bool alike,
-                  std::vector<std::uint32_t>& folded) {
+                  std::vector<std::uint32_t>& residuals) {
     if (alike) {
-        Write(writer, apart.left, plan.first, folded);
+        Write(writer, apart.left, plan.first, residuals);
         return;
     }
-    writer.Put(static_cast<std::uint32_t>(plan.pairing), PairingBits);
-    Write(writer, plan.pairing == Pairing::RightSide ? apart.right : apart.left, plan.first, folded);
-    Write(writer, plan.pairing == Pairing::LeftRight ? apart.right : apart.side, plan.second, folded);
+    writer.Put(static_cast<std::uint32_t>(plan.stereo), StereoCodingBits);
+    Write(writer, plan.stereo == StereoCoding::RightSide ? apart.right : apart.left, plan.first, residuals);
+    Write(writer, plan.stereo == StereoCoding::LeftRight ? apart.right : apart.side, plan.second, residuals);
 }
 
 }  // namespace
@@ -223,7 +226,7 @@ SqueezedSamples::SqueezedSamples(std::size_t size, const Pieces& pieces) : size(
     Measure(pieces);
     const bool alike = ears == 1;
     Apart apart;
-    std::vector<std::uint32_t> folded;
+    std::vector<std::uint32_t> residuals;
 
     // Planned before it is written, so that the code goes into one block of its own size: grown as it went, it would
     // leave its smaller copies in the heap as holes.
@@ -232,7 +235,7 @@ SqueezedSamples::SqueezedSamples(std::size_t size, const Pieces& pieces) : size(
     std::uint64_t bits = 0;
     ForEachStretch(pieces, [&](std::span<const std::int16_t> stretch) {
         apart.Take(stretch);
-        plans.push_back(PlanStretch(apart, alike, folded));
+        plans.push_back(PlanStretch(apart, alike, residuals));
         bits += plans.back().bits;
     });
     words.reserve((bits + WordBits - 1) / WordBits);
@@ -243,7 +246,7 @@ SqueezedSamples::SqueezedSamples(std::size_t size, const Pieces& pieces) : size(
     ForEachStretch(pieces, [&](std::span<const std::int16_t> stretch) {
         apart.Take(stretch);
         starts.push_back(writer.Position());
-        WriteStretch(writer, apart, *plan++, alike, folded);
+        WriteStretch(writer, apart, *plan++, alike, residuals);
     });
 }
 
@@ -317,7 +320,8 @@ void SqueezedSamples::Reader::Unsqueeze(std::size_t stretch) {
     const std::size_t frames = (held + 1) / 2;
     const std::span one = std::span(coded).first(frames), other = std::span(coded).subspan(StretchFrames, frames);
     BitReader reader(squeezed->words, squeezed->starts[stretch]);
-    const auto pairing = squeezed->ears == 1 ? Pairing::LeftRight : static_cast<Pairing>(reader.Get(PairingBits));
+    const auto stereo =
+        squeezed->ears == 1 ? StereoCoding::LeftRight : static_cast<StereoCoding>(reader.Get(StereoCodingBits));
     reader.Read(one);
     if (squeezed->ears == 1) {
         std::ranges::copy(one, other.begin());
@@ -325,9 +329,10 @@ void SqueezedSamples::Reader::Unsqueeze(std::size_t stretch) {
         reader.Read(other);
     }
     for (std::size_t frame = 0; frame < frames; ++frame) {
-        const auto [left, right] = pairing == Pairing::LeftRight  ? std::pair{one[frame], other[frame]}
-                                   : pairing == Pairing::LeftSide ? std::pair{one[frame], one[frame] + other[frame]}
-                                                                  : std::pair{one[frame] - other[frame], one[frame]};
+        const auto [left, right] = stereo == StereoCoding::LeftRight ? std::pair{one[frame], other[frame]}
+                                   : stereo == StereoCoding::LeftSide
+                                       ? std::pair{one[frame], one[frame] + other[frame]}
+                                       : std::pair{one[frame] - other[frame], one[frame]};
         plain[2 * frame] = static_cast<std::int16_t>(left);
         if (2 * frame + 1 < held) plain[2 * frame + 1] = static_cast<std::int16_t>(right);
     }

@@ -6,10 +6,11 @@
 #include <span>
 #include <vector>
 
-/// Packed samples kept whole in a fifth to a half of their memory. Each stretch keeps, for two of the left ear, the
-/// right and their difference, how far every sample strays from where the few before it were heading, in as few bits
-/// as the stretch needs: a tune rarely strays far, and the two ears of a room differ little. A sound that is the same
-/// in both ears keeps one, and the silence after its last sound is only counted.
+/// Packed samples kept whole in a fifth to a half of their memory. Each stretch keeps, for two of the left channel,
+/// the right and the side (their difference), the residuals that a fixed predictor of the few samples before leaves,
+/// Rice-coded in as few bits as the stretch needs: a tune is seldom far from its prediction, and the two ears of a
+/// room differ little. A sound that is the same in both ears keeps one, and the silence after its last sound is only
+/// counted.
 class SqueezedSamples {
     static constexpr std::size_t StretchFrames = 1024;
 

@@ -144,13 +144,19 @@ void QuestsManager::Skip(int slot) {
     QuestsView::Instance()->ShowReward(QuestRealPrice(*quest.Data));
     quest = GetNextQuest();
     ++_currentSave.GlobalQuestProgress;
-    Save();
+    Commit();
 }
 
 void QuestsManager::ClaimGlobalQuest() {
     QuestsView::Instance()->ShowReward(GlobalQuestRealPrice());
     _currentSave.GlobalQuestProgress = 0;
+    Commit();
+}
+
+void QuestsManager::Commit() const {
     Save();
+    // With the coins it pays, which are stored as owed until they land: the player has seen the claim done.
+    BinaryPrefs::ForceSave();
 }
 
 // Progress

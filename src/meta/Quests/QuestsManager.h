@@ -116,6 +116,8 @@ private:
     bool IsActive(QuestType type) const;
     int RealPrice(const MorvekPackages::Tech::Items::Reward& reward, float multiple) const;
     void EndRun();
+    /// Saves, and writes the store to the disk at once.
+    void Commit() const;
 
     QuestsSave _currentSave;
 

@@ -141,6 +141,7 @@ void IncrementalPanelView::ShowRewardedVideoCallback(bool success) {
 
 void IncrementalPanelView::OnClickedLogic() {
     Track().SetLevel(Track().Level() + 1);
+    UpgradeSale::Commit();
     // Now, since another tab may be the selected one by the time of the refresh.
     _currentButton->UpdateDatas();
     UpgradeSale::Celebrate(this, Track(), _onUpgradeCompetence);

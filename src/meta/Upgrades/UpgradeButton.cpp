@@ -128,6 +128,7 @@ void UpgradeButton::ShowRewardedVideoCallback(bool success) {
 void UpgradeButton::OnClickedLogic() {
     set_alreadyUpdatedOneTime(true);
     SetLevel(Level() + 1);
+    UpgradeSale::Commit();
     UpgradeSale::Celebrate(this, *this, onUpgradeCompetence);
     SoundManager::PlayFX("SOUND UPGRADE");
     SUtil::SetAndDoScale(Owner(), Scale, PressedScale, 0.15f, [this] { UpdateButtonDatas(); }).Loops(2, Loop::Yoyo);

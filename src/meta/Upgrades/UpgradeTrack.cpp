@@ -3,6 +3,7 @@
 #include "economy/items/CurrencyManager.h"
 #include "engine/tween/Tween.h"
 #include "framework/feedback/HapticHelper.h"
+#include "framework/save/BinaryPrefs.h"
 #include "interface/menu/IMenuManager.h"
 #include "race/extras/PerfectMessages.h"
 #include "services/abtest/ABTestHandler.h"
@@ -74,6 +75,8 @@ bool IsVideoOnOffer(const std::string& placement, int gameLevel) {
     return gameLevel > 1 && QvDremble::isInit() && QvDremble::adsManager() &&
            QvDremble::adsManager()->IsReadyRewardedVideo(placement);
 }
+
+void Commit() { MorvekPackages::Tech::BinaryPrefs::ForceSave(); }
 
 void Celebrate(Ref<Entity> owner, const UpgradeTrack& track, Ref<QvGameEventString> onUpgrade) {
     Tween::After(owner, 0.1f, [onUpgrade, name = track.NAME->value] { onUpgrade->Raise(name); }).Unscaled();

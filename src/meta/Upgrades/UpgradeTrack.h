@@ -47,6 +47,8 @@ void Pay(int price, Ref<QvGameEvent> onPaid);
 /// Whether a video stands in for the price: when coins are short or, under a flag, after two purchases with them.
 bool PrefersVideo(bool canPay, int purchasesSinceVideo);
 bool IsVideoOnOffer(const std::string& placement, int gameLevel);
+/// Puts the new level on the disk with the coins that paid for it, as a skin purchase is: the player has seen it done.
+void Commit();
 /// Praises the player, and a moment later tells the racer and the camera.
 void Celebrate(Ref<Entity> owner, const UpgradeTrack& track, Ref<QvGameEventString> onUpgrade);
 

@@ -49,15 +49,23 @@ bool Exists(const std::filesystem::path& file) {
 // A network that signs its users in first answers every request with success and a page of its own, so an answer
 // replaces a cached file only when it reads as what the file holds.
 
+constexpr unsigned ListParsing = pugi::parse_default | pugi::parse_trim_pcdata;
+
 /// The list's apps may stand under any root, so every document will do but a web page, which is what such a network
-/// sends in its place.
+/// sends in its place, and one with a gift that the reader would stop at: it would hide every app after it.
 bool IsList(std::string_view bytes) {
     pugi::xml_document document;
-    if (!document.load_buffer(bytes.data(), bytes.size())) return false;
+    if (!document.load_buffer(bytes.data(), bytes.size(), ListParsing)) return false;
     std::string_view root = document.document_element().name();
     root.remove_prefix(root.rfind(':') + 1);  // a namespace's prefix, if any
     const auto sameLetter = [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; };
-    return !std::ranges::equal(root, std::string_view("html"), sameLetter);
+    if (std::ranges::equal(root, std::string_view("html"), sameLetter)) return false;
+    try {
+        for (const pugi::xpath_node& gift : document.select_nodes("//gift")) ReadApp(gift.node());
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+    return true;
 }
 
 bool IsPicture(std::string_view bytes) { return Bitmap::Decode(bytes).has_value(); }
@@ -111,8 +119,7 @@ void PromoManager::ParseXml(const std::filesystem::path& path) {
     if (!Exists(path)) return;
     // pugixml skips a document type and never fetches an entity.
     pugi::xml_document document;
-    const pugi::xml_parse_result parsed =
-        document.load_file(path.c_str(), pugi::parse_default | pugi::parse_trim_pcdata);
+    const pugi::xml_parse_result parsed = document.load_file(path.c_str(), ListParsing);
     if (!parsed) return Log::Error("{}", parsed.description());
 
     pugi::xpath_node_set gifts = document.select_nodes("//gift");

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -10,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/storage/Files.h"
 #include "support/EngineTest.h"
+#include "support/StorageFaults.h"
 
 namespace {
 
@@ -277,6 +279,18 @@ TEST_F(AudioTest, ClipsAreRenderedOneAtATimeInTheOrderTheyWereMade) {
         while (!clip->ReadySamples()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_EQ(steps, "a.b.c.");
+}
+
+TEST_F(AudioTest, AClipWhoseThreadCouldNotStartIsMadeWhenItIsNextPlayed) {
+    ASSERT_TRUE(OpenRecorder());
+    StorageFaults::FailNextThreadStart(EAGAIN);
+    const Ref<AudioClip> clip = Hum(0.6f);
+    StorageFaults::FailNextThreadStart(EAGAIN);
+    EXPECT_THROW(clip->ReadySamples(), std::system_error);
+
+    Play(clip, true);
+    EXPECT_TRUE(RunUntilLevelIs(0.6f));
+    EXPECT_EQ(renders, 1);
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST(SqueezedSamplesTest, EverySampleComesBackAsItWasAndATuneTakesUnderAThird) {
         {"silence", PackedSamples(5000, 0)},
         {"noise at full scale",
          Made(7001 * 2, [&](std::size_t) { return static_cast<std::int16_t>(random.Range(-32768, 32767)); })},
-        {"the furthest strays",
+        {"the largest residuals",
          Made(4099 * 2, [](std::size_t i) { return static_cast<std::int16_t>(i / 2 % 2 ? 32767 : -32768); })},
         {"a single frame", PackedSamples{-7, 9}},
         {"three frames", PackedSamples{1, -1, 32767, -32768, 0, 5}},
