@@ -34,12 +34,7 @@ Turns& RenderingTurns() {
 
 AudioClip::AudioClip(float seconds, std::function<ClipSamples()> makeSamples)
     : length(seconds), render(std::make_shared<std::function<ClipSamples()>>(std::move(makeSamples))) {
-    try {
-        StartRendering();
-    } catch (const std::system_error& error) {
-        // The sound is still made, and its first play asks for the thread again.
-        Log::Warning("A sound's samples wait for a thread: {}", error.what());
-    }
+    StartRendering();
 }
 
 Ref<AudioClip> AudioClip::Decode(std::string_view bytes) {
@@ -66,6 +61,11 @@ void AudioClip::StartRendering() {
             return RenderingTurns().Run(turn, [&make] { return Counted(std::exchange(*make, nullptr)()); });
         });
         render = nullptr;
+    } catch (const std::system_error& error) {
+        // The system is out of threads for now. The sound comes in late, as one still being made would: every play and
+        // every frame it is played for ask for the thread again.
+        RenderingTurns().Done(turn);
+        if (!std::exchange(toldOfWait, true)) Log::Warning("A sound's samples wait for a thread: {}", error.what());
     } catch (...) {
         RenderingTurns().Done(turn);
         throw;

@@ -30,8 +30,7 @@ public:
 
     float Length() const { return length; }
 
-    /// Null until they have been made. Throws `std::system_error` when their thread can't start; the next call tries
-    /// again.
+    /// Null until they have been made, and while their thread can't start: each call asks for it again.
     std::shared_ptr<const ClipSamples> ReadySamples();
 
 private:
@@ -41,4 +40,5 @@ private:
     /// Shared with the task once it exists, and then let go of: until then, a failed start keeps it for the next.
     std::shared_ptr<std::function<ClipSamples()>> render;
     std::shared_future<std::shared_ptr<const ClipSamples>> samples;
+    bool toldOfWait = false;  ///< a clip waiting for its thread says so once
 };

@@ -281,14 +281,20 @@ TEST_F(AudioTest, ClipsAreRenderedOneAtATimeInTheOrderTheyWereMade) {
     EXPECT_EQ(steps, "a.b.c.");
 }
 
-TEST_F(AudioTest, AClipWhoseThreadCouldNotStartIsMadeWhenItIsNextPlayed) {
+TEST_F(AudioTest, AClipWhoseThreadCouldNotStartComesInLateOnceOneStarts) {
     ASSERT_TRUE(OpenRecorder());
+    // Out of threads when the clip is made, and still when it is first played.
     StorageFaults::FailNextThreadStart(EAGAIN);
     const Ref<AudioClip> clip = Hum(0.6f);
+    const Ref<AudioSource> source = Spawn<AudioSource>([&](AudioSource& made) {
+        made.clip = clip;
+        made.loop = true;
+        made.playOnEnable = false;
+    });
     StorageFaults::FailNextThreadStart(EAGAIN);
-    EXPECT_THROW(clip->ReadySamples(), std::system_error);
+    EXPECT_NO_THROW(source->Play());
+    EXPECT_TRUE(source->IsPlaying());
 
-    Play(clip, true);
     EXPECT_TRUE(RunUntilLevelIs(0.6f));
     EXPECT_EQ(renders, 1);
 }
