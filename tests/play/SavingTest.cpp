@@ -1,8 +1,11 @@
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 
 #include <fmt/format.h>
+#include <sys/wait.h>
 
+#include "engine/storage/Files.h"
 #include "engine/storage/Strings.h"
 #include "support/PlayTest.h"
 #include "support/StorageFaults.h"
@@ -47,6 +50,38 @@ TEST_F(Saving, AFolderInPlaceOfASaveFileIsNamedOnceAndHoldsBackNeitherTheLevelNo
         ASSERT_NE(played, "");
         EXPECT_EQ(Found(), played);
     }
+}
+
+TEST_F(Saving, AReplayThatFailsCostsNeitherTheKilledLevelNorTheNextOne) {
+    StartAfresh({.level = 3});
+    const pid_t killed = fork();
+    if (killed == 0) {
+        Session game(options);
+        Bot(game).Home();
+        StorageFaults::KillAfter("rename saves.PID.journal.PID.tmp saves.PID.journal");
+        PlayALevel(game);
+        std::_Exit(1);
+    }
+    int status = 0;
+    waitpid(killed, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "no save was cut short";
+
+    // What the killed level's journal commits, as a start whose renames succeed finds it.
+    const Playtest::TemporaryFolder elsewhere;
+    std::filesystem::copy(options.dataFolder, elsewhere.Path());
+    const Files::Path folder = std::exchange(options.dataFolder, elsewhere.Path());
+    const std::string killedLevel = Found();
+    options.dataFolder = folder;
+    ASSERT_NE(killedLevel, "3 0") << "the save cut short was not the level's";
+
+    beforeStart = [] { StorageFaults::FailFirst("rename", EIO); };
+    const std::string next = PlayAndReport([&](Session& game) {
+        AwaitHome(game);
+        EXPECT_EQ(fmt::format("{} {}", game.State().level, game.State().coins), killedLevel);
+        return PlayALevel(game);
+    });
+    beforeStart = nullptr;
+    EXPECT_EQ(Found(), next);
 }
 
 TEST_F(Saving, AThreadThatCannotStartCostsNeitherTheHomeScreenNorTheLevelNorTheQuit) {

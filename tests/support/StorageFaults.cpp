@@ -22,6 +22,7 @@ int untilSignal = 0, signalSent = SIGKILL, threadsUntilFailure = 0;
 std::string killingAfter;
 bool keepingContents = false;
 std::string failing;
+bool failingAny = false;
 int failure = 0;
 std::chrono::microseconds delay{0};
 
@@ -65,7 +66,7 @@ bool Note(std::string call, std::string content = {}) {
         std::raise(signalSent);
         held.lock();
     }
-    const bool fails = !failing.empty() && call == failing;
+    const bool fails = !failing.empty() && (call == failing || (failingAny && call.starts_with(failing)));
     if (fails) failing.clear();
     if (!killingAfter.empty() && call == killingAfter) {
         killingAfter.clear();
@@ -153,6 +154,14 @@ void SlowDown(std::chrono::microseconds each) {
 void FailOnce(const std::string& call, int error) {
     const std::scoped_lock held(lock);
     failing = call;
+    failingAny = false;
+    failure = error;
+}
+
+void FailFirst(const std::string& kind, int error) {
+    const std::scoped_lock held(lock);
+    failing = kind + ' ';
+    failingAny = true;
     failure = error;
 }
 

@@ -29,6 +29,8 @@ void StopBefore(int count);
 void SlowDown(std::chrono::microseconds each);
 /// Makes the next call described as `call` fail with `error`, without doing anything.
 void FailOnce(const std::string& call, int error);
+/// Makes the next call of the kind ("fsync", "rename" or "unlink") fail with `error`, whatever it is made on.
+void FailFirst(const std::string& kind, int error);
 /// Makes the `count`th start of a thread from now fail with EAGAIN, as when the process may have no more.
 void FailThreadStart(int count);
 
