@@ -142,7 +142,7 @@ constexpr char Written = 'w', Removed = 'r', Ended = 'e';
 struct Entry {
     char kind = Written;
     std::string name;
-    /// Of the copy: bytes, and its SHA-256 in hex. Empty in a journal of names only.
+    /// The copy's length in bytes and its SHA-256 in hex; none in a journal of names only.
     std::size_t length = 0;
     std::string digest;
 };
@@ -242,7 +242,7 @@ bool Matches(const Entry& entry, const std::optional<std::string>& bytes) {
     return bytes && bytes->size() == entry.length && Digest(*bytes) == entry.digest;
 }
 
-/// A copy that is missing has taken its place already only where the file holds what the journal says it does: a
+/// A copy that is missing is in place already only where the file holds what the journal says it does: a
 /// newer batch never lies under an older journal, and a copy that a power cut lost must not pass for one in place.
 Checked Check(const Path& folder, const Entry& entry, pid_t writer, bool checked) {
     const Path target = folder / entry.name;

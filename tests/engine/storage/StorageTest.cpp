@@ -350,6 +350,11 @@ TEST_F(LeftJournal, ACopyOrAJournalThatIsDamagedDropsTheWholeBatchAndIsNamed) {
     }
 }
 
+TEST_F(LeftJournal, AJournalOfNamesOnlyFromThePreviousVersionIsStillCompleted) {
+    std::ofstream(journal, std::ios::binary) << "Tarnhollow saves\n"s + "wcoins\0wprice\0wskin\0e\0"s;
+    EXPECT_EQ(Start(), "new");
+}
+
 TEST_F(LeftJournal, AStartInAFolderThatCannotBeWrittenReadsWhatTheJournalCommits) {
     const std::map<std::string, std::string> left = Folder();
     const pid_t child = fork();
