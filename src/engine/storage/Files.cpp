@@ -567,7 +567,9 @@ struct Writer {
         SyncFolder(batch.folder);
         // What could not be renamed into place is tried again from the journal, by the next batch or the next start.
         if (reason != 0) Fail(batch.folder, reason);
-        if (held && unlink(journal.c_str()) == 0) SyncFolder(batch.folder);
+        // The batch is on the disk now. A journal whose removal a power cut undoes finds every copy in place, and
+        // the next start or batch drops it, so its removal waits for the folder's next sync.
+        if (held) unlink(journal.c_str());
         return skipped;
     }
 };

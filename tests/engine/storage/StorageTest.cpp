@@ -174,7 +174,7 @@ TEST_F(Commits, ABatchSyncsEachCopyItsJournalAndTheirFolderBeforeRenamingThemInt
                             "fsync saves.PID.journal.PID.tmp", "fsync " + folder,
                             "rename saves.PID.journal.PID.tmp saves.PID.journal", "fsync " + folder,
                             "rename coins.PID.tmp coins", "rename price.PID.tmp price", "rename skin.PID.tmp skin",
-                            "fsync " + folder, "unlink saves.PID.journal", "fsync " + folder));
+                            "fsync " + folder, "unlink saves.PID.journal"));
 
     StorageFaults::Forget();
     Files::Write(dataFolder.path / "coins", "one");
