@@ -279,8 +279,8 @@ void DropCopies(const Path& folder, const std::vector<Entry>& entries, pid_t wri
 
 /// Completes the batch that a journal commits, and drops the journal, unless its writer is still at work: a process
 /// id says nothing, since another process may have it now. Where the folder cannot be written, only tells what the
-/// journal commits. A copy that doesn't match its entry is dropped with the batch, unless the batch has begun to take
-/// its place: then the rest goes on without it.
+/// journal commits. A copy that doesn't match its entry is dropped with the whole batch, unless some of the batch is in
+/// place already: then the rest goes on without it.
 std::optional<Kept> Complete(const Path& folder, const Path& journal, pid_t writer, bool writable) {
     const Descriptor file(open(journal.c_str(), (writable ? O_RDWR : O_RDONLY) | O_CLOEXEC));
     if (file.Get() < 0 && errno == ENOENT) return std::nullopt;
@@ -328,7 +328,7 @@ std::optional<Kept> Complete(const Path& folder, const Path& journal, pid_t writ
             changes.clear();
             if (writable) DropCopies(folder, parsed->entries, writer);
         } else if (!damaged.empty()) {
-            // The batch has begun to replace its files, so the old state is gone: the rest is better than a mix.
+            // The old state is gone already, and the rest of the new one is the nearest to a whole.
             fmt::print(stderr, "The save in {} is completed without {}, whose copy is not what it saved.\n", name,
                        fmt::join(names, ", "));
             if (writable) DropCopies(folder, damaged, writer);
