@@ -1,5 +1,6 @@
 #include "engine/storage/Files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdio>
