@@ -126,7 +126,7 @@ bool HasSomethingToDraw(const Object& arms) {
 std::pair<double, double> SaveMs() {
     using Clock = std::chrono::steady_clock;
     MorvekPackages::Tech::BinaryPrefs::DataToSave();
-    Files::Settle();
+    Files::Flush();
     for (const std::string& name : Files::List(Files::DataFolder())) {
         if (name.ends_with(".morveksave")) std::filesystem::remove(Files::DataFolder() / name);
     }
@@ -134,7 +134,7 @@ std::pair<double, double> SaveMs() {
     const auto began = Clock::now();
     MorvekPackages::Tech::BinaryPrefs::ForceSave();
     const std::chrono::duration<double, std::milli> handedOver = Clock::now() - began;
-    Files::Settle();
+    Files::Flush();
     const std::chrono::duration<double, std::milli> synced = Clock::now() - began;
     return {handedOver.count(), synced.count()};
 }

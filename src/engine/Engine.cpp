@@ -84,7 +84,7 @@ void Engine::SetFocus(bool focused) {
     // Coins have just been saved. Were the game killed now, what they bought must not be lost.
     Preferences::Save();
     // A game that has lost focus may be killed at any moment, and nobody is playing while it waits for the disk.
-    Files::Settle();
+    Files::Flush();
 }
 
 void Engine::Leave() {
@@ -96,4 +96,7 @@ void Engine::Leave() {
     Application::focused = true;
     // This also waits for the disk: the process may end as soon as it returns.
     SetFocus(false);
+    // A save that failed goes once more before the process ends; the next start would have nothing to finish it from.
+    Files::Commit(Files::Batch(Files::DataFolder()));
+    Files::Flush();
 }

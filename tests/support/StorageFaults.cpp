@@ -1,27 +1,30 @@
 #include "support/StorageFaults.h"
 
-#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <thread>
 
 #include <dlfcn.h>
 #include <fmt/format.h>
 #include <pthread.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 std::mutex lock;
-std::vector<std::string> calls;
-int untilSignal = 0, signalSent = SIGKILL;
+std::vector<std::string> calls, contents;
+int untilSignal = 0, signalSent = SIGKILL, threadsUntilFailure = 0;
+std::string killingAfter;
+bool keepingContents = false;
 std::string failing;
+bool failingAny = false;
 int failure = 0;
 std::chrono::microseconds delay{0};
-std::atomic<int> threadStartFailure = 0;
 
 template <class Function>
 Function* Real(const char* name) {
@@ -40,8 +43,17 @@ std::string NameOf(int fd) {
     return Named(std::filesystem::read_symlink(fmt::format("/proc/self/fd/{}", fd), error));
 }
 
+/// What the file holds now, or nothing for a folder. The game's own descriptor may be open for writing only, and the
+/// one opened here lets go of the process's locks on the file as it closes.
+std::string ContentOf(int fd) {
+    struct stat status {};
+    if (!keepingContents || fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return {};
+    std::ifstream file(fmt::format("/proc/self/fd/{}", fd), std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
 /// Records the call, and tells whether it is to fail instead of being made.
-bool Note(std::string call) {
+bool Note(std::string call, std::string content = {}) {
     std::unique_lock held(lock);
     if (delay.count() > 0) {
         const std::chrono::microseconds wait = delay;
@@ -54,9 +66,15 @@ bool Note(std::string call) {
         std::raise(signalSent);
         held.lock();
     }
-    const bool fails = !failing.empty() && call == failing;
+    const bool fails = !failing.empty() && (call == failing || (failingAny && call.starts_with(failing)));
     if (fails) failing.clear();
+    if (!killingAfter.empty() && call == killingAfter) {
+        killingAfter.clear();
+        untilSignal = 1;
+        signalSent = SIGKILL;
+    }
     calls.push_back(std::move(call));
+    contents.push_back(fails ? std::string() : std::move(content));
     if (fails) errno = failure;
     return fails;
 }
@@ -64,7 +82,7 @@ bool Note(std::string call) {
 }  // namespace
 
 extern "C" int fsync(int fd) {
-    if (Note("fsync " + NameOf(fd))) return -1;
+    if (Note("fsync " + NameOf(fd), ContentOf(fd))) return -1;
     return Real<int(int)>("fsync")(fd);
 }
 
@@ -79,8 +97,11 @@ extern "C" int unlink(const char* path) {
 }
 
 extern "C" int pthread_create(pthread_t* thread, const pthread_attr_t* attributes, void* (*start)(void*),
-                              void* argument) noexcept {
-    if (const int error = threadStartFailure.exchange(0)) return error;
+                              void* argument) {
+    {
+        const std::scoped_lock held(lock);
+        if (threadsUntilFailure > 0 && --threadsUntilFailure == 0) return EAGAIN;
+    }
     using Create = int(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*);
     return Real<Create>("pthread_create")(thread, attributes, start, argument);
 }
@@ -92,15 +113,31 @@ std::vector<std::string> Calls() {
     return calls;
 }
 
+void KeepContents() {
+    const std::scoped_lock held(lock);
+    keepingContents = true;
+}
+
+std::vector<std::string> SyncedContents() {
+    const std::scoped_lock held(lock);
+    return contents;
+}
+
 void Forget() {
     const std::scoped_lock held(lock);
     calls.clear();
+    contents.clear();
 }
 
 void KillBefore(int count) {
     const std::scoped_lock held(lock);
     untilSignal = count;
     signalSent = SIGKILL;
+}
+
+void KillAfter(const std::string& call) {
+    const std::scoped_lock held(lock);
+    killingAfter = call;
 }
 
 void StopBefore(int count) {
@@ -117,9 +154,20 @@ void SlowDown(std::chrono::microseconds each) {
 void FailOnce(const std::string& call, int error) {
     const std::scoped_lock held(lock);
     failing = call;
+    failingAny = false;
     failure = error;
 }
 
-void FailNextThreadStart(int error) { threadStartFailure = error; }
+void FailFirst(const std::string& kind, int error) {
+    const std::scoped_lock held(lock);
+    failing = kind + ' ';
+    failingAny = true;
+    failure = error;
+}
+
+void FailThreadStart(int count) {
+    const std::scoped_lock held(lock);
+    threadsUntilFailure = count;
+}
 
 }  // namespace StorageFaults

@@ -9,4 +9,4 @@ TemporaryDataFolder::TemporaryDataFolder() : path(folder.Path()) {
 }
 
 // A save still on its way would find its folder gone.
-TemporaryDataFolder::~TemporaryDataFolder() { Files::Settle(); }
+TemporaryDataFolder::~TemporaryDataFolder() { Files::Flush(); }

@@ -18,8 +18,10 @@ using Path = std::filesystem::path;
 const Path& DataFolder();
 
 /// Chooses and creates the data folder; an empty path means the usual one. If it cannot be written, says so on stderr
-/// and returns false: the game still runs, but keeps nothing. Otherwise it finishes the saves that a process ended in
-/// mid-commit, and removes what those that never reached their commit left behind.
+/// and returns false: the game still runs, but keeps nothing, and reads answer from the saves that a process ended in
+/// mid-commit. Otherwise it finishes those saves, and removes what those that never reached their commit left behind.
+/// A save that cannot be finished is said on stderr, keeps its copies, answers reads, and is finished before the next
+/// save of the folder; one whose copies are not what it saved is dropped whole, and stderr names the file.
 bool UseDataFolder(const Path& folder);
 
 /// False once `UseDataFolder` has said that it cannot be written: there is no point in complaining at every save.
@@ -36,8 +38,8 @@ bool Exists(const Path& file);
 std::vector<std::string> List(const Path& folder);
 
 /// Writes beside the file, syncs, and renames over it, so that a crash or a power cut leaves the old content or the
-/// new, never a part. Creates missing folders, and removes the copies of the same file that ended processes left.
-/// Throws `std::system_error`. It waits for the disk: saves of the player's progress are a `Batch`.
+/// new, never a part. Creates missing folders, durably, and removes the copies of the same file that ended processes
+/// left. Throws `std::system_error`. It waits for the disk: saves of the player's progress are a `Batch`.
 void Write(const Path& file, std::string_view bytes);
 
 /// Changes to the files of one folder that reach the disk together: after a kill or a power cut at any moment, the
@@ -64,12 +66,14 @@ private:
     std::map<std::string, std::optional<std::string>> changes;
 };
 
-/// Hands the batch to a thread of its own, so that syncing never holds up a frame. Batches reach the disk in the order
-/// they were committed. One that fails is logged, and goes with the next batch of its folder.
+/// Hands the batch to a thread of its own, so that syncing never holds up a frame, or writes it at once where no
+/// thread can be started. Batches reach the disk in the order they were committed. One that fails is logged, and goes
+/// with the next batch of its folder. A file that cannot be replaced (a folder in its place, a file the process may not
+/// write) is logged once, and the rest of the batch goes without it; the file goes again with each later batch.
 void Commit(Batch batch);
 
-/// Waits until every batch committed so far is on the disk, or has failed. True if all are on the disk.
-bool Settle();
+/// Waits until every batch committed so far is on the disk, or has failed. True if none has failed since the last call.
+bool Flush();
 
 /// Keeps the bytes of a damaged file beside it as `NAME.bad`, or `NAME.2.bad` and on where an earlier one is taken by
 /// other bytes: nothing that a player might want back is overwritten. The file itself stays. Gives the name, or none

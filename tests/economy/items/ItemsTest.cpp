@@ -208,7 +208,7 @@ TEST_F(Possessions, AKillAnywhereInAPurchaseLeavesThePriceAndTheSkinTogether) {
     coins->SetValue(100);
     StartManagers();
     BinaryPrefs::ForceSave();
-    Files::Settle();
+    Files::Flush();
     std::map<std::string, std::string> before;
     for (const std::string& name : Files::List(dataFolder.path)) before[name] = *Files::Read(dataFolder.path / name);
 
@@ -230,7 +230,7 @@ TEST_F(Possessions, AKillAnywhereInAPurchaseLeavesThePriceAndTheSkinTogether) {
             StorageFaults::KillBefore(call);
             payment->Purchase();
             skins->CollectSkin(fox);
-            std::_Exit(Files::Settle() ? 0 : 1);
+            std::_Exit(Files::Flush() ? 0 : 1);
         }
         int status = 0;
         waitpid(child, &status, 0);

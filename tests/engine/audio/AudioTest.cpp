@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -284,14 +283,14 @@ TEST_F(AudioTest, ClipsAreRenderedOneAtATimeInTheOrderTheyWereMade) {
 TEST_F(AudioTest, AClipWhoseThreadCouldNotStartComesInLateOnceOneStarts) {
     ASSERT_TRUE(OpenRecorder());
     // Out of threads when the clip is made, and still when it is first played.
-    StorageFaults::FailNextThreadStart(EAGAIN);
+    StorageFaults::FailThreadStart(1);
     const Ref<AudioClip> clip = Hum(0.6f);
     const Ref<AudioSource> source = Spawn<AudioSource>([&](AudioSource& made) {
         made.clip = clip;
         made.loop = true;
         made.playOnEnable = false;
     });
-    StorageFaults::FailNextThreadStart(EAGAIN);
+    StorageFaults::FailThreadStart(1);
     EXPECT_NO_THROW(source->Play());
     EXPECT_TRUE(source->IsPlaying());
 

@@ -2,7 +2,10 @@
 #include <csignal>
 #include <fstream>
 #include <set>
+#include <sstream>
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 
 #include "engine/storage/Crypto.h"
@@ -101,7 +104,7 @@ protected:
         if (child == 0) {
             setup();
             Commit(content);
-            std::_Exit(Files::Settle() ? 0 : 1);
+            std::_Exit(Files::Flush() ? 0 : 1);
         }
         return child;
     }
@@ -134,7 +137,7 @@ protected:
         Fill("old");
         StorageFaults::Forget();
         Commit("new");
-        Files::Settle();
+        Files::Flush();
         const std::vector<std::string> calls = StorageFaults::Calls();
         return static_cast<int>(std::ranges::find(calls, call) - calls.begin()) + 1;
     }
@@ -152,7 +155,7 @@ protected:
     pid_t lastChild = 0;
 };
 
-TEST_F(Commits, ABatchSyncsEachCopyAndItsJournalBeforeTheyTakeTheirPlace) {
+TEST_F(Commits, ABatchSyncsEachCopyItsJournalAndTheirFolderBeforeRenamingThemIntoPlace) {
     Fill("old");
     StorageFaults::Forget();
     CommitInAChild("new", [] {});
@@ -164,19 +167,25 @@ TEST_F(Commits, ABatchSyncsEachCopyAndItsJournalBeforeTheyTakeTheirPlace) {
     Files::Batch batch(dataFolder.path);
     for (const std::string& name : names) batch.Write(dataFolder.path / name, "new");
     Files::Commit(std::move(batch));
-    Files::Settle();
+    Files::Flush();
     const std::string folder = dataFolder.path.filename().string();
-    EXPECT_THAT(
-        StorageFaults::Calls(),
-        ElementsAre("fsync coins.PID.tmp", "fsync price.PID.tmp", "fsync skin.PID.tmp",
-                    "fsync saves.PID.journal.PID.tmp", "rename saves.PID.journal.PID.tmp saves.PID.journal",
-                    "fsync " + folder, "rename coins.PID.tmp coins", "rename price.PID.tmp price",
-                    "rename skin.PID.tmp skin", "fsync " + folder, "unlink saves.PID.journal", "fsync " + folder));
+    EXPECT_THAT(StorageFaults::Calls(),
+                ElementsAre("fsync coins.PID.tmp", "fsync price.PID.tmp", "fsync skin.PID.tmp",
+                            "fsync saves.PID.journal.PID.tmp", "fsync " + folder,
+                            "rename saves.PID.journal.PID.tmp saves.PID.journal", "fsync " + folder,
+                            "rename coins.PID.tmp coins", "rename price.PID.tmp price", "rename skin.PID.tmp skin",
+                            "fsync " + folder, "unlink saves.PID.journal"));
 
     StorageFaults::Forget();
     Files::Write(dataFolder.path / "coins", "one");
     EXPECT_THAT(StorageFaults::Calls(),
                 ElementsAre("fsync coins.PID.tmp", "rename coins.PID.tmp coins", "fsync " + folder));
+
+    // A folder made for a file is found after a power cut only once the folder it is in is synced.
+    StorageFaults::Forget();
+    Files::Write(dataFolder.path / "new/deeper/file", "one");
+    EXPECT_THAT(StorageFaults::Calls(), ElementsAre("fsync " + folder, "fsync new", "fsync file.PID.tmp",
+                                                    "rename file.PID.tmp file", "fsync deeper"));
 }
 
 TEST_F(Commits, AKillAnywhereInABatchOrInItsReplayLeavesAllOrNothing) {
@@ -259,7 +268,7 @@ TEST_F(Commits, ABatchThatFailedOnceItsJournalWasInPlaceIsCompletedBeforeTheNext
     first.Write(dataFolder.path / "price", "one");
     first.Write(dataFolder.path / "skin", "one");
     Files::Commit(std::move(first));
-    EXPECT_FALSE(Files::Settle());
+    EXPECT_FALSE(Files::Flush());
     EXPECT_EQ(TakeErrors(), 1);
 
     // It goes again with the next, which writes the coins again and puts the price back as it was on the disk.
@@ -267,10 +276,225 @@ TEST_F(Commits, ABatchThatFailedOnceItsJournalWasInPlaceIsCompletedBeforeTheNext
     second.Write(dataFolder.path / "coins", "two");
     second.Write(dataFolder.path / "price", "old");
     Files::Commit(std::move(second));
-    EXPECT_TRUE(Files::Settle());
+    EXPECT_TRUE(Files::Flush());
 
     EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
     EXPECT_THAT(Folder(), ElementsAre(Pair("coins", "two"), Pair("price", "old"), Pair("skin", "one")));
+}
+
+/// Leaves the folder as a kill right after the journal's rename does: every copy made, none renamed into place.
+class LeftJournal : public Commits {
+protected:
+    LeftJournal() {
+        Fill("old");
+        CommitInAChild("new", [] { StorageFaults::KillAfter("rename saves.PID.journal.PID.tmp saves.PID.journal"); });
+        journal = dataFolder.path / fmt::format("saves.{}.journal", lastChild);
+        EXPECT_TRUE(std::filesystem::exists(journal));
+    }
+
+    Files::Path CopyOf(const std::string& name) const {
+        return dataFolder.path / fmt::format("{}.{}.tmp", name, lastChild);
+    }
+
+    /// What the files hold on the disk, as the next process would read them.
+    std::set<std::string> OnTheDisk() const {
+        std::set<std::string> held;
+        for (const std::string& name : names) held.insert(Folder().at(name));
+        return held;
+    }
+
+    Files::Path journal;
+};
+
+TEST_F(LeftJournal, AReplayThatFailsKeepsItsCopiesAndIsCompletedBeforeTheNextBatch) {
+    StorageFaults::FailOnce(fmt::format("rename coins.{}.tmp coins", lastChild), EIO);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
+    Files::SweepCopies(dataFolder.path, [&](std::string_view name) { return std::ranges::count(names, name); });
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(said, HasSubstr(journal.string()));
+    EXPECT_THAT(said, HasSubstr("Input/output error"));
+    EXPECT_TRUE(std::filesystem::exists(CopyOf("coins")));
+    // The session goes on from what the journal commits, and its next save lies over it.
+    for (const std::string& name : names) EXPECT_EQ(Files::Read(dataFolder.path / name), "new") << name;
+    Files::Batch next(dataFolder.path);
+    next.Write(dataFolder.path / "price", "newer");
+    Files::Commit(std::move(next));
+    EXPECT_TRUE(Files::Flush());
+
+    EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
+    EXPECT_THAT(Folder(), ElementsAre(Pair("coins", "new"), Pair("price", "newer"), Pair("skin", "new")));
+}
+
+TEST_F(LeftJournal, ACopyOrAJournalThatIsDamagedDropsTheWholeBatchAndIsNamed) {
+    const std::map<std::string, std::string> left = Folder();
+    const std::string copy = CopyOf("coins").filename().string(), named = journal.filename().string();
+    const std::string journalText = left.at(named);
+    const std::size_t nameAt = journalText.find("price");
+    ASSERT_NE(nameAt, std::string::npos);
+    const std::tuple<std::string, std::string, std::string, std::string> damages[] = {
+        {"a copy cut short", copy, left.at(copy).substr(0, 2), "coins"},
+        {"a byte of a copy flipped", copy, "nEw", "coins"},
+        {"a byte of a name flipped", named, std::string(journalText).replace(nameAt, 1, "q"), named},
+    };
+    for (const auto& [damage, file, bytes, dropped] : damages) {
+        SCOPED_TRACE(damage);
+        std::filesystem::remove_all(dataFolder.path);
+        std::filesystem::create_directories(dataFolder.path);
+        for (const auto& [name, content] : left) std::ofstream(dataFolder.path / name, std::ios::binary) << content;
+        std::ofstream(dataFolder.path / file, std::ios::binary) << bytes;
+
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Start(), "old");
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(dropped));
+    }
+}
+
+TEST_F(LeftJournal, AJournalOfNamesOnlyFromThePreviousVersionIsStillCompleted) {
+    std::ofstream(journal, std::ios::binary) << "Tarnhollow saves\n"s + "wcoins\0wprice\0wskin\0e\0"s;
+    EXPECT_EQ(Start(), "new");
+}
+
+TEST_F(LeftJournal, AStartInAFolderThatCannotBeWrittenReadsWhatTheJournalCommits) {
+    const std::map<std::string, std::string> left = Folder();
+    const pid_t child = fork();
+    if (child == 0) {
+        // A folder of its own that is mounted read-only: even a superuser may not write it.
+        const char* folder = dataFolder.path.c_str();
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount(folder, folder, nullptr, MS_BIND, nullptr) != 0 ||
+            mount(nullptr, folder, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+            std::_Exit(2);
+        testing::internal::CaptureStderr();
+        const bool writable = Files::UseDataFolder(dataFolder.path);
+        testing::internal::GetCapturedStderr();
+        bool read = true;
+        for (const std::string& name : names) read &= Files::Read(dataFolder.path / name) == "new";
+        std::_Exit(!writable && read ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 2) GTEST_SKIP() << "no folder can be mounted read-only here";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the reads did not answer from the journal";
+    EXPECT_EQ(Folder(), left);
+}
+
+TEST_F(Commits, EveryFolderThatAPowerCutCanLeaveStartsAsTheOldStateOrTheNew) {
+    Fill("old");
+    StorageFaults::KeepContents();
+    StorageFaults::Forget();
+    Commit("new");
+    Files::Flush();
+    const std::vector<std::string> calls = StorageFaults::Calls(), contents = StorageFaults::SyncedContents();
+    const std::string folder = dataFolder.path.filename().string();
+    const pid_t ended = EndedProcess();
+    const auto real = [&](std::string name) {
+        for (std::size_t at; (at = name.find(".PID.")) != std::string::npos;)
+            name.replace(at, 5, fmt::format(".{}.", ended));
+        return name;
+    };
+
+    // A name leads to a file of its own, whose bytes are durable once it was synced. Before that, a power cut may
+    // leave nothing of them, or zeros.
+    struct File {
+        std::string bytes;
+        bool synced = true;
+    };
+    using Names = std::map<std::string, int>;
+    std::vector<File> files;
+    Names durable;
+    for (const std::string& name : names) {
+        durable[name] = static_cast<int>(files.size());
+        files.push_back({"old"});
+    }
+    // Since the folder's last sync: the files made, each with its name, and the renames and removals.
+    std::vector<std::string> unsynced;
+    Names made;
+
+    std::set<std::string> outcomes;
+    int folders = 0;
+    for (std::size_t cut = 0; cut <= calls.size(); ++cut) {
+        std::vector<std::string> pending = unsynced;
+        Names making = made;
+        std::vector<File> cutFiles = files;
+        // A copy being written is there before its sync.
+        if (cut < calls.size() && calls[cut].starts_with("fsync ") && calls[cut] != "fsync " + folder) {
+            const std::string name = calls[cut].substr(6);
+            making[name] = static_cast<int>(cutFiles.size());
+            cutFiles.push_back({contents[cut], false});
+            pending.push_back("make " + name);
+        }
+        ASSERT_LT(pending.size(), 12u);
+        for (unsigned kept = 0; kept < 1u << pending.size(); ++kept) {
+            for (const bool zeroed : {false, true}) {
+                Names at = durable;
+                for (std::size_t step = 0; step < pending.size(); ++step) {
+                    if (!(kept >> step & 1)) continue;
+                    std::istringstream words(pending[step]);
+                    std::string verb, from, to;
+                    words >> verb >> from >> to;
+                    if (verb == "make") at[from] = making.at(from);
+                    if (verb == "rename" && at.contains(from)) at[to] = at[from], at.erase(from);
+                    if (verb == "unlink") at.erase(from);
+                }
+                std::filesystem::remove_all(dataFolder.path);
+                std::filesystem::create_directories(dataFolder.path);
+                for (const auto& [name, file] : at) {
+                    const File& found = cutFiles[static_cast<std::size_t>(file)];
+                    const std::string bytes = found.synced ? found.bytes
+                                              : zeroed     ? std::string(found.bytes.size(), '\0')
+                                                           : "";
+                    std::ofstream(dataFolder.path / real(name), std::ios::binary) << bytes;
+                }
+                SCOPED_TRACE(
+                    fmt::format("cut before call {} of {}, kept {}, zeroed {}", cut, calls.size(), kept, zeroed));
+                testing::internal::CaptureStderr();
+                outcomes.insert(Start());
+                // Nothing that a journal names is lost to a power cut, so the start has nothing to drop.
+                EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+                ++folders;
+            }
+        }
+        if (cut == calls.size()) break;
+
+        std::istringstream words(calls[cut]);
+        std::string verb, from, to;
+        words >> verb >> from >> to;
+        if (verb == "fsync" && from == folder) {
+            for (const std::string& step : unsynced) {
+                std::istringstream done(step);
+                std::string doneVerb, doneFrom, doneTo;
+                done >> doneVerb >> doneFrom >> doneTo;
+                if (doneVerb == "make") durable[doneFrom] = made.at(doneFrom);
+                if (doneVerb == "rename" && durable.contains(doneFrom))
+                    durable[doneTo] = durable[doneFrom], durable.erase(doneFrom);
+                if (doneVerb == "unlink") durable.erase(doneFrom);
+            }
+            unsynced.clear();
+            made.clear();
+        } else if (verb == "fsync") {
+            const auto known = made.find(from);
+            if (known == made.end()) {
+                made[from] = static_cast<int>(files.size());
+                files.push_back({contents[cut]});
+                unsynced.push_back("make " + from);
+            } else {
+                files[static_cast<std::size_t>(known->second)] = {contents[cut]};
+            }
+        } else {
+            unsynced.push_back(calls[cut]);
+        }
+    }
+    EXPECT_THAT(outcomes, ElementsAre("new", "old"));
+    EXPECT_GT(folders, 100);
+}
+
+TEST_F(Commits, ASaveWhoseThreadCannotStartIsWrittenAtOnce) {
+    Fill("old");
+    StorageFaults::FailThreadStart(1);
+    Commit("new");
+    EXPECT_TRUE(Files::Flush());
+    EXPECT_THAT(Folder(), ElementsAre(Pair("coins", "new"), Pair("price", "new"), Pair("skin", "new")));
 }
 
 TEST_F(Commits, ABatchThatFailsBeforeItsJournalIsInPlaceLeavesNothingOnTheDisk) {
@@ -280,13 +504,13 @@ TEST_F(Commits, ABatchThatFailsBeforeItsJournalIsInPlaceLeavesNothingOnTheDisk) 
         Fill("old");
         StorageFaults::FailOnce(call, ENOSPC);
         Commit("new");
-        EXPECT_FALSE(Files::Settle());
+        EXPECT_FALSE(Files::Flush());
         EXPECT_EQ(TakeErrors(), 1);
         EXPECT_THAT(Folder(), ElementsAre(Pair("coins", "old"), Pair("price", "old"), Pair("skin", "old")));
 
         // It goes with the next batch.
         Files::Commit(Files::Batch(dataFolder.path));
-        EXPECT_TRUE(Files::Settle());
+        EXPECT_TRUE(Files::Flush());
         EXPECT_EQ(Start(), "new");
     }
 }
@@ -327,6 +551,16 @@ TEST_F(StorageTest, PreferencesKeepTheirTypesOnceSavedByLeaving) {
     Preferences::Save();
     Preferences::Unload();
     EXPECT_FALSE(Preferences::HasKey("int"));
+}
+
+TEST_F(StorageTest, ASaveThatFailsAtTheQuitIsTriedOnceMore) {
+    StorageFaults::FailOnce("fsync preferences.json.PID.tmp", EIO);
+    Preferences::SetInt("level", 4);
+    engine.Leave();
+    EXPECT_EQ(TakeErrors(), 1);
+    std::ifstream file(preferencesFile);
+    EXPECT_THAT(std::string(std::istreambuf_iterator<char>(file), {}), HasSubstr("\"level\": 4"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataFolder.path), {}), 1) << "a copy was left";
 }
 
 TEST_F(StorageTest, LosingFocusSavesThePreferences) {
@@ -378,7 +612,7 @@ TEST_F(StorageTest, APreferenceThatCannotBeReadCostsOnlyItselfAndTheFileIsSetAsi
 
         // What was read is saved whole at once, and the damage is gone.
         EXPECT_TRUE(Preferences::Save());
-        Files::Settle();
+        Files::Flush();
         Preferences::Unload();
         EXPECT_EQ(Preferences::HasKey("level"), !readable.empty());
     }

@@ -55,7 +55,7 @@ TEST_F(BinaryPrefsTest, ValuesReachTheDiskWhenFocusIsLostAndComeBackFromIt) {
     EXPECT_FALSE(BinaryPrefs::HasKey("-", true) || BinaryPrefs::HasKey("-", false));
     BinaryPrefs::DeleteAll();
     EXPECT_TRUE(BinaryPrefs::DataToSave().empty());
-    Files::Settle();
+    Files::Flush();
     EXPECT_TRUE(std::filesystem::is_empty(dataFolder.path));
 }
 
@@ -94,7 +94,7 @@ TEST_F(BinaryPrefsTest, MembersAreReadByNameAndADamagedFileCostsOnlyItsOwnValue)
     // Each damaged file is named once, and kept where it cannot be mistaken for a save.
     BinaryPrefs::SetDataToSave(std::nullopt);
     EXPECT_EQ(BinaryPrefs::DataToSave().size(), 1u);
-    Files::Settle();
+    Files::Flush();
     for (const char* key : {"short", "junk", "foreign", "mistyped"}) {
         EXPECT_EQ(std::ranges::count(said, fmt::format("The save file {} is damaged, and is set aside as {}.bad.",
                                                        File(key).string(), File(key).filename().string())),
@@ -105,21 +105,29 @@ TEST_F(BinaryPrefsTest, MembersAreReadByNameAndADamagedFileCostsOnlyItsOwnValue)
     EXPECT_EQ(Files::Read(dataFolder.path / "junk.morveksave.bad"), "\x93junk");
 }
 
-TEST_F(BinaryPrefsTest, AnEntryThatCannotBeSavedHoldsBackTheWholeSaveUntilItCan) {
+TEST_F(BinaryPrefsTest, AFileThatCannotBeReplacedIsNamedOnceAndHoldsBackNothingElse) {
     std::filesystem::create_directories(File("a"));
     BinaryPrefs::SetInt("a", 1);
     BinaryPrefs::SetInt("b", 2);
-    BinaryPrefs::ForceSave();
-    EXPECT_FALSE(Files::Settle());
+    testing::internal::CaptureStderr();
+    for (int save = 0; save < 3; ++save) {
+        BinaryPrefs::SetInt("c", save);
+        BinaryPrefs::ForceSave();
+        EXPECT_TRUE(Files::Flush());
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(TakeErrors(), 1);
-    EXPECT_FALSE(std::filesystem::exists(File("b")));
-    EXPECT_EQ(BinaryPrefs::GetInt("b"), 2);
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    EXPECT_THAT(said, testing::HasSubstr(File("a").string()));
+    for (const char* key : {"b", "c"}) EXPECT_TRUE(std::filesystem::is_regular_file(File(key))) << key;
+    EXPECT_EQ(BinaryPrefs::GetInt("a"), 1) << "the session lost what it could not save";
 
+    // Once the file can be written, the next save takes it along.
     std::filesystem::remove(File("a"));
-    BinaryPrefs::SetInt("c", 3);
+    BinaryPrefs::SetInt("d", 3);
     BinaryPrefs::ForceSave();
-    EXPECT_TRUE(Files::Settle());
-    for (const char* key : {"a", "b", "c"}) EXPECT_TRUE(std::filesystem::is_regular_file(File(key))) << key;
+    EXPECT_TRUE(Files::Flush());
+    for (const char* key : {"a", "b", "c", "d"}) EXPECT_TRUE(std::filesystem::is_regular_file(File(key))) << key;
 }
 
 TEST_F(BinaryPrefsTest, BadKeysAndUnregisteredClassesAreRefused) {
@@ -132,7 +140,7 @@ TEST_F(BinaryPrefsTest, BadKeysAndUnregisteredClassesAreRefused) {
     BinaryPrefs::SetClass("key", Unregistered());
     EXPECT_EQ(TakeErrors(), 1);
     BinaryPrefs::ForceSave();
-    Files::Settle();
+    Files::Flush();
     EXPECT_TRUE(std::filesystem::is_empty(dataFolder.path));
 }
 
