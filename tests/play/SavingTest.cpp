@@ -89,8 +89,6 @@ TEST_F(Saving, AThreadThatCannotStartCostsNeitherTheHomeScreenNorTheLevelNorTheQ
         SCOPED_TRACE(fmt::format("thread start {} fails", failing));
         StartAfresh({.level = 3});
         beforeStart = [failing] { StorageFaults::FailThreadStart(failing); };
-        // What else may not start its thread, and how it says so, is not the storage's to choose.
-        expectedErrors = AnyErrors;
         const std::string report = PlayAndReport([](Session& game) {
             AwaitHome(game);
             const std::string seen = PlayALevel(game);

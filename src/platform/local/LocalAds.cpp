@@ -1,6 +1,7 @@
 // An ad service with no network behind it. Like a real one it answers late, from another thread, and not always with an
 // ad.
 
+#include <system_error>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -21,7 +22,12 @@ using Supply = LocalPhone::AdSupply;
 
 /// The main thread waits for it, which is what puts every result on a fixed frame.
 void OnServiceThread(const std::function<void()>& report) {
-    std::thread([&report] { Log::Guard(report); }).join();
+    try {
+        std::thread([&report] { Log::Guard(report); }).join();
+    } catch (const std::system_error&) {
+        // Out of threads for now: the report comes from here, on the same frame.
+        Log::Guard(report);
+    }
 }
 
 /// What all formats share. A call may come from the service's thread, so each does its work from the main thread's

@@ -3,6 +3,7 @@
 #include <array>
 #include <fstream>
 #include <set>
+#include <system_error>
 
 #include <fmt/format.h>
 
@@ -49,8 +50,13 @@ void AnalyticsTracker::Track(const std::string& eventName, std::string line) {
     if (!enabled.empty() && std::ranges::find(enabled, eventName) == enabled.end()) return;
 
     Log::Info("[Analytics] - Track event: {}", eventName);
-    appending =
-        std::async(std::launch::async, AppendLine, std::move(appending), Folder() / currentFile, std::move(line));
+    const Files::Path file = Folder() / currentFile;
+    try {
+        appending = std::async(std::launch::async, AppendLine, std::move(appending), file, line);
+    } catch (const std::system_error&) {
+        // Out of threads for now. The line before went with the task that could not start, and that waited for it.
+        AppendLine({}, file, line);
+    }
     if (++linesInFile >= config->GetMaxNumberOfEventsPerFile()) Rotate();
 }
 

@@ -11,6 +11,7 @@
 #include "services/remote/RemoteConfigManager.h"
 #include "support/EngineTest.h"
 #include "support/LocalServer.h"
+#include "support/StorageFaults.h"
 
 namespace {
 
@@ -91,6 +92,18 @@ TEST_F(PublisherAnalytics, NoEventIsLostOrDoubledAcrossFilesAndFailures) {
     EXPECT_EQ(NextPosts().size(), 121);
     EXPECT_TRUE(NextPosts().empty());
     EXPECT_TRUE(is_empty(AnalyticsTracker::Folder()));
+}
+
+TEST_F(PublisherAnalytics, AnEventWhoseThreadCannotStartIsKeptInItsPlace) {
+    SwitchOn();
+    manager->TrackEvent("first");
+    StorageFaults::FailThreadStart(1);
+    EXPECT_NO_THROW(manager->TrackEvent("second"));
+    manager->TrackEvent("third");
+
+    std::vector<std::string> sent;
+    for (const Json& event : NextPosts()) sent.push_back(event["name"].get<std::string>());
+    EXPECT_THAT(sent, testing::ElementsAre("first", "second", "third"));
 }
 
 TEST_F(PublisherAnalytics, AModulesVisitBecomesMetaEventsUnderOneOpenId) {
