@@ -11,7 +11,7 @@ namespace {
 constexpr int Channels = 32;  ///< as many as the mixer has
 constexpr std::size_t BufferSamples = 2 * 512;
 
-/// The effect whose squeezed samples take the most bits a sample: the slowest to unsqueeze.
+/// The effect whose squeezed samples take the most bits a sample: the slowest to decode.
 SqueezedSamples Densest() {
     const Table table = Table::Load("data/sounds.json");
     const Sound::Instruments instruments = Sound::ReadInstruments(table["instruments"]);
@@ -28,7 +28,7 @@ SqueezedSamples Densest() {
 }
 
 /// What the device's thread does for each buffer, 11.6 ms of sound, with every channel sounding the densest effect.
-void UnsqueezingABufferForEveryChannel(benchmark::State& state) {
+void DecodingABufferForEveryChannel(benchmark::State& state) {
     const SqueezedSamples samples = Densest();
     std::vector<SqueezedSamples::Reader> readers(Channels, SqueezedSamples::Reader(samples));
     PackedSamples buffer(BufferSamples);
@@ -39,7 +39,7 @@ void UnsqueezingABufferForEveryChannel(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(UnsqueezingABufferForEveryChannel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DecodingABufferForEveryChannel)->Unit(benchmark::kMicrosecond);
 
 /// What the start asks of the thread that makes the sounds: the music, from its recipe to the samples it plays from.
 void MakingTheMusic(benchmark::State& state) {

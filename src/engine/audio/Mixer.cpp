@@ -130,7 +130,7 @@ void Ramp(void* stream, int bytes, int& done, int frames, bool in) {
     }
 }
 
-void Unsqueeze(int, void* stream, int bytes, void* channel) {
+void Decode(int, void* stream, int bytes, void* channel) {
     Channel& playing = *static_cast<Channel*>(channel);
     playing.reader->Read({static_cast<std::int16_t*>(stream), bytes / sizeof(std::int16_t)}, playing.loop);
 }
@@ -218,7 +218,7 @@ Voice Start(std::shared_ptr<const ClipSamples> samples, float volume, bool loop)
     const Voice voice{index, channel.serial};
     SetVolume(voice, volume);
     channel.stopping = false;
-    Mix_RegisterEffect(index, Unsqueeze, nullptr, &channel);
+    Mix_RegisterEffect(index, Decode, nullptr, &channel);
     if (loop) {
         channel.fadedInFrames = 0;
         Mix_RegisterEffect(index, FadeIn, nullptr, &channel);

@@ -10,11 +10,11 @@ constexpr int WordBits = 32;
 constexpr int MostRiceBits = 22;  ///< the longest zig-zag coded residual of the side channel, in bits
 constexpr int WarmUpBits = 17, OrderBits = 3, ShiftBits = 5, StereoCodingBits = 2;
 /// The fixed polynomial predictors of orders 0 to 4: each sample predicted as nothing, as the last, along the line
-/// through the last two, and along the curves through the last three and four. A stretch takes the order that leaves
+/// through the last two, and along the curves through the last three and four. A block takes the order that leaves
 /// it the smallest residuals.
 constexpr std::array<std::array<std::int32_t, 4>, 5> Predictors{{{}, {1}, {2, -1}, {3, -3, 1}, {4, -6, 4, -1}}};
 
-/// The stereo decorrelation of a stretch: which two of the left channel, the right and the side (right less left) it
+/// The stereo decorrelation of a block: which two of the left channel, the right and the side (right less left) it
 /// keeps.
 enum class StereoCoding { LeftRight, LeftSide, RightSide };
 
@@ -34,7 +34,7 @@ std::int32_t Predicted(std::span<const std::int32_t> samples, std::size_t i, std
     return prediction;
 }
 
-/// How one channel, or the side, is written for a stretch: its predictor's order and its Rice parameter.
+/// How one channel, or the side, is written for a block: its predictor's order and its Rice parameter.
 struct Plan {
     std::size_t order = 0;
     int shift = 0;
@@ -103,7 +103,7 @@ void Write(BitWriter& writer, std::span<const std::int32_t> samples, const Plan&
     }
 }
 
-/// Reads a word's worth at a time, since the device's thread unsqueezes every sounding channel.
+/// Reads a word's worth at a time, since the device's thread decodes every sounding channel.
 class BitReader {
 public:
     BitReader(const std::vector<std::uint32_t>& words, std::size_t from) : words(words), bits(from) {}
@@ -155,16 +155,16 @@ private:
     std::size_t bits;
 };
 
-/// A stretch taken apart into the left channel, the right and the side, a frame each.
+/// A block taken apart into the left channel, the right and the side, a frame each.
 struct Apart {
-    void Take(std::span<const std::int16_t> stretch) {
-        const std::size_t frames = (stretch.size() + 1) / 2;
+    void Take(std::span<const std::int16_t> block) {
+        const std::size_t frames = (block.size() + 1) / 2;
         left.resize(frames);
         right.resize(frames);
         side.resize(frames);
         for (std::size_t frame = 0; frame < frames; ++frame) {
-            left[frame] = stretch[2 * frame];
-            right[frame] = 2 * frame + 1 < stretch.size() ? stretch[2 * frame + 1] : 0;
+            left[frame] = block[2 * frame];
+            right[frame] = 2 * frame + 1 < block.size() ? block[2 * frame + 1] : 0;
             side[frame] = right[frame] - left[frame];
         }
     }
@@ -172,17 +172,17 @@ struct Apart {
     std::vector<std::int32_t> left, right, side;
 };
 
-/// How a whole stretch is written.
-struct StretchPlan {
+/// How a whole block is written.
+struct BlockPlan {
     StereoCoding stereo = StereoCoding::LeftRight;
     Plan first, second;
     std::uint64_t bits = 0;
 };
 
-StretchPlan PlanStretch(const Apart& apart, bool alike, std::vector<std::uint32_t>& residuals) {
-    StretchPlan plan;
+BlockPlan PlanBlock(const Apart& apart, bool mono, std::vector<std::uint32_t>& residuals) {
+    BlockPlan plan;
     plan.first = Cheapest(apart.left, residuals);
-    if (alike) {
+    if (mono) {
         plan.bits = plan.first.bits;
         return plan;
     }
@@ -196,9 +196,9 @@ StretchPlan PlanStretch(const Apart& apart, bool alike, std::vector<std::uint32_
     return plan;
 }
 
-void WriteStretch(BitWriter& writer, const Apart& apart, const StretchPlan& plan, bool alike,
-                  std::vector<std::uint32_t>& residuals) {
-    if (alike) {
+void WriteBlock(BitWriter& writer, const Apart& apart, const BlockPlan& plan, bool mono,
+                std::vector<std::uint32_t>& residuals) {
+    if (mono) {
         Write(writer, apart.left, plan.first, residuals);
         return;
     }
@@ -214,7 +214,7 @@ SqueezedSamples::SqueezedSamples(std::span<const std::int16_t> samples)
 
 SqueezedSamples::SqueezedSamples(std::span<const float> samples, std::int16_t (*pack)(float))
     : SqueezedSamples(samples.size(), [samples, pack](const auto& take) {
-          std::array<std::int16_t, 2 * StretchFrames> packed;
+          std::array<std::int16_t, 2 * BlockFrames> packed;
           for (std::size_t first = 0; first < samples.size(); first += packed.size()) {
               const std::span piece = samples.subspan(first, std::min(packed.size(), samples.size() - first));
               std::ranges::transform(piece, packed.begin(), pack);
@@ -224,18 +224,18 @@ SqueezedSamples::SqueezedSamples(std::span<const float> samples, std::int16_t (*
 
 SqueezedSamples::SqueezedSamples(std::size_t size, const Pieces& pieces) : size(size) {
     Measure(pieces);
-    const bool alike = ears == 1;
+    const bool mono = channels == 1;
     Apart apart;
     std::vector<std::uint32_t> residuals;
 
     // Planned before it is written, so that the code goes into one block of its own size: grown as it went, it would
     // leave its smaller copies in the heap as holes.
-    std::vector<StretchPlan> plans;
-    plans.reserve((sounding + 2 * StretchFrames - 1) / (2 * StretchFrames));
+    std::vector<BlockPlan> plans;
+    plans.reserve((sounding + 2 * BlockFrames - 1) / (2 * BlockFrames));
     std::uint64_t bits = 0;
-    ForEachStretch(pieces, [&](std::span<const std::int16_t> stretch) {
-        apart.Take(stretch);
-        plans.push_back(PlanStretch(apart, alike, residuals));
+    ForEachBlock(pieces, [&](std::span<const std::int16_t> block) {
+        apart.Take(block);
+        plans.push_back(PlanBlock(apart, mono, residuals));
         bits += plans.back().bits;
     });
     words.reserve((bits + WordBits - 1) / WordBits);
@@ -243,16 +243,16 @@ SqueezedSamples::SqueezedSamples(std::size_t size, const Pieces& pieces) : size(
 
     BitWriter writer(words);
     auto plan = plans.begin();
-    ForEachStretch(pieces, [&](std::span<const std::int16_t> stretch) {
-        apart.Take(stretch);
+    ForEachBlock(pieces, [&](std::span<const std::int16_t> block) {
+        apart.Take(block);
         starts.push_back(writer.Position());
-        WriteStretch(writer, apart, *plan++, alike, residuals);
+        WriteBlock(writer, apart, *plan++, mono, residuals);
     });
 }
 
 void SqueezedSamples::Measure(const Pieces& pieces) {
     std::size_t at = 0, sound = 0;  // one past the last sample that isn't 0
-    bool alike = size % 2 == 0;
+    bool mono = size % 2 == 0;
     std::int16_t left = 0;
     pieces([&](std::span<const std::int16_t> piece) {
         for (const std::int16_t sample : piece) {
@@ -260,17 +260,17 @@ void SqueezedSamples::Measure(const Pieces& pieces) {
             if (at++ % 2 == 0) {
                 left = sample;
             } else {
-                alike = alike && sample == left;
+                mono = mono && sample == left;
             }
         }
     });
     sounding = std::min(sound + sound % 2, size);
-    ears = alike ? 1 : 2;
+    channels = mono ? 1 : 2;
 }
 
-void SqueezedSamples::ForEachStretch(const Pieces& pieces,
-                                     const std::function<void(std::span<const std::int16_t>)>& stretch) const {
-    std::array<std::int16_t, 2 * StretchFrames> held;
+void SqueezedSamples::ForEachBlock(const Pieces& pieces,
+                                   const std::function<void(std::span<const std::int16_t>)>& block) const {
+    std::array<std::int16_t, 2 * BlockFrames> held;
     std::size_t at = 0, filled = 0;
     pieces([&](std::span<const std::int16_t> piece) {
         for (std::size_t used = 0; used < piece.size() && at < sounding;) {
@@ -280,7 +280,7 @@ void SqueezedSamples::ForEachStretch(const Pieces& pieces,
             at += count;
             filled += count;
             if (filled == held.size() || at == sounding) {
-                stretch(std::span(held).first(filled));
+                block(std::span(held).first(filled));
                 filled = 0;
             }
         }
@@ -303,7 +303,7 @@ void SqueezedSamples::Reader::Read(std::span<std::int16_t> into, bool loop) {
             count = std::min(rest.size(), size - played);
             std::ranges::fill(rest.first(count), std::int16_t{0});
         } else {
-            if (at == held) Unsqueeze(next++);
+            if (at == held) Decode(next++);
             count = std::min(rest.size(), held - at);
             std::ranges::copy(std::span(plain).subspan(at, count), rest.begin());
             at += count;
@@ -313,17 +313,17 @@ void SqueezedSamples::Reader::Read(std::span<std::int16_t> into, bool loop) {
     }
 }
 
-void SqueezedSamples::Reader::Unsqueeze(std::size_t stretch) {
-    const std::size_t first = stretch * 2 * StretchFrames;
-    held = std::min(2 * StretchFrames, squeezed->sounding - first);
+void SqueezedSamples::Reader::Decode(std::size_t block) {
+    const std::size_t first = block * 2 * BlockFrames;
+    held = std::min(2 * BlockFrames, squeezed->sounding - first);
     at = 0;
     const std::size_t frames = (held + 1) / 2;
-    const std::span one = std::span(coded).first(frames), other = std::span(coded).subspan(StretchFrames, frames);
-    BitReader reader(squeezed->words, squeezed->starts[stretch]);
+    const std::span one = std::span(coded).first(frames), other = std::span(coded).subspan(BlockFrames, frames);
+    BitReader reader(squeezed->words, squeezed->starts[block]);
     const auto stereo =
-        squeezed->ears == 1 ? StereoCoding::LeftRight : static_cast<StereoCoding>(reader.Get(StereoCodingBits));
+        squeezed->channels == 1 ? StereoCoding::LeftRight : static_cast<StereoCoding>(reader.Get(StereoCodingBits));
     reader.Read(one);
-    if (squeezed->ears == 1) {
+    if (squeezed->channels == 1) {
         std::ranges::copy(one, other.begin());
     } else {
         reader.Read(other);

@@ -6,13 +6,13 @@
 #include <span>
 #include <vector>
 
-/// Packed samples kept whole in a fifth to a half of their memory. Each stretch keeps, for two of the left channel,
+/// Packed samples kept whole in a fifth to a half of their memory. Each block keeps, for two of the left channel,
 /// the right and the side (their difference), the residuals that a fixed predictor of the few samples before leaves,
-/// Rice-coded in as few bits as the stretch needs: a tune is seldom far from its prediction, and the two ears of a
-/// room differ little. A sound that is the same in both ears keeps one, and the silence after its last sound is only
+/// Rice-coded in as few bits as the block needs: a tune is seldom far from its prediction, and the two channels of a
+/// room differ little. A mono sound, the same in both channels, keeps one, and the silence after its last sound is only
 /// counted.
 class SqueezedSamples {
-    static constexpr std::size_t StretchFrames = 1024;
+    static constexpr std::size_t BlockFrames = 1024;
 
 public:
     /// Plays a clip's packed samples from the start into `take`, a piece of any size at a time, all `size` of them and
@@ -29,7 +29,7 @@ public:
     std::size_t Size() const { return size; }
     /// Up to the last that isn't silent: where a sound played once has ended.
     std::size_t SoundingSize() const { return sounding; }
-    bool SameInBothEars() const { return ears == 1; }
+    bool IsMono() const { return channels == 1; }
     std::size_t Bytes() const { return words.capacity() * sizeof(Word) + starts.capacity() * sizeof(std::size_t); }
 
     /// Gives them back in order from the start, round again after the last. It is cheap enough for the device's
@@ -41,26 +41,26 @@ public:
         void Read(std::span<std::int16_t> into, bool loop);
 
     private:
-        void Unsqueeze(std::size_t stretch);
+        void Decode(std::size_t block);
 
         const SqueezedSamples* squeezed;
         std::size_t played = 0;  ///< of all the samples, silence at the end included
-        std::size_t next = 0;    ///< the stretch that comes after `plain`
+        std::size_t next = 0;    ///< the block that comes after `plain`
         std::size_t at = 0, held = 0;
-        std::array<std::int16_t, 2 * StretchFrames> plain{};
-        std::array<std::int32_t, 2 * StretchFrames> coded{};  ///< as the stretch keeps them, a pair of ears in turn
+        std::array<std::int16_t, 2 * BlockFrames> plain{};
+        std::array<std::int32_t, 2 * BlockFrames> coded{};  ///< as the block keeps them, a pair of channels in turn
     };
 
 private:
     using Word = std::uint32_t;
 
-    /// Where the sound ends, and whether the ears are alike.
+    /// Where the sound ends, and whether it is mono.
     void Measure(const Pieces& pieces);
-    /// Each stretch of the sounding samples in turn; the last may be shorter.
-    void ForEachStretch(const Pieces& pieces, const std::function<void(std::span<const std::int16_t>)>& stretch) const;
+    /// Each block of the sounding samples in turn; the last may be shorter.
+    void ForEachBlock(const Pieces& pieces, const std::function<void(std::span<const std::int16_t>)>& block) const;
 
     std::vector<Word> words;
-    std::vector<std::size_t> starts;  ///< the first bit of each stretch
+    std::vector<std::size_t> starts;  ///< the first bit of each block
     std::size_t size, sounding;
-    std::size_t ears;
+    std::size_t channels;
 };

@@ -237,7 +237,7 @@ TEST_F(SynthesiserTest, AClipMadeAPieceAtATimeIsTheClipOfAllItsSamples) {
         ASSERT_EQ(inPieces.Size(), whole.size());
         EXPECT_EQ(inPieces.Bytes(), fromWhole.Bytes());
         EXPECT_EQ(inPieces.SoundingSize(), fromWhole.SoundingSize());
-        EXPECT_EQ(inPieces.SameInBothEars(), fromWhole.SameInBothEars());
+        EXPECT_EQ(inPieces.IsMono(), fromWhole.IsMono());
         PackedSamples played(whole.size());
         SqueezedSamples::Reader(inPieces).Read(played, false);
         EXPECT_EQ(played, Mixer::Pack(whole));

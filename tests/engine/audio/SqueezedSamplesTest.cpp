@@ -83,8 +83,8 @@ TEST(SqueezedSamplesTest, EverySampleComesBackAsItWasAndATuneTakesUnderAThird) {
     EXPECT_LT(SqueezedSamples(tune).Bytes(), tune.size() * sizeof(std::int16_t) / 3);
 
     // One ear is held when both are the same, and a silence at the end only counted.
-    EXPECT_FALSE(SqueezedSamples(tune).SameInBothEars());
-    EXPECT_TRUE(SqueezedSamples(alike).SameInBothEars());
+    EXPECT_FALSE(SqueezedSamples(tune).IsMono());
+    EXPECT_TRUE(SqueezedSamples(alike).IsMono());
     EXPECT_LT(SqueezedSamples(alike).Bytes(), SqueezedSamples(tune).Bytes() * 6 / 10);
     const SqueezedSamples ended(endingInSilence);
     EXPECT_EQ(ended.SoundingSize(), alike.size());
@@ -107,10 +107,10 @@ TEST(SqueezedSamplesTest, SamplesPackedAsTheyAreSqueezedComeBackAsPacked) {
         const SqueezedSamples squeezed(made, Mixer::PackOne), fromPacked(packed);
         EXPECT_EQ(ReadBack(squeezed, packed.size(), false), packed);
         EXPECT_EQ(squeezed.SoundingSize(), fromPacked.SoundingSize());
-        EXPECT_EQ(squeezed.SameInBothEars(), fromPacked.SameInBothEars());
+        EXPECT_EQ(squeezed.IsMono(), fromPacked.IsMono());
         EXPECT_EQ(squeezed.Bytes(), fromPacked.Bytes());
     }
-    EXPECT_TRUE(SqueezedSamples(nearlyAlike, Mixer::PackOne).SameInBothEars());
+    EXPECT_TRUE(SqueezedSamples(nearlyAlike, Mixer::PackOne).IsMono());
     EXPECT_LT(SqueezedSamples(nearlyAlike, Mixer::PackOne).SoundingSize(), nearlyAlike.size());
 }
 
