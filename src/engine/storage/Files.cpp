@@ -258,6 +258,15 @@ Checked Check(const Path& folder, const Entry& entry, pid_t writer, bool checked
     return {!checked || Matches(entry, now) ? Checked::InPlace : Checked::Damaged, std::move(now)};
 }
 
+/// Why the file cannot be replaced by a save, or 0: a folder in its place, or a file that the process may not write.
+int Obstacle(const Path& target, bool written) {
+    struct stat status {};
+    if (stat(target.c_str(), &status) != 0) return 0;
+    if (S_ISDIR(status.st_mode)) return EISDIR;
+    if (written && access(target.c_str(), W_OK) != 0) return errno;
+    return 0;
+}
+
 /// A journal that has to stay, with the copies it names, and what it makes of its files meanwhile.
 struct Kept {
     Path journal;
@@ -303,15 +312,25 @@ std::optional<Kept> Complete(const Path& folder, const Path& journal, pid_t writ
 
     const std::string name = journal.filename().string();
     const std::optional<Journal> parsed = Parse(*listed);
-    std::vector<Entry> ready;
+    std::vector<Entry> ready, blocked;
     Changes changes;
     if (parsed) {
         std::vector<Entry> damaged;
+        std::vector<std::string> obstacles;
         bool begun = false;
         for (const Entry& entry : parsed->entries) {
             Checked checked = Check(folder, entry, writer, parsed->checked);
             if (checked.found == Checked::Damaged) {
                 damaged.push_back(entry);
+                continue;
+            }
+            // As in a batch, a file that cannot be replaced is left out: a rename that fails at every try would hold
+            // back this journal's other files, and every later save of the folder.
+            const int reason =
+                checked.found == Checked::Ready && writable ? Obstacle(folder / entry.name, entry.kind == Written) : 0;
+            if (reason != 0) {
+                blocked.push_back(entry);
+                obstacles.push_back(fmt::format("{} ({})", (folder / entry.name).string(), std::strerror(reason)));
                 continue;
             }
             begun |= checked.found == Checked::InPlace;
@@ -326,6 +345,7 @@ std::optional<Kept> Complete(const Path& folder, const Path& journal, pid_t writ
                 "The save in {} is dropped, as the copy of {} is not what it saved: the files stay as they were.\n",
                 name, fmt::join(names, ", "));
             ready.clear();
+            blocked.clear();
             changes.clear();
             if (writable) DropCopies(folder, parsed->entries, writer);
         } else if (!damaged.empty()) {
@@ -334,6 +354,9 @@ std::optional<Kept> Complete(const Path& folder, const Path& journal, pid_t writ
                        fmt::join(names, ", "));
             if (writable) DropCopies(folder, damaged, writer);
         }
+        if (!blocked.empty())
+            fmt::print(stderr, "The save in {} is completed without {}, which cannot be written.\n", name,
+                       fmt::join(obstacles, ", "));
     } else if (!listed->empty()) {
         fmt::print(stderr, "The save journal {} is damaged, and the save it held is dropped.\n", name);
     }
@@ -344,6 +367,9 @@ std::optional<Kept> Complete(const Path& folder, const Path& journal, pid_t writ
             SyncFolder(folder);
             return Kept{journal, std::strerror(reason), std::move(changes)};
         }
+        // Last, so that a start after a kill before here finds the copy, and completes the rest again rather than
+        // dropping the batch for damaged.
+        DropCopies(folder, blocked, writer);
         SyncFolder(folder);
         if (unlink(journal.c_str()) != 0) Fail(journal);
         SyncFolder(folder);
@@ -396,15 +422,6 @@ void CreateFolders(const Path& folder) {
         if (mkdir(made->c_str(), 0755) != 0 && errno != EEXIST) Fail(*made);
         SyncFolder(made->has_parent_path() ? made->parent_path() : Path("."));
     }
-}
-
-/// Why the file cannot be replaced by a save, or 0: a folder in its place, or a file that the process may not write.
-int Obstacle(const Path& target, bool written) {
-    struct stat status {};
-    if (stat(target.c_str(), &status) != 0) return 0;
-    if (S_ISDIR(status.st_mode)) return EISDIR;
-    if (written && access(target.c_str(), W_OK) != 0) return errno;
-    return 0;
 }
 
 /// What a committed batch is about to make of a file.

@@ -146,6 +146,7 @@ protected:
     std::map<std::string, std::string> Folder() const {
         std::map<std::string, std::string> found;
         for (const auto& entry : std::filesystem::directory_iterator(dataFolder.path)) {
+            if (!entry.is_regular_file()) continue;
             std::ifstream file(entry.path(), std::ios::binary);
             found[entry.path().filename().string()].assign(std::istreambuf_iterator<char>(file), {});
         }
@@ -348,6 +349,21 @@ TEST_F(LeftJournal, ACopyOrAJournalThatIsDamagedDropsTheWholeBatchAndIsNamed) {
         EXPECT_EQ(Start(), "old");
         EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(dropped));
     }
+}
+
+TEST_F(LeftJournal, AFolderInPlaceOfAFileItWritesHoldsBackNeitherTheRestNorTheNextSave) {
+    std::filesystem::remove(dataFolder.path / "price");
+    std::filesystem::create_directory(dataFolder.path / "price");
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr((dataFolder.path / "price").string()));
+    EXPECT_EQ(Files::Read(dataFolder.path / "skin"), "new");
+
+    Files::Batch next(dataFolder.path);
+    next.Write(dataFolder.path / "coins", "newer");
+    Files::Commit(std::move(next));
+    EXPECT_TRUE(Files::Flush());
+    EXPECT_THAT(Folder(), ElementsAre(Pair("coins", "newer"), Pair("skin", "new")));
 }
 
 TEST_F(LeftJournal, AJournalOfNamesOnlyFromThePreviousVersionIsStillCompleted) {
