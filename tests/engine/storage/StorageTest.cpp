@@ -333,9 +333,11 @@ TEST_F(LeftJournal, ACopyOrAJournalThatIsDamagedDropsTheWholeBatchAndIsNamed) {
     const std::string journalText = left.at(named);
     const std::size_t nameAt = journalText.find("price");
     ASSERT_NE(nameAt, std::string::npos);
-    const std::tuple<std::string, std::string, std::string, std::string> damages[] = {
+    // None for a copy that is gone: it passes for one already in place only where its file holds what it saved.
+    const std::tuple<std::string, std::string, std::optional<std::string>, std::string> damages[] = {
         {"a copy cut short", copy, left.at(copy).substr(0, 2), "coins"},
         {"a byte of a copy flipped", copy, "nEw", "coins"},
+        {"a copy lost", copy, std::nullopt, "coins"},
         {"a byte of a name flipped", named, std::string(journalText).replace(nameAt, 1, "q"), named},
     };
     for (const auto& [damage, file, bytes, dropped] : damages) {
@@ -343,7 +345,8 @@ TEST_F(LeftJournal, ACopyOrAJournalThatIsDamagedDropsTheWholeBatchAndIsNamed) {
         std::filesystem::remove_all(dataFolder.path);
         std::filesystem::create_directories(dataFolder.path);
         for (const auto& [name, content] : left) std::ofstream(dataFolder.path / name, std::ios::binary) << content;
-        std::ofstream(dataFolder.path / file, std::ios::binary) << bytes;
+        if (bytes) std::ofstream(dataFolder.path / file, std::ios::binary) << *bytes;
+        if (!bytes) std::filesystem::remove(dataFolder.path / file);
 
         testing::internal::CaptureStderr();
         EXPECT_EQ(Start(), "old");
