@@ -385,7 +385,8 @@ std::vector<Kept> CompleteJournals(const Path& folder, bool writable) {
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         const std::optional<pid_t> writer = JournalWriter(entry.path().filename().string());
-        if (writer) journals.emplace_back(entry.path(), *writer);
+        // A folder of that name is nothing of ours, and would fail to open at every batch.
+        if (writer && entry.is_regular_file(error)) journals.emplace_back(entry.path(), *writer);
     }
     std::vector<Kept> kept;
     for (const auto& [journal, writer] : journals) {

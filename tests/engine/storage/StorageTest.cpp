@@ -508,6 +508,17 @@ TEST_F(Commits, EveryFolderThatAPowerCutCanLeaveStartsAsTheOldStateOrTheNew) {
     EXPECT_GT(folders, 100);
 }
 
+TEST_F(Commits, AFolderNamedAsAJournalHoldsBackNeitherTheStartNorASave) {
+    Fill("old");
+    std::filesystem::create_directory(dataFolder.path / fmt::format("saves.{}.journal", EndedProcess()));
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
+    Commit("new");
+    EXPECT_TRUE(Files::Flush());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_THAT(Folder(), ElementsAre(Pair("coins", "new"), Pair("price", "new"), Pair("skin", "new")));
+}
+
 TEST_F(Commits, ASaveWhoseThreadCannotStartIsWrittenAtOnce) {
     Fill("old");
     StorageFaults::FailThreadStart(1);
