@@ -295,7 +295,12 @@ std::optional<Kept> Complete(const Path& folder, const Path& journal, pid_t writ
     const Descriptor file(open(journal.c_str(), (writable ? O_RDWR : O_RDONLY) | O_CLOEXEC));
     if (file.Get() < 0 && errno == ENOENT) return std::nullopt;
     if (file.Get() < 0) return Kept{journal, std::strerror(errno)};
-    if (writable ? !LockWhole(file) : IsLockedByAnother(file)) return std::nullopt;
+    if (writable ? !LockWhole(file) : IsLockedByAnother(file)) {
+        // Another process is completing it. A journal with this process's id names its copies as this process's next
+        // batch would: that batch has to wait, or it writes, and drops, the copies being renamed into place.
+        if (writable && writer == getpid()) return Kept{journal, "another copy of the game is completing it"};
+        return std::nullopt;
+    }
     // The lock holds the file that was opened, and its name may lead to a newer journal by now.
     struct stat opened {
     }, named{};

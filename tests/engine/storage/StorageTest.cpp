@@ -283,6 +283,38 @@ TEST_F(Commits, ABatchThatFailedOnceItsJournalWasInPlaceIsCompletedBeforeTheNext
     EXPECT_THAT(Folder(), ElementsAre(Pair("coins", "two"), Pair("price", "old"), Pair("skin", "one")));
 }
 
+TEST_F(Commits, AJournalThatAnotherProcessIsCompletingHoldsBackTheNextBatchOfItsWriter) {
+    Fill("old");
+    StorageFaults::FailOnce("rename price.PID.tmp price", EIO);
+    Commit("one");
+    EXPECT_FALSE(Files::Flush());
+    // Another copy of the game starts, and is stopped in the middle of completing this process's journal.
+    const pid_t completing = fork();
+    if (completing == 0) {
+        StorageFaults::StopBefore(1);
+        std::_Exit(Files::UseDataFolder(dataFolder.path) ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(completing, &status, WUNTRACED);
+    ASSERT_TRUE(WIFSTOPPED(status));
+
+    // A batch that made its copies here would write, and then drop, the very copies the other is renaming.
+    StorageFaults::FailOnce("fsync skin.PID.tmp", ENOSPC);
+    Commit("two");
+    EXPECT_FALSE(Files::Flush());
+    EXPECT_EQ(TakeErrors(), 2);
+    kill(completing, SIGCONT);
+    waitpid(completing, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    // As the next start finds the disk, whatever this process still has to save.
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
+    testing::internal::GetCapturedStderr();
+    EXPECT_THAT(Folder(), ElementsAre(Pair("coins", "one"), Pair("price", "one"), Pair("skin", "one")));
+    // This process's batch stopped short of its copies, so nothing met the failure.
+    StorageFaults::FailOnce("", 0);
+}
+
 /// Leaves the folder as a kill right after the journal's rename does: every copy made, none renamed into place.
 class LeftJournal : public Commits {
 protected:
