@@ -476,13 +476,19 @@ struct Writer {
         return found == pending.end() ? nullptr : &found->second;
     }
 
+    /// Forgets what the journals of `folder`, a lexically normal path, commit: a batch has completed them, or a start
+    /// reads them again.
+    void ForgetJournals(const Path& folder) {
+        std::erase_if(pending, [&](const auto& entry) {
+            return entry.second.batch == 0 && !entry.second.unsaved && entry.first.parent_path() == folder;
+        });
+    }
+
     /// Reads answer from what the journals that have to stay commit, until a batch has completed them.
     void Overlay(const Path& folder, const std::vector<Kept>& kept) {
         const std::scoped_lock held(lock);
         const Path normal = folder.lexically_normal();
-        std::erase_if(pending, [&](const auto& entry) {
-            return entry.second.batch == 0 && !entry.second.unsaved && entry.first.parent_path() == normal;
-        });
+        ForgetJournals(normal);
         for (const Kept& journal : kept) {
             for (const auto& [name, bytes] : journal.changes) pending.try_emplace(normal / name, Pending{bytes});
         }
@@ -524,9 +530,7 @@ struct Writer {
             }
             if (error.empty()) {
                 // Every journal of the folder is complete now.
-                std::erase_if(pending, [&](const auto& entry) {
-                    return entry.second.batch == 0 && !entry.second.unsaved && entry.first.parent_path() == folder;
-                });
+                ForgetJournals(folder);
             }
             failed |= !error.empty();
         }
