@@ -258,6 +258,15 @@ Checked Check(const Path& folder, const Entry& entry, pid_t writer, bool checked
     return {!checked || Matches(entry, now) ? Checked::InPlace : Checked::Damaged, std::move(now)};
 }
 
+/// Why the file cannot be replaced by a save, or 0: a folder in its place, or a file that the process may not write.
+int Obstacle(const Path& target, bool written) {
+    struct stat status {};
+    if (stat(target.c_str(), &status) != 0) return 0;
+    if (S_ISDIR(status.st_mode)) return EISDIR;
+    if (written && access(target.c_str(), W_OK) != 0) return errno;
+    return 0;
+}
+
 /// A journal that has to stay, with the copies it names, and what it makes of its files meanwhile.
 struct Kept {
     Path journal;
@@ -286,7 +295,12 @@ std::optional<Kept> Complete(const Path& folder, const Path& journal, pid_t writ
     const Descriptor file(open(journal.c_str(), (writable ? O_RDWR : O_RDONLY) | O_CLOEXEC));
     if (file.Get() < 0 && errno == ENOENT) return std::nullopt;
     if (file.Get() < 0) return Kept{journal, std::strerror(errno)};
-    if (writable ? !LockWhole(file) : IsLockedByAnother(file)) return std::nullopt;
+    if (writable ? !LockWhole(file) : IsLockedByAnother(file)) {
+        // Another process is completing it. A journal with this process's id names its copies as this process's next
+        // batch would: that batch has to wait, or it writes, and drops, the copies being renamed into place.
+        if (writable && writer == getpid()) return Kept{journal, "another copy of the game is completing it"};
+        return std::nullopt;
+    }
     // The lock holds the file that was opened, and its name may lead to a newer journal by now.
     struct stat opened {
     }, named{};
@@ -303,15 +317,25 @@ std::optional<Kept> Complete(const Path& folder, const Path& journal, pid_t writ
 
     const std::string name = journal.filename().string();
     const std::optional<Journal> parsed = Parse(*listed);
-    std::vector<Entry> ready;
+    std::vector<Entry> ready, blocked;
     Changes changes;
     if (parsed) {
         std::vector<Entry> damaged;
+        std::vector<std::string> obstacles;
         bool begun = false;
         for (const Entry& entry : parsed->entries) {
             Checked checked = Check(folder, entry, writer, parsed->checked);
             if (checked.found == Checked::Damaged) {
                 damaged.push_back(entry);
+                continue;
+            }
+            // As in a batch, a file that cannot be replaced is left out: a rename that fails at every try would hold
+            // back this journal's other files, and every later save of the folder.
+            const int reason =
+                checked.found == Checked::Ready && writable ? Obstacle(folder / entry.name, entry.kind == Written) : 0;
+            if (reason != 0) {
+                blocked.push_back(entry);
+                obstacles.push_back(fmt::format("{} ({})", (folder / entry.name).string(), std::strerror(reason)));
                 continue;
             }
             begun |= checked.found == Checked::InPlace;
@@ -326,6 +350,7 @@ std::optional<Kept> Complete(const Path& folder, const Path& journal, pid_t writ
                 "The save in {} is dropped, as the copy of {} is not what it saved: the files stay as they were.\n",
                 name, fmt::join(names, ", "));
             ready.clear();
+            blocked.clear();
             changes.clear();
             if (writable) DropCopies(folder, parsed->entries, writer);
         } else if (!damaged.empty()) {
@@ -334,6 +359,9 @@ std::optional<Kept> Complete(const Path& folder, const Path& journal, pid_t writ
                        fmt::join(names, ", "));
             if (writable) DropCopies(folder, damaged, writer);
         }
+        if (!blocked.empty())
+            fmt::print(stderr, "The save in {} is completed without {}, which cannot be written.\n", name,
+                       fmt::join(obstacles, ", "));
     } else if (!listed->empty()) {
         fmt::print(stderr, "The save journal {} is damaged, and the save it held is dropped.\n", name);
     }
@@ -344,6 +372,9 @@ std::optional<Kept> Complete(const Path& folder, const Path& journal, pid_t writ
             SyncFolder(folder);
             return Kept{journal, std::strerror(reason), std::move(changes)};
         }
+        // Last, so that a start after a kill before here finds the copy, and completes the rest again rather than
+        // dropping the batch for damaged.
+        DropCopies(folder, blocked, writer);
         SyncFolder(folder);
         if (unlink(journal.c_str()) != 0) Fail(journal);
         SyncFolder(folder);
@@ -359,7 +390,8 @@ std::vector<Kept> CompleteJournals(const Path& folder, bool writable) {
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         const std::optional<pid_t> writer = JournalWriter(entry.path().filename().string());
-        if (writer) journals.emplace_back(entry.path(), *writer);
+        // A folder of that name is nothing of ours, and would fail to open at every batch.
+        if (writer && entry.is_regular_file(error)) journals.emplace_back(entry.path(), *writer);
     }
     std::vector<Kept> kept;
     for (const auto& [journal, writer] : journals) {
@@ -396,15 +428,6 @@ void CreateFolders(const Path& folder) {
         if (mkdir(made->c_str(), 0755) != 0 && errno != EEXIST) Fail(*made);
         SyncFolder(made->has_parent_path() ? made->parent_path() : Path("."));
     }
-}
-
-/// Why the file cannot be replaced by a save, or 0: a folder in its place, or a file that the process may not write.
-int Obstacle(const Path& target, bool written) {
-    struct stat status {};
-    if (stat(target.c_str(), &status) != 0) return 0;
-    if (S_ISDIR(status.st_mode)) return EISDIR;
-    if (written && access(target.c_str(), W_OK) != 0) return errno;
-    return 0;
 }
 
 /// What a committed batch is about to make of a file.
@@ -453,13 +476,19 @@ struct Writer {
         return found == pending.end() ? nullptr : &found->second;
     }
 
+    /// Forgets what the journals of `folder`, a lexically normal path, commit: a batch has completed them, or a start
+    /// reads them again.
+    void ForgetJournals(const Path& folder) {
+        std::erase_if(pending, [&](const auto& entry) {
+            return entry.second.batch == 0 && !entry.second.unsaved && entry.first.parent_path() == folder;
+        });
+    }
+
     /// Reads answer from what the journals that have to stay commit, until a batch has completed them.
     void Overlay(const Path& folder, const std::vector<Kept>& kept) {
         const std::scoped_lock held(lock);
         const Path normal = folder.lexically_normal();
-        std::erase_if(pending, [&](const auto& entry) {
-            return entry.second.batch == 0 && !entry.second.unsaved && entry.first.parent_path() == normal;
-        });
+        ForgetJournals(normal);
         for (const Kept& journal : kept) {
             for (const auto& [name, bytes] : journal.changes) pending.try_emplace(normal / name, Pending{bytes});
         }
@@ -501,9 +530,7 @@ struct Writer {
             }
             if (error.empty()) {
                 // Every journal of the folder is complete now.
-                std::erase_if(pending, [&](const auto& entry) {
-                    return entry.second.batch == 0 && !entry.second.unsaved && entry.first.parent_path() == folder;
-                });
+                ForgetJournals(folder);
             }
             failed |= !error.empty();
         }

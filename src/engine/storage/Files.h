@@ -21,7 +21,8 @@ const Path& DataFolder();
 /// and returns false: the game still runs, but keeps nothing, and reads answer from the saves that a process ended in
 /// mid-commit. Otherwise it finishes those saves, and removes what those that never reached their commit left behind.
 /// A save that cannot be finished is said on stderr, keeps its copies, answers reads, and is finished before the next
-/// save of the folder; one whose copies are not what it saved is dropped whole, and stderr names the file.
+/// save of the folder; one whose copies are not what it saved is dropped whole, and stderr names the file. A file that
+/// cannot be replaced (a folder in its place) is left out, and named, as a batch does.
 bool UseDataFolder(const Path& folder);
 
 /// False once `UseDataFolder` has said that it cannot be written: there is no point in complaining at every save.

@@ -146,6 +146,7 @@ protected:
     std::map<std::string, std::string> Folder() const {
         std::map<std::string, std::string> found;
         for (const auto& entry : std::filesystem::directory_iterator(dataFolder.path)) {
+            if (!entry.is_regular_file()) continue;
             std::ifstream file(entry.path(), std::ios::binary);
             found[entry.path().filename().string()].assign(std::istreambuf_iterator<char>(file), {});
         }
@@ -282,6 +283,38 @@ TEST_F(Commits, ABatchThatFailedOnceItsJournalWasInPlaceIsCompletedBeforeTheNext
     EXPECT_THAT(Folder(), ElementsAre(Pair("coins", "two"), Pair("price", "old"), Pair("skin", "one")));
 }
 
+TEST_F(Commits, AJournalThatAnotherProcessIsCompletingHoldsBackTheNextBatchOfItsWriter) {
+    Fill("old");
+    StorageFaults::FailOnce("rename price.PID.tmp price", EIO);
+    Commit("one");
+    EXPECT_FALSE(Files::Flush());
+    // Another copy of the game starts, and is stopped in the middle of completing this process's journal.
+    const pid_t completing = fork();
+    if (completing == 0) {
+        StorageFaults::StopBefore(1);
+        std::_Exit(Files::UseDataFolder(dataFolder.path) ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(completing, &status, WUNTRACED);
+    ASSERT_TRUE(WIFSTOPPED(status));
+
+    // A batch that made its copies here would write, and then drop, the very copies the other is renaming.
+    StorageFaults::FailOnce("fsync skin.PID.tmp", ENOSPC);
+    Commit("two");
+    EXPECT_FALSE(Files::Flush());
+    EXPECT_EQ(TakeErrors(), 2);
+    kill(completing, SIGCONT);
+    waitpid(completing, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    // As the next start finds the disk, whatever this process still has to save.
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
+    testing::internal::GetCapturedStderr();
+    EXPECT_THAT(Folder(), ElementsAre(Pair("coins", "one"), Pair("price", "one"), Pair("skin", "one")));
+    // This process's batch stopped short of its copies, so nothing met the failure.
+    StorageFaults::FailOnce("", 0);
+}
+
 /// Leaves the folder as a kill right after the journal's rename does: every copy made, none renamed into place.
 class LeftJournal : public Commits {
 protected:
@@ -332,9 +365,11 @@ TEST_F(LeftJournal, ACopyOrAJournalThatIsDamagedDropsTheWholeBatchAndIsNamed) {
     const std::string journalText = left.at(named);
     const std::size_t nameAt = journalText.find("price");
     ASSERT_NE(nameAt, std::string::npos);
-    const std::tuple<std::string, std::string, std::string, std::string> damages[] = {
+    // None for a copy that is gone: it passes for one already in place only where its file holds what it saved.
+    const std::tuple<std::string, std::string, std::optional<std::string>, std::string> damages[] = {
         {"a copy cut short", copy, left.at(copy).substr(0, 2), "coins"},
         {"a byte of a copy flipped", copy, "nEw", "coins"},
+        {"a copy lost", copy, std::nullopt, "coins"},
         {"a byte of a name flipped", named, std::string(journalText).replace(nameAt, 1, "q"), named},
     };
     for (const auto& [damage, file, bytes, dropped] : damages) {
@@ -342,12 +377,28 @@ TEST_F(LeftJournal, ACopyOrAJournalThatIsDamagedDropsTheWholeBatchAndIsNamed) {
         std::filesystem::remove_all(dataFolder.path);
         std::filesystem::create_directories(dataFolder.path);
         for (const auto& [name, content] : left) std::ofstream(dataFolder.path / name, std::ios::binary) << content;
-        std::ofstream(dataFolder.path / file, std::ios::binary) << bytes;
+        if (bytes) std::ofstream(dataFolder.path / file, std::ios::binary) << *bytes;
+        if (!bytes) std::filesystem::remove(dataFolder.path / file);
 
         testing::internal::CaptureStderr();
         EXPECT_EQ(Start(), "old");
         EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(dropped));
     }
+}
+
+TEST_F(LeftJournal, AFolderInPlaceOfAFileItWritesHoldsBackNeitherTheRestNorTheNextSave) {
+    std::filesystem::remove(dataFolder.path / "price");
+    std::filesystem::create_directory(dataFolder.path / "price");
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr((dataFolder.path / "price").string()));
+    EXPECT_EQ(Files::Read(dataFolder.path / "skin"), "new");
+
+    Files::Batch next(dataFolder.path);
+    next.Write(dataFolder.path / "coins", "newer");
+    Files::Commit(std::move(next));
+    EXPECT_TRUE(Files::Flush());
+    EXPECT_THAT(Folder(), ElementsAre(Pair("coins", "newer"), Pair("skin", "new")));
 }
 
 TEST_F(LeftJournal, AJournalOfNamesOnlyFromThePreviousVersionIsStillCompleted) {
@@ -487,6 +538,17 @@ TEST_F(Commits, EveryFolderThatAPowerCutCanLeaveStartsAsTheOldStateOrTheNew) {
     }
     EXPECT_THAT(outcomes, ElementsAre("new", "old"));
     EXPECT_GT(folders, 100);
+}
+
+TEST_F(Commits, AFolderNamedAsAJournalHoldsBackNeitherTheStartNorASave) {
+    Fill("old");
+    std::filesystem::create_directory(dataFolder.path / fmt::format("saves.{}.journal", EndedProcess()));
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
+    Commit("new");
+    EXPECT_TRUE(Files::Flush());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_THAT(Folder(), ElementsAre(Pair("coins", "new"), Pair("price", "new"), Pair("skin", "new")));
 }
 
 TEST_F(Commits, ASaveWhoseThreadCannotStartIsWrittenAtOnce) {
