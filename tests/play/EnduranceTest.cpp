@@ -482,7 +482,7 @@ TEST_P(Hardship, AKillAfterALevelKeepsTheCoinsWonWithIt) {
             Bot(game).Home();
         }
         Files::Write(report, Belongings::Of(game).ToText());
-        game.Kill();
+        KillAfter(game, 1);
     });
     const Belongings won = Belongings::FromText(Files::Read(report).value_or(""));
     ASSERT_GE(won.level, 2);

@@ -201,8 +201,7 @@ TEST_F(Quests, ClaimsAreOnTheDiskWithTheirCoinsBeforeTheCoinsLand) {
                 game.Content().Get<Economy>().coins->Add(given);
                 BinaryPrefs::ForceSave();
             }
-            game.Wait(1);
-            game.Kill();
+            KillAfter(game, 1);
         });
         Play([given](Session& game) {
             EXPECT_EQ(SavedCoins(game), 20 + 200 + given);

@@ -89,9 +89,8 @@ TEST_F(Upgrading, AnUpgradeIsOnTheDiskWithItsPriceASecondAfterItIsBought) {
             const char* const button = tabbed ? Buy : Speed;
             Await(game, button);
             game.Tap(button);
-            game.Wait(1);
             Files::Write(left, std::to_string(Coins(game)));
-            game.Kill();
+            KillAfter(game, 1);
         });
         Play([&](Session& game) {
             AwaitHome(game);

@@ -1,6 +1,8 @@
 #include "support/PlayTest.h"
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include <fmt/format.h>
 #include <sys/wait.h>
@@ -66,6 +68,13 @@ void PlayTest::AwaitHome(Session& game, double seconds) {
     if (!game.WaitFor(seconds, [&] { return Playtest::ReadPhase(game.Content()) == "home"; })) {
         throw Playtest::Failure("no home screen");
     }
+}
+
+void PlayTest::KillAfter(Session& game, double seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    game.Wait(seconds);
+    std::this_thread::sleep_until(until);
+    game.Kill();
 }
 
 void PlayTest::Play(const std::function<void(Session&)>& script) {

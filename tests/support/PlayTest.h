@@ -57,6 +57,9 @@ protected:
     static std::string Await(Session& game, std::string_view button, double seconds = 20);
     /// The same for the home screen, with no help from the bot.
     static void AwaitHome(Session& game, double seconds = 20);
+    /// Ends the game with no hook run, as a kill would, `seconds` after now on the game's clock and on the wall's. The
+    /// driver's clock runs far ahead of the wall's, and the disk goes by the wall's.
+    [[noreturn]] static void KillAfter(Session& game, double seconds);
 
     Playtest::Options options;
     int expectedErrors = 0;
