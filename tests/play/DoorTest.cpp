@@ -162,10 +162,7 @@ constexpr int ShapeCount = 10;
 /// A kind of door, and the shape that it asks for.
 class DoorCopy : public Door, public testing::WithParamInterface<std::tuple<int, int>> {};
 
-// Off until strokes stop counting a tremble as length. A step of 0.1 is less than a 1 % tremble can take from one frame
-// to the next, so a slow copy grows by about a unit and three seconds of rest by up to three; shapes short enough to
-// leave room for that are too small for the comparer to tell apart under the same tremble.
-TEST_P(DoorCopy, DISABLED_OpensToATremblingCopyAtAHumanPaceAndToNoOtherShape) {
+TEST_P(DoorCopy, OpensToATremblingCopyAtAHumanPaceAndToNoOtherShape) {
     const Pace paces[] = {{"over 6 s", 6, 0}, {"over 1 s with a rest of 3 s", 1, 3}};
     const Pace quickly{"over 1 s", 1, 0}, steadily{"steadily", 1, 0, 0};
     const DoorKind& kind = DoorKinds[std::get<0>(GetParam())];
