@@ -17,6 +17,7 @@
 #include "race/door/DrawingBoard.h"
 #include "race/door/PlayerSplineAnalyser.h"
 #include "race/door/SplineComparer.h"
+#include "race/drawing/DrawingExtras.h"
 #include "race/drawing/QvLineDrawingExtrusion.h"
 #include "race/flow/GameManager.h"
 #include "race/racer/Opponent.h"
@@ -232,6 +233,43 @@ TEST_F(Door, EveryShapeEndsOnItselfSoThatItsArmsHaveNoHooks) {
             const std::vector<Vec2> points = SplinesAnalysisUtility::Get2DSampleFromSpline(*shape, 100);
             const auto meetsEnd = [&](Vec2 point) { return glm::distance(point, points.back()) < 0.05f; };
             EXPECT_TRUE(std::any_of(points.begin(), points.begin() + 50, meetsEnd)) << shape->Owner().name;
+        }
+    });
+}
+
+TEST_F(Door, TheCoinsLeftOnTheCardKeepClearOfTheHintOfEveryShape) {
+    Play([](Session& game) {
+        Bot(game).Start();
+        LineRendererFromSpline& hint = *PlayerSplineAnalyser::Instance()->RendererFromSpline;
+        std::vector<std::vector<Vec2>> hints;
+        for (const Ref<Spline>& shape : game.Content().Get<Doors>().shapes) {
+            hint.Spline = shape;
+            hint.Draw();
+            std::vector<Vec2>& inked = hints.emplace_back();
+            for (const Vec3& point : hint.LineRenderer->positions)
+                inked.emplace_back(hint.LineRenderer->Owner().ToWorld(point));
+        }
+        const auto distance = [](Vec2 at, Vec2 from, Vec2 to) {
+            const float along = glm::clamp(glm::dot(at - from, to - from) / glm::dot(to - from, to - from), 0.f, 1.f);
+            return glm::distance(at, from + along * (to - from));
+        };
+        // Half a coin, 0.62 units across, and half the hint's line, 0.17 wide.
+        constexpr float Clearance = 0.31f + 0.085f;
+
+        DrawingCoinsHandler& coins = *Object::FindFirst<DrawingCoinsHandler>();
+        for (int batch = 0; batch < 50; ++batch) {
+            coins.OnPlayerReachedFinishLine(true);
+            coins.AddNewCoinsIfNeeded();
+            for (const Ref<DrawingCoin>& coin : coins.Coins) {
+                if (!coin->Owner().IsActive()) continue;
+                const Vec2 at(coin->Owner().Position());
+                for (const std::vector<Vec2>& inked : hints) {
+                    for (std::size_t i = 1; i < inked.size(); ++i) {
+                        ASSERT_GT(distance(at, inked[i - 1], inked[i]), Clearance)
+                            << "a coin at " << at.x << " " << at.y;
+                    }
+                }
+            }
         }
     });
 }
