@@ -88,7 +88,7 @@ TEST_F(Claim, ALossPaysNothing) {
     Play([](Session& game) {
         Bot(game).Start();
         const int before = Coins(game);
-        game.Stroke({{0.5f, 0.5f}, {0.51f, 0.5f}, {0.52f, 0.5f}});
+        game.Stroke({{0.5f, 0.5f}, {0.515f, 0.5f}, {0.53f, 0.5f}});
         RewardManager::ForceCoinsEarned(9);
         game.Until(90, "RETRY");
         EXPECT_FALSE(game.FindButton(Video));

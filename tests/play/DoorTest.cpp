@@ -10,12 +10,14 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Text.h"
 #include "geometry/spline/Spline.h"
 #include "playtest/Strokes.h"
 #include "race/door/DrawingBoard.h"
 #include "race/door/PlayerSplineAnalyser.h"
 #include "race/door/SplineComparer.h"
+#include "race/drawing/DrawingExtras.h"
 #include "race/drawing/QvLineDrawingExtrusion.h"
 #include "race/flow/GameManager.h"
 #include "race/racer/Opponent.h"
@@ -50,20 +52,22 @@ protected:
         return copy;
     }
 
+    /// Starts the next run at `level` as a player who has just found its key, so that none is due.
+    void SeatAtLevel(int level) const {
+        std::ofstream(options.dataFolder / "preferences.json") << fmt::format(
+            R"({{"GlobalPlayerPrefsInt_CurrentLevel": {0}, "Morvek_Last_Collected_Key_Level": {0}}})", level);
+    }
+
     /// A hole or the toss of a coin may keep a door out of a level, so it tries one seed after another. A key that is
-    /// due would as well, so this player has just found one.
+    /// due would as well.
     void StartAtLevelWithDoor(int level) {
-        const auto seat = [&] {
-            std::ofstream(options.dataFolder / "preferences.json") << fmt::format(
-                R"({{"GlobalPlayerPrefsInt_CurrentLevel": {0}, "Morvek_Last_Collected_Key_Level": {0}}})", level);
-        };
         for (; options.seed <= 10; ++options.seed) {
-            seat();
+            SeatAtLevel(level);
             const std::string found = PlayAndReport([](Session& game) {
                 Bot(game).Start();
                 return DoorOf(Race().level) ? "door" : "";
             });
-            if (!found.empty()) return seat();
+            if (!found.empty()) return SeatAtLevel(level);
         }
         FAIL() << "ten runs in a row have no door";
     }
@@ -115,12 +119,157 @@ TEST_F(Door, EveryShapeAcceptsAFairCopyAtHalfOrFullSizeAndNothingElse) {
     });
 }
 
+/// How long a hand takes over a copy, how long it rests halfway, and how far it may stray from the line on each frame,
+/// in any direction, as a share of the panel's width.
+struct Pace {
+    const char* name;
+    double seconds, rest;
+    float tremble = 0.01f;
+};
+
+/// A copy of the shape that the driver shows, drawn at `pace` one point a frame.
+std::vector<Vec2> TremblingCopy(const std::vector<Vec2>& shape, const Pace& pace, RandomSource& hand) {
+    const Vec2 panel = Playtest::ReadDrawingPanel().value().Size() * Screen::Size();
+    // From fractions of the panel's width on both axes to fractions of the panel.
+    const Vec2 toPanel(1, panel.x / panel.y);
+    std::vector<float> along{0};
+    for (std::size_t i = 1; i < shape.size(); ++i)
+        along.push_back(along.back() + glm::length((shape[i] - shape[i - 1]) / toPanel));
+
+    const int frames = static_cast<int>(pace.seconds * 60), resting = static_cast<int>(pace.rest * 60);
+    std::vector<Vec2> path;
+    std::size_t corner = 1;
+    for (int frame = 0; frame <= frames; ++frame) {
+        const float at = along.back() * static_cast<float>(frame) / static_cast<float>(frames);
+        while (corner + 1 < shape.size() && along[corner] < at) ++corner;
+        const Vec2 point =
+            Math::Lerp(shape[corner - 1], shape[corner], Math::InverseLerp(along[corner - 1], along[corner], at));
+        const int times = frame == frames / 2 ? resting + 1 : 1;
+        for (int i = 0; i < times; ++i) path.push_back(point + hand.InsideUnitCircle() * pace.tremble * toPanel);
+    }
+    return path;
+}
+
+struct DoorKind {
+    const char* name;
+    int level;
+    std::map<std::string, bool> flags;
+    float runUp;
+};
+const DoorKind DoorKinds[] = {{"Door", 2, {{"DRAWING_DOOR_2", true}}, 10},
+                              {"Board", 12, {{"DRAWING_OBSTACLE", true}, {"DRAWING_DOOR_2", false}}, 0.8f}};
+constexpr int ShapeCount = 10;
+
+/// A kind of door, and the shape that it asks for.
+class DoorCopy : public Door, public testing::WithParamInterface<std::tuple<int, int>> {};
+
+TEST_P(DoorCopy, OpensToATremblingCopyAtAHumanPaceAndToNoOtherShape) {
+    const Pace paces[] = {{"over 6 s", 6, 0}, {"over 1 s with a rest of 3 s", 1, 3}};
+    const Pace quickly{"over 1 s", 1, 0}, steadily{"steadily", 1, 0, 0};
+    const DoorKind& kind = DoorKinds[std::get<0>(GetParam())];
+    const auto index = static_cast<std::size_t>(std::get<1>(GetParam()));
+    options.flags = kind.flags;
+    StartAtLevelWithDoor(kind.level);
+    for (const Pace& pace : paces) {
+        SCOPED_TRACE(pace.name);
+        SeatAtLevel(kind.level);
+        Play([&](Session& game) {
+            const std::vector<Ref<Spline>>& all = game.Content().Get<Doors>().shapes;
+            ASSERT_EQ(all.size(), ShapeCount);
+            const Ref<Spline> owed = all[index], other = all[(index + 1) % all.size()];
+            const Ref<DrawingDoor> door = Approach(game, kind.runUp);
+            RandomSource hand(index + 1);
+            const auto shownFor = [&](Ref<Spline> shape) {
+                PlayerSplineAnalyser::Instance()->ChangeDrawing(shape);
+                return game.State().door.value();
+            };
+            const auto opens = [&](const std::vector<Vec2>& stroke) {
+                shownFor(owed);
+                game.Stroke(stroke);
+                return game.WaitFor(0.5, [&] { return door->CurrentState() == State::Done; });
+            };
+
+            if (&pace == &paces[0]) {
+                EXPECT_FALSE(opens(TremblingCopy({{0.2f, 0.5f}, {0.8f, 0.5f}}, steadily, hand))) << "a line";
+                EXPECT_FALSE(opens(TremblingCopy(shownFor(other), quickly, hand))) << other->Owner().name;
+            }
+            EXPECT_TRUE(opens(TremblingCopy(shownFor(owed), pace, hand))) << owed->Owner().name;
+        });
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, DoorCopy, testing::Combine(testing::Range(0, 2), testing::Range(0, ShapeCount)),
+                         [](const testing::TestParamInfo<DoorCopy::ParamType>& info) {
+                             return fmt::format("{}{}", DoorKinds[std::get<0>(info.param)].name,
+                                                std::get<1>(info.param));
+                         });
+
+TEST_F(Door, TheDriverShowsTheShapeThatItWaitsForSoThatACopyAlongItOpensIt) {
+    StartAtLevelWithDoor(2);
+    Play([](Session& game) {
+        Bot(game).Start();
+        EXPECT_FALSE(game.State().door);
+        const Ref<DrawingDoor> door = Approach(game, 10);
+        const std::optional<std::vector<Vec2>> shown = game.State().door;
+        ASSERT_TRUE(shown);
+        const Ref<Spline> owed = Awaited();
+        RandomSource hand(1);
+        game.Stroke(TremblingCopy(*shown, {"steadily", 1, 0, 0}, hand));
+        EXPECT_TRUE(game.WaitFor(0.5, [&] { return door->CurrentState() == State::Done; }));
+        EXPECT_FALSE(game.State().door);
+
+        // Drawn where the shape lies and at its size, it fills the shape's own cells of the window over the hint.
+        const SplineComparer& comparer = *PlayerSplineAnalyser::Instance()->Comparer;
+        const auto samples = [&](const Spline& spline) {
+            return SplinesAnalysisUtility::Get2DSampleFromSpline(spline, comparer.GlobalSplineSample);
+        };
+        EXPECT_GE(comparer.FixeComparison(samples(*owed), samples(*comparer.ComparedSpline)), 0.9f);
+    });
+}
+
 TEST_F(Door, EveryShapeEndsOnItselfSoThatItsArmsHaveNoHooks) {
     Play([](Session& game) {
         for (const Ref<Spline>& shape : game.Content().Get<Doors>().shapes) {
             const std::vector<Vec2> points = SplinesAnalysisUtility::Get2DSampleFromSpline(*shape, 100);
             const auto meetsEnd = [&](Vec2 point) { return glm::distance(point, points.back()) < 0.05f; };
             EXPECT_TRUE(std::any_of(points.begin(), points.begin() + 50, meetsEnd)) << shape->Owner().name;
+        }
+    });
+}
+
+TEST_F(Door, TheCoinsLeftOnTheCardKeepClearOfTheHintOfEveryShape) {
+    Play([](Session& game) {
+        Bot(game).Start();
+        LineRendererFromSpline& hint = *PlayerSplineAnalyser::Instance()->RendererFromSpline;
+        std::vector<std::vector<Vec2>> hints;
+        for (const Ref<Spline>& shape : game.Content().Get<Doors>().shapes) {
+            hint.Spline = shape;
+            hint.Draw();
+            std::vector<Vec2>& inked = hints.emplace_back();
+            for (const Vec3& point : hint.LineRenderer->positions)
+                inked.emplace_back(hint.LineRenderer->Owner().ToWorld(point));
+        }
+        const auto distance = [](Vec2 at, Vec2 from, Vec2 to) {
+            const float along = glm::clamp(glm::dot(at - from, to - from) / glm::dot(to - from, to - from), 0.f, 1.f);
+            return glm::distance(at, from + along * (to - from));
+        };
+        // Half a coin, 0.62 units across, and half the hint's line, 0.17 wide.
+        constexpr float Clearance = 0.31f + 0.085f;
+
+        DrawingCoinsHandler& coins = *Object::FindFirst<DrawingCoinsHandler>();
+        for (int batch = 0; batch < 50; ++batch) {
+            coins.OnPlayerReachedFinishLine(true);
+            coins.AddNewCoinsIfNeeded();
+            for (const Ref<DrawingCoin>& coin : coins.Coins) {
+                if (!coin->Owner().IsActive()) continue;
+                const Vec2 at(coin->Owner().Position());
+                for (const std::vector<Vec2>& inked : hints) {
+                    for (std::size_t i = 1; i < inked.size(); ++i) {
+                        ASSERT_GT(distance(at, inked[i - 1], inked[i]), Clearance)
+                            << "a coin at " << at.x << " " << at.y;
+                    }
+                }
+            }
         }
     });
 }

@@ -46,7 +46,8 @@ protected:
     /// A straight stroke that leaves exactly this many points.
     static void DrawPoints(Session& game, int points) {
         std::vector<Vec2> stroke;
-        for (int i = 0; i < points; ++i) stroke.emplace_back(0.15f + 0.02f * static_cast<float>(i), 0.5f);
+        // 4 % of the card is a step of 0.24 units, which the card takes as a point.
+        for (int i = 0; i < points; ++i) stroke.emplace_back(0.15f + 0.04f * static_cast<float>(i), 0.5f);
         game.Stroke(stroke);
         game.Wait(0.2);
     }
@@ -95,8 +96,8 @@ TEST_F(Quests, StrokesAreSmallOrLongByTheirPointsAndALossOnlyEndsARace) {
         UseCourse(game, Flats);
         ActivateEveryType(game);
         Bot(game).Start();
-        // The limits are 15 and 25, and neither counts itself.
-        for (const int points : {26, 25, 15, 14, 4}) DrawPoints(game, points);
+        // The limits are 9 and 15, and neither counts itself.
+        for (const int points : {16, 15, 9, 8, 4}) DrawPoints(game, points);
         EXPECT_EQ(Progress(DrawXTime), 5);
         EXPECT_EQ(Progress(DrawXLong), 1);
         EXPECT_EQ(Progress(DrawXSmall), 2);

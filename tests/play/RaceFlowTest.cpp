@@ -307,6 +307,21 @@ TEST_F(RaceFlow, TheClimberAndTheGroundAheadStayAboveTheCardOnAnyScreen) {
     }
 }
 
+TEST_F(RaceFlow, ALossFarFromAnyDoorBlamesNoShape) {
+    StartAtLevel(4);
+    Play([](Session& game) {
+        Bot(game).Start();
+        game.Stroke(Playtest::Strokes::Trace(Playtest::Strokes::Stub));
+        game.Until(120, "YOU LOST!");
+        game.Wait(1.5);
+        for (const std::string& text : game.State().texts) {
+            std::string lower = text;
+            std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+            EXPECT_EQ(lower.find("shape"), std::string::npos) << text;
+        }
+    });
+}
+
 class RaceResult : public RaceFlow, public testing::WithParamInterface<bool> {
 protected:
     RaceResult() {

@@ -11,7 +11,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Frame.h"
+#include "engine/ui/Text.h"
 #include "framework/levels/CurrentLevel.h"
+#include "interface/rewards/CoinUiParent.h"
 #include "platform/Settings.h"
 #include "race/flow/GameManager.h"
 #include "race/racer/Opponent.h"
@@ -110,6 +113,21 @@ protected:
         return starts;
     }
 };
+
+TEST_F(Shopping, ItsLongestTitleEndsWellShortOfTheCoinCounterInANarrowWindow) {
+    options.size = {432, 960};
+    Visit("SOON", std::nullopt, [](Session&) {
+        const Ui::Text& title = *Object::FindFirst<ShopView>()->header->Get<Ui::Text>();
+        ASSERT_EQ(title.text, "Who's Next?");
+        const float titleEnd = title.Owner().ToWorld(Vec3(title.LetterBounds().max, 0)).x;
+        const Ui::Frame& counter = *Object::FindFirst<CoinUiParent>()->Owner().Get<Ui::Frame>();
+        const Rect place = counter.LocalRect();
+        const float counterStart = counter.Owner().ToWorld(Vec3(place.min, 0)).x;
+        const float counterWidth = counter.Owner().ToWorld(Vec3(place.max, 0)).x - counterStart;
+        // A sixth of the counter is about 45 of the canvas's units.
+        EXPECT_GT(counterStart - titleEnd, counterWidth / 6);
+    });
+}
 
 TEST_F(Shopping, BuyingPaysAtOnceSlowsToASkinAndDressesTheClimberForGood) {
     Visit("PALS", 200, [](Session& game) {

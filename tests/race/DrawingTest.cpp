@@ -71,7 +71,7 @@ TEST_F(DrawingTest, AFoldedCardTakesNoStrokes) {
 TEST_F(DrawingTest, AStrokeShorterThanATileRemovesTheArmsAndTheNextOneWorks) {
     Draw(Bow);
     RunSeconds(1);
-    Touch({{0.5f, 0.5f}, {0.52f, 0.5f}});
+    Touch({{0.5f, 0.5f}, {0.53f, 0.5f}});
     RunSeconds(0.2);
     EXPECT_FALSE(player->isArmCreated);
 

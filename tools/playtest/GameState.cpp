@@ -12,6 +12,9 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Inspect.h"
+#include "geometry/spline/Spline.h"
+#include "race/door/PlayerSplineAnalyser.h"
+#include "race/door/SplineComparer.h"
 #include "race/drawing/QvLineDrawingExtrusion.h"
 #include "race/flow/GameManager.h"
 #include "race/racer/Opponent.h"
@@ -60,6 +63,7 @@ GameState GameState::Read(const Kit& kit) {
         .timeScale = Time::Scale(),
         .player = ReadRacer(player),
         .opponent = ReadRacer(Object::FindFirst<Opponent>()),
+        .door = ReadAwaitedShape(),
         .texts = Ui::VisibleTexts(),
         .buttons = ReadButtons(),
         .objects = World::ObjectCount(),
@@ -83,17 +87,43 @@ std::vector<ButtonState> ReadButtons() {
     return buttons;
 }
 
-std::optional<Rect> ReadDrawingPanel() {
+namespace {
+
+Ref<Quorvane::Internal::QvLineDrawingExtrusion> FindDrawing() {
     // The bot asks on every frame, and the search takes longer than the frame.
     static Ref<Quorvane::Internal::QvLineDrawingExtrusion> drawing;
     if (!drawing || !drawing->Owner().IsActive())
         drawing = Object::FindFirst<Quorvane::Internal::QvLineDrawingExtrusion>();
+    return drawing;
+}
+
+}  // namespace
+
+std::optional<Rect> ReadDrawingPanel() {
+    const Ref<Quorvane::Internal::QvLineDrawingExtrusion> drawing = FindDrawing();
     if (!drawing || drawing->drawingPlane->LocalScale().z < drawing->drawingPlaneScale.z) return std::nullopt;
     const Bounds plane = drawing->planeCollider->WorldBounds();
     const Vec3 toCorner(plane.extents.x, plane.extents.y, 0);
     const Rect panel{drawing->camera->WorldToViewport(plane.center - toCorner),
                      drawing->camera->WorldToViewport(plane.center + toCorner)};
     return panel.IsEmpty() ? std::nullopt : std::optional(panel);
+}
+
+std::optional<std::vector<Vec2>> ReadAwaitedShape() {
+    constexpr int Steps = 48;
+    const Ref<Spline> awaited = PlayerSplineAnalyser::Awaited();
+    const Ref<Quorvane::Internal::QvLineDrawingExtrusion> drawing = FindDrawing();
+    if (!awaited || !drawing) return std::nullopt;
+
+    // A stroke lies in the x-y plane of the drawing's object, and so do the shapes; the unfolded plane spans the
+    // panel, whether it is open now or not.
+    const Vec2 centre(drawing->drawingPlane->LocalPosition());
+    const Vec3 side = drawing->planeCollider->Size() * drawing->drawingPlaneScale;
+    const Vec2 panel(side.x, side.z);
+    std::vector<Vec2> shape;
+    for (const Vec2& point : SplinesAnalysisUtility::Get2DSampleFromSpline(*awaited, Steps))
+        shape.push_back((point - centre) / panel + 0.5f);
+    return shape;
 }
 
 }  // namespace Playtest

@@ -36,6 +36,8 @@ struct GameState {
     double coins = 0;
     float timeScale = 1;
     std::optional<RacerState> player, opponent;
+    /// The shape that a door waits for, in fractions of the drawing panel; none while no door waits.
+    std::optional<std::vector<Vec2>> door;
     std::vector<std::string> texts;
     std::vector<ButtonState> buttons;
     int objects = 0;
@@ -50,5 +52,8 @@ std::vector<ButtonState> ReadButtons();
 
 /// Where the drawing panel is, in fractions of the screen. None unless it is fully open.
 std::optional<Rect> ReadDrawingPanel();
+
+/// The shape that a door waits for, as `Session::Stroke` would draw it over the open panel, or none.
+std::optional<std::vector<Vec2>> ReadAwaitedShape();
 
 }  // namespace Playtest

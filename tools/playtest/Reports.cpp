@@ -9,6 +9,13 @@ Json Report(const std::optional<RacerState>& racer) {
             {"frozen", racer->frozen}, {"tiles", racer->tiles}};
 }
 
+Json Report(const std::optional<std::vector<Vec2>>& door) {
+    if (!door) return nullptr;
+    Json shape = Json::array();
+    for (const Vec2& point : *door) shape.push_back({point.x, point.y});
+    return {{"shape", shape}};
+}
+
 Json Report(const std::vector<ButtonState>& buttons) {
     Json list = Json::array();
     for (const ButtonState& button : buttons) {
@@ -27,13 +34,21 @@ Json Amount(double amount) {
 
 Json Report(const GameState& state) {
     return {
-        {"frame", state.frame},           {"scene", state.scene},
-        {"phase", state.phase},           {"level", state.level},
-        {"levelName", state.levelName},   {"feature", state.feature},
-        {"coins", Amount(state.coins)},   {"timeScale", state.timeScale},
-        {"player", Report(state.player)}, {"opponent", Report(state.opponent)},
-        {"texts", state.texts},           {"buttons", Report(state.buttons)},
-        {"objects", state.objects},       {"errors", state.errors},
+        {"frame", state.frame},
+        {"scene", state.scene},
+        {"phase", state.phase},
+        {"level", state.level},
+        {"levelName", state.levelName},
+        {"feature", state.feature},
+        {"coins", Amount(state.coins)},
+        {"timeScale", state.timeScale},
+        {"player", Report(state.player)},
+        {"opponent", Report(state.opponent)},
+        {"door", Report(state.door)},
+        {"texts", state.texts},
+        {"buttons", Report(state.buttons)},
+        {"objects", state.objects},
+        {"errors", state.errors},
     };
 }
 

@@ -125,9 +125,10 @@ MeshBuilder DoorLeaf() {
     return leaf;
 }
 
-/// It faces -x, where the racer comes from.
-MeshBuilder Padlock() {
+/// It faces -x, where the racer comes from. An open one has its shackle raised and swung about one leg.
+MeshBuilder Padlock(bool open = false) {
     MeshBuilder lock = Shapes::Torus(0.3f, 0.08f, 14, 6).Rotate({0, 0, 90}).Move({0, 0.4f, 0});
+    if (open) lock.Move({0, 0.32f, -0.3f}).Rotate({0, 40, 0}).Move({0, 0, 0.3f});
     lock.Add(Shapes::RoundedBox({0.34f, 0.8f, 0.95f}, 0.13f).Paint(Theme::Gold));
     return lock.Add(Shapes::Capsule(0.09f, 0.38f, 8).Paint(Theme::Ink).Move({-0.12f, 0, 0}));
 }
@@ -195,7 +196,9 @@ Ref<LevelPortion> DoorPortion(const Kit& kit, const PortionParams& params) {
     door->InformationPanelOutline = panel.rim;
     FitDoor(kit, door, place, {board, panel});
 
-    MeshBuilder model = DoorLeaf().Move({0, 0, LeafWidth / 2}).Add(Padlock().Move({-0.22f, 1.8f, 0})).Add(DoorFrame());
+    // What the player is shown when doors start to come: one that has just been unlocked.
+    MeshBuilder model =
+        DoorLeaf().Move({0, 0, LeafWidth / 2}).Add(Padlock(true).Move({-0.22f, 1.8f, 0})).Add(DoorFrame());
     return portion.FinishAs(ITEM_TYPE::DOOR, model.Rotate({0, -90, 0}));
 }
 

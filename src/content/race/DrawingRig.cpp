@@ -101,6 +101,10 @@ Ref<QvLineDrawingExtrusion> AddExtrusion(const Kit& kit) {
     drawing->spline = Instantiate(arms.splinePrefab, root);
     drawing->meshAlongSpline = drawing->spline->Owner().Get<MeshAlongSplineV2>();
     drawing->armUpgradePack = arms.looks;
+    // A hand at rest trembles within 0.06 units (1 % of the card's width), so two frames can lie 0.12 apart: a shorter
+    // step would count the tremble as length and end a slow copy at the cap before it is done. A longer one would cut
+    // the corners of a door's shape drawn at half size.
+    drawing->minLineLength = 0.17f;
     drawing->duplicateSpline = true;
     drawing->stopDrawingOnOtherLayer = false;
     drawing->ink_value_to_use = kit.values.inkValue;

@@ -206,8 +206,10 @@ void AddCardExtras(const Kit& kit, QvLineDrawingExtrusion& drawing) {
 
     const auto coins = card.Add<DrawingCoinsHandler>();
     coins->Drawing = drawing.lineRenderer;
-    coins->maxY = 1.25f;
-    coins->minY = -coins->maxY;
+    // Coins left over from the start stay on the card all race long. Along its lower edge they keep clear of a door's
+    // hint, which reaches 0.75 units from the middle, and they stay whole on the card, which reaches 1.75.
+    coins->minY = -1.3f;
+    coins->maxY = -1.15f;
     for (int i = 0; i < CoinsOnCard; ++i) coins->Coins.push_back(AddCardCoin(card));
     Listen(coins, channels.clickedStartButton, &DrawingCoinsHandler::OnStartClicked);
     Listen(coins, channels.startDrawing, &DrawingCoinsHandler::OnDrawingStart);

@@ -85,7 +85,8 @@ void AddManager(const Kit& kit, MenuCanvas& menu) {
 
 void AddMessages(const MenuCanvas& menu) {
     const auto praise = SortedLayer(menu.root, "Congratulations", MenuOrder::Results - 1);
-    const auto style = Theme::Hero.Sized(104).Colored(Theme::Gold);
+    // A deep orange in a dark edge stands out on the sky, a cloud and a door alike, even as it fades.
+    const auto style = Theme::Hero.Sized(104).Colored(Theme::Prize.edge);
     menu.manager->textComboCount = Label(praise, "", style, 820).At(Anchor::Top, 0, -365).Tilt(4);
 
     const Ref<Ui::Canvas> tip = Tip(menu.root).At(0, 140).Add<Ui::Canvas>();

@@ -121,8 +121,6 @@ void AddSuccessPanel(const Kit& kit, MenuCanvas& menu) {
 
 void AddGameOverPanel(const Kit& kit, MenuCanvas& menu) {
     menu.gameOver = AddPanel<UIPanelGameOver>(kit, menu, "Game over", Loss);
-    Label(menu.gameOver->container, "Try another shape!", Theme::Hud.Sized(64))
-        .At(Anchor::Bottom, 0, ButtonHeight + 170);
     menu.gameOver->tutoGameOver = AddHintBubble(kit, menu.gameOver->container->Owner(), Anchor::Bottom, 280);
     Listen(menu.gameOver, kit.channels.gameOverWhy, &UIPanelGameOver::GameOverWhy);
 }

@@ -156,7 +156,8 @@ void AddShowcase(const Kit& kit, ShopView& view) {
 }
 
 void AddTopBar(const Ref<ShopView>& view) {
-    view->header = Label(view, "", Theme::Title.Sized(76), 460).At(Anchor::Top, 0, -96).Named("Header").Root();
+    // Narrow enough to end well short of the coin counter, which takes the top right corner.
+    view->header = Label(view, "", Theme::Title.Sized(76), 360).At(Anchor::Top, 0, -96).Named("Header").Root();
     const auto close = IconButton(view, "back", Theme::Light, 112).Dock(Anchor::TopLeft, Theme::Margin, -34);
     close.Named("Close shop")->onClick.Bind(view, &ShopView::Hide);
     close.Add<BackKeyButton>();
