@@ -4,6 +4,7 @@
 
 #include "content/Kit.h"
 #include "content/race/Doors.h"
+#include "content/race/DrawingRig.h"
 #include "course/level/Level.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
@@ -205,26 +206,57 @@ INSTANTIATE_TEST_SUITE_P(EveryShape, DoorCopy, testing::Combine(testing::Range(0
                          });
 
 TEST_F(Door, TheDriverShowsTheShapeThatItWaitsForSoThatACopyAlongItOpensIt) {
-    StartAtLevelWithDoor(2);
-    Play([](Session& game) {
-        Bot(game).Start();
-        EXPECT_FALSE(game.State().door);
-        const Ref<DrawingDoor> door = Approach(game, 10);
-        const std::optional<std::vector<Vec2>> shown = game.State().door;
-        ASSERT_TRUE(shown);
-        const Ref<Spline> owed = Awaited();
-        RandomSource hand(1);
-        game.Stroke(TremblingCopy(*shown, {"steadily", 1, 0, 0}, hand));
-        EXPECT_TRUE(game.WaitFor(0.5, [&] { return door->CurrentState() == State::Done; }));
-        EXPECT_FALSE(game.State().door);
+    // Tall, taller and wide windows: the card keeps its size in units, and its place and size on the screen change.
+    for (const glm::ivec2& size : {glm::ivec2(540, 960), {432, 960}, {720, 960}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        options.size = size;
+        StartAtLevelWithDoor(2);
+        Play([](Session& game) {
+            Bot(game).Start();
+            EXPECT_FALSE(game.State().door);
+            const Ref<DrawingDoor> door = Approach(game, 10);
+            // A wrong stroke brings up the hint, which shows where a copy belongs.
+            RandomSource hand(1);
+            game.Stroke(TremblingCopy({{0.2f, 0.5f}, {0.8f, 0.5f}}, {"steadily", 1, 0, 0}, hand));
+            ASSERT_TRUE(game.WaitFor(0.5, [] { return bool(Awaited()); }));
+            const std::optional<std::vector<Vec2>> shown = game.State().door;
+            ASSERT_TRUE(shown);
+            const Ref<Spline> owed = Awaited();
 
-        // Drawn where the shape lies and at its size, it fills the shape's own cells of the window over the hint.
-        const SplineComparer& comparer = *PlayerSplineAnalyser::Instance()->Comparer;
-        const auto samples = [&](const Spline& spline) {
-            return SplinesAnalysisUtility::Get2DSampleFromSpline(spline, comparer.GlobalSplineSample);
-        };
-        EXPECT_GE(comparer.FixeComparison(samples(*owed), samples(*comparer.ComparedSpline)), 0.9f);
-    });
+            // Each point that `stroke` would touch lies on the hint's line, which is 0.17 units wide.
+            const Rect panel = Playtest::ReadDrawingPanel().value();
+            const Camera& camera = *Race().lineDrawingExtrusion->camera;
+            const LineRenderer& hint = *PlayerSplineAnalyser::Instance()->RendererFromSpline->LineRenderer;
+            const Vec2 pixels = Screen::Size();
+            std::vector<Vec2> inked;
+            for (const Vec3& point : hint.positions)
+                inked.emplace_back(Vec2(camera.WorldToViewport(hint.Owner().ToWorld(point))) * pixels);
+            ASSERT_GE(inked.size(), 2u);
+            const float halfLine = 0.085f / ::DrawingCardSize.x * panel.Size().x * pixels.x;
+            for (const Vec2& point : *shown) {
+                const Vec2 at = (panel.min + panel.Size() * point) * pixels;
+                float gap = std::numeric_limits<float>::max();
+                for (std::size_t i = 1; i < inked.size(); ++i) {
+                    const Vec2 from = inked[i - 1], to = inked[i];
+                    const float along =
+                        glm::clamp(glm::dot(at - from, to - from) / glm::dot(to - from, to - from), 0.f, 1.f);
+                    gap = std::min(gap, glm::distance(at, from + along * (to - from)));
+                }
+                ASSERT_LT(gap, halfLine) << "at " << point.x << " " << point.y;
+            }
+
+            game.Stroke(TremblingCopy(*shown, {"steadily", 1, 0, 0}, hand));
+            EXPECT_TRUE(game.WaitFor(0.5, [&] { return door->CurrentState() == State::Done; }));
+            EXPECT_FALSE(game.State().door);
+
+            // Drawn where the shape lies and at its size, it fills the shape's own cells of the window over the hint.
+            const SplineComparer& comparer = *PlayerSplineAnalyser::Instance()->Comparer;
+            const auto samples = [&](const Spline& spline) {
+                return SplinesAnalysisUtility::Get2DSampleFromSpline(spline, comparer.GlobalSplineSample);
+            };
+            EXPECT_GE(comparer.FixeComparison(samples(*owed), samples(*comparer.ComparedSpline)), 0.9f);
+        });
+    }
 }
 
 TEST_F(Door, EveryShapeEndsOnItselfSoThatItsArmsHaveNoHooks) {
