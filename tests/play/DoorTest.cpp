@@ -184,6 +184,7 @@ TEST_P(DoorCopy, OpensToATremblingCopyAtAHumanPaceAndToNoOtherShape) {
                 PlayerSplineAnalyser::Instance()->ChangeDrawing(shape);
                 return game.State().door.value();
             };
+            const QvLineDrawingExtrusion& rig = *Race().lineDrawingExtrusion;
             const auto opens = [&](const std::vector<Vec2>& stroke) {
                 shownFor(owed);
                 game.Stroke(stroke);
@@ -195,6 +196,12 @@ TEST_P(DoorCopy, OpensToATremblingCopyAtAHumanPaceAndToNoOtherShape) {
                 EXPECT_FALSE(opens(TremblingCopy(shownFor(other), quickly, hand))) << other->Owner().name;
             }
             EXPECT_TRUE(opens(TremblingCopy(shownFor(owed), pace, hand))) << owed->Owner().name;
+            // The stroke's length as the cap counts it: a copy that ran into the cap was cut short, and one that ends
+            // within a step of it had only luck to thank.
+            float counted = 0;
+            for (std::size_t i = 1; i < rig.pointList.size(); ++i)
+                counted += glm::distance(rig.pointList[i - 1], rig.pointList[i]);
+            EXPECT_LT(counted, rig.maxLineLength - rig.minLineLength) << owed->Owner().name;
         });
     }
 }
