@@ -1,6 +1,7 @@
 #include <cmath>
 #include <csignal>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -92,8 +93,15 @@ protected:
     }
 
     void Commit(const std::string& content) {
+        std::map<std::string, std::string> contents;
+        for (const std::string& name : names) contents[name] = content;
+        CommitFiles(contents);
+    }
+
+    /// Commits these files of the folder, by name, in one batch.
+    void CommitFiles(const std::map<std::string, std::string>& contents) {
         Files::Batch batch(dataFolder.path);
-        for (const std::string& name : names) batch.Write(dataFolder.path / name, content);
+        for (const auto& [name, content] : contents) batch.Write(dataFolder.path / name, content);
         Files::Commit(std::move(batch));
     }
 
@@ -165,9 +173,7 @@ TEST_F(Commits, ABatchSyncsEachCopyItsJournalAndTheirFolderBeforeRenamingThemInt
     // The child's calls are lost with it, so it runs again here.
     Fill("old");
     StorageFaults::Forget();
-    Files::Batch batch(dataFolder.path);
-    for (const std::string& name : names) batch.Write(dataFolder.path / name, "new");
-    Files::Commit(std::move(batch));
+    Commit("new");
     Files::Flush();
     const std::string folder = dataFolder.path.filename().string();
     EXPECT_THAT(StorageFaults::Calls(),
@@ -273,10 +279,7 @@ TEST_F(Commits, ABatchThatFailedOnceItsJournalWasInPlaceIsCompletedBeforeTheNext
     EXPECT_EQ(TakeErrors(), 1);
 
     // It goes again with the next, which writes the coins again and puts the price back as it was on the disk.
-    Files::Batch second(dataFolder.path);
-    second.Write(dataFolder.path / "coins", "two");
-    second.Write(dataFolder.path / "price", "old");
-    Files::Commit(std::move(second));
+    CommitFiles({{"coins", "two"}, {"price", "old"}});
     EXPECT_TRUE(Files::Flush());
 
     EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
@@ -350,9 +353,7 @@ TEST_F(LeftJournal, AReplayThatFailsKeepsItsCopiesAndIsCompletedBeforeTheNextBat
     EXPECT_TRUE(std::filesystem::exists(CopyOf("coins")));
     // The session goes on from what the journal commits, and its next save lies over it.
     for (const std::string& name : names) EXPECT_EQ(Files::Read(dataFolder.path / name), "new") << name;
-    Files::Batch next(dataFolder.path);
-    next.Write(dataFolder.path / "price", "newer");
-    Files::Commit(std::move(next));
+    CommitFiles({{"price", "newer"}});
     EXPECT_TRUE(Files::Flush());
 
     EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
@@ -394,9 +395,7 @@ TEST_F(LeftJournal, AFolderInPlaceOfAFileItWritesHoldsBackNeitherTheRestNorTheNe
     EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr((dataFolder.path / "price").string()));
     EXPECT_EQ(Files::Read(dataFolder.path / "skin"), "new");
 
-    Files::Batch next(dataFolder.path);
-    next.Write(dataFolder.path / "coins", "newer");
-    Files::Commit(std::move(next));
+    CommitFiles({{"coins", "newer"}});
     EXPECT_TRUE(Files::Flush());
     EXPECT_THAT(Folder(), ElementsAre(Pair("coins", "newer"), Pair("skin", "new")));
 }
