@@ -5,6 +5,7 @@
 #include "content/course/Destroyers.h"
 #include "content/course/PortionCatalogue.h"
 #include "content/race/Racers.h"
+#include "course/endings/EndGameStadiumManager.h"
 #include "course/level/CheckPoint.h"
 #include "course/level/FinishingLine.h"
 #include "course/level/Level.h"
@@ -14,6 +15,7 @@
 #include "framework/util/Layers.h"
 #include "race/racer/Opponent.h"
 #include "race/racer/Player.h"
+#include "services/abtest/ABTestHandler.h"
 #include "support/EngineTest.h"
 #include "support/Near.h"
 
@@ -77,6 +79,20 @@ TEST_F(LevelTest, BuildsAPortionAFrameEachWhereTheLastOneEnded) {
     EXPECT_EQ(level->GetPortionFeatureAt({999, 0, 0})->value, "_START");
     Put(racer, {100 + level->LevelLength / 4, 9, 5});
     EXPECT_NEAR(level->GetPositionRatio(racer->Owner()), 0.25f, 1e-4);
+}
+
+TEST_F(LevelTest, EachPortionWakesInItsPlaceSoTheStandsItLaysOutStandAtTheFinish) {
+    // Once the flags are in, every level ends at the jump, which lays out its stands as it wakes. Nothing here moves
+    // them after that, as the race does once both courses are built.
+    ABTestHandler::isInit = true;
+    const Ref<Level> level = NewLevel(R"("flat", "flat", "flat")");
+    Enter(level, true, {100, 0, 5});
+    RunFrames(6);
+    ABTestHandler::isInit = false;
+
+    const Ref<EndGameStadiumManager> stadium = EndGameStadiumManager::Instance;
+    ASSERT_TRUE(stadium);
+    EXPECT_GE(stadium->Owner().Position().x, level->FinishLineX());
 }
 
 TEST_F(LevelTest, KeepsEveryOtherCheckpointButNoneJustBeforeTheEnd) {

@@ -67,11 +67,15 @@ Routine Level::BuildAllPortions(float levelScale, int currentLevel, bool isPlayi
 }
 
 void Level::AppendPortion(Ref<LevelPortion> prefab, int nbPortions) {
-    const Ref<LevelPortion> portion = Instantiate(prefab, transform());
-    if (levelPortionsInSceneList.empty()) {
-        portion->InitLevelPortion(this, Vec3(0), isPlayer);
+    const Ref<LevelPortion> previous = levelPortionsInSceneList.empty() ? nullptr : levelPortionsInSceneList.back();
+    // Made where the chain puts it, so that what wakes with it is set up in its place: the stands of the finish, laid
+    // out as the jump wakes, would otherwise stand beside the start, on the home screen, until the race moves them.
+    const Quat turn = Owner().Rotation() * prefab->Owner().LocalRotation();
+    const Ref<LevelPortion> portion = Instantiate(prefab, prefab->PlaceIn(*this, previous), turn, transform());
+    if (previous) {
+        portion->InitLevelPortion(this, previous, nbLevelPortions(), isPlayer, nbPortions);
     } else {
-        portion->InitLevelPortion(this, levelPortionsInSceneList.back(), nbLevelPortions(), isPlayer, nbPortions);
+        portion->InitLevelPortion(this, Vec3(0), isPlayer);
     }
     originalPositions.push_back(portion->Owner().LocalPosition());
     levelPortionsInSceneList.push_back(portion);

@@ -17,13 +17,20 @@ namespace {
 constexpr float LastCheckpointMargin = 12;
 }  // namespace
 
-Vec3 LevelPortion::StartMarkerOffset() const { return startPosition->LocalPosition() * level->Owner().LocalScale().x; }
+Vec3 LevelPortion::StartMarkerOffset(const Level& owningLevel) const {
+    return startPosition->LocalPosition() * owningLevel.Owner().LocalScale().x;
+}
+
+Vec3 LevelPortion::PlaceIn(const Level& owningLevel, Ref<LevelPortion> previous) const {
+    if (!previous) return owningLevel.Owner().ToWorld(-StartMarkerOffset(owningLevel));
+    return previous->endPosition->Position() - StartMarkerOffset(owningLevel);
+}
 
 void LevelPortion::InitLevelPortion(Ref<Level> owningLevel, Vec3 position, bool forPlayer) {
     isPlayer = forPlayer;
     level = owningLevel;
     portionIndex = 0;
-    Owner().SetLocalPosition(position - StartMarkerOffset());
+    Owner().SetLocalPosition(position - StartMarkerOffset(*owningLevel));
     prevPortion = nextPortion = nullptr;
     Build();
 }
@@ -33,7 +40,7 @@ void LevelPortion::InitLevelPortion(Ref<Level> owningLevel, Ref<LevelPortion> pr
     isPlayer = forPlayer;
     level = owningLevel;
     portionIndex = index;
-    Owner().SetPosition(previous->endPosition->Position() - StartMarkerOffset());
+    Owner().SetPosition(PlaceIn(*owningLevel, previous));
     prevPortion = previous;
     previous->nextPortion = this;
     nextPortion = nullptr;

@@ -47,6 +47,9 @@ public:
     /// As a later one, carrying on from `previous`.
     void InitLevelPortion(Ref<Level> owningLevel, Ref<LevelPortion> previous, int index, bool forPlayer,
                           int nbPortions);
+    /// Where a copy of this template stands in the world once `owningLevel` has chained it after `previous`, or put it
+    /// first when there is none.
+    Vec3 PlaceIn(const Level& owningLevel, Ref<LevelPortion> previous) const;
     /// Keeps every other checkpoint, counting back from the end.
     void InitCheckPoint(int index, int nbPortions);
     void InitPortionEnd();
@@ -69,5 +72,5 @@ public:
 private:
     void OnDestroy() override { DestroyLevelPortion(); }
 
-    Vec3 StartMarkerOffset() const;
+    Vec3 StartMarkerOffset(const Level& owningLevel) const;
 };
