@@ -100,7 +100,10 @@ FolderLock::FolderLock(const Path& folder) {
     }
     constexpr int MostTries = 3;
     for (int tried = 0; tried < MostTries; ++tried) {
-        if (TryFile(folder, path)) return;
+        if (!TryFile(folder, path)) continue;
+        // A kill while the folder was being made leaves a copy of the file beside it, which no other sweep takes.
+        if (Held()) Files::SweepCopies(folder, [](std::string_view name) { return name == FileName; });
+        return;
     }
     SayUnlocked(folder, EBUSY);
 }

@@ -1,5 +1,6 @@
 #include <csignal>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -71,6 +72,20 @@ TEST(FolderLock, AFolderThatIsMissingIsMadeAndOneWhereNoLockFileCanBeMadeIsLeftU
         EXPECT_EQ(told.find(folder) != told.npos, said) << told;
     }
     EXPECT_TRUE(std::filesystem::is_regular_file(root.Path() / "missing/below" / FolderLock::FileName));
+}
+
+TEST(FolderLock, ACopyOfTheLockFileThatAKilledStartLeftIsSweptAndTheLockFileStays) {
+    const pid_t ended = fork();
+    if (ended == 0) std::_Exit(0);
+    waitpid(ended, nullptr, 0);
+    const Playtest::TemporaryFolder folder;
+    const std::filesystem::path lockFile = folder.Path() / FolderLock::FileName;
+    const std::filesystem::path copy = fmt::format("{}.{}.tmp", lockFile.string(), ended);
+    Files::Write(copy, "");
+
+    EXPECT_TRUE(FolderLock(folder.Path()).Held());
+    EXPECT_FALSE(std::filesystem::exists(copy));
+    EXPECT_TRUE(std::filesystem::exists(lockFile));
 }
 
 }  // namespace
