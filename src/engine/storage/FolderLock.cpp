@@ -31,17 +31,17 @@ int Open(const Path& path) {
 }
 
 int Lock(int file) {
-    int locked;
-    while ((locked = flock(file, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+    for (;;) {
+        if (flock(file, LOCK_EX | LOCK_NB) == 0) return 0;
+        if (errno != EINTR) return errno;
     }
-    return locked == 0 ? 0 : errno;
 }
 
 /// Whether `path` still leads to the open file: a lock on one that another process has replaced or removed meanwhile
 /// holds nothing.
 bool IsInPlace(int file, const Path& path) {
-    struct stat opened {
-    }, there{};
+    struct stat opened = {};
+    struct stat there = {};
     return fstat(file, &opened) == 0 && lstat(path.c_str(), &there) == 0 && opened.st_dev == there.st_dev &&
            opened.st_ino == there.st_ino;
 }
