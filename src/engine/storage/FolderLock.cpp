@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <system_error>
 #include <utility>
 
 #include <fcntl.h>
@@ -14,7 +13,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "engine/storage/Files.h"
 #include "engine/storage/Strings.h"
 
 namespace {
@@ -67,6 +65,25 @@ void WriteHolder(int file) {
         ftruncate(file, 0) == 0 && pwrite(file, id.data(), id.size(), 0) == static_cast<ssize_t>(id.size());
 }
 
+/// A rename or a new entry is on the disk only once its folder is synced.
+bool SyncFolder(const Path& folder) {
+    const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool synced = handle >= 0 && fsync(handle) == 0;
+    if (handle >= 0) close(handle);
+    return synced;
+}
+
+/// Makes the folder and those above it that are missing, each made durable by a sync of the folder it is in, so that
+/// a power cut can't take the saves away with their folder. The lock file is never written over: a process that has
+/// locked one would hold nothing once another had replaced it.
+bool MakeFolders(const Path& folder) {
+    std::error_code error;
+    if (std::filesystem::is_directory(folder, error)) return true;
+    const Path above = folder.has_parent_path() ? folder.parent_path() : Path(".");
+    if (above == folder || !MakeFolders(above)) return false;
+    return (mkdir(folder.c_str(), 0755) == 0 || std::filesystem::is_directory(folder, error)) && SyncFolder(above);
+}
+
 void SayUnlocked(const Path& folder, int reason) {
     // Where the folder may not be written, the storage says so, and nothing is written there anyway.
     if (access(folder.c_str(), W_OK | X_OK) != 0) return;
@@ -87,23 +104,11 @@ FolderLock::InUse::InUse(Path folder, std::optional<pid_t> holder)
 
 FolderLock::FolderLock(const Path& folder) {
     const Path path = folder / FileName;
-    std::error_code error;
-    if (!std::filesystem::is_directory(folder, error)) {
-        try {
-            // Made as the storage makes the folders of its files, so that a power cut can't take it away with the
-            // saves in it.
-            Files::Write(path, "");
-        } catch (const std::system_error&) {
-            // The storage says so once the folder is chosen, and the game keeps nothing.
-            return;
-        }
-    }
+    // Where it can't be made, the storage says so once the folder is chosen, and the game keeps nothing.
+    if (!MakeFolders(folder)) return;
     constexpr int MostTries = 3;
     for (int tried = 0; tried < MostTries; ++tried) {
-        if (!TryFile(folder, path)) continue;
-        // A kill while the folder was being made leaves a copy of the file beside it, which no other sweep takes.
-        if (Held()) Files::SweepCopies(folder, [](std::string_view name) { return name == FileName; });
-        return;
+        if (TryFile(folder, path)) return;
     }
     SayUnlocked(folder, EBUSY);
 }

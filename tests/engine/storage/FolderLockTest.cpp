@@ -1,6 +1,6 @@
+#include <algorithm>
 #include <csignal>
 
-#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -74,18 +74,40 @@ TEST(FolderLock, AFolderThatIsMissingIsMadeAndOneWhereNoLockFileCanBeMadeIsLeftU
     EXPECT_TRUE(std::filesystem::is_regular_file(root.Path() / "missing/below" / FolderLock::FileName));
 }
 
-TEST(FolderLock, ACopyOfTheLockFileThatAKilledStartLeftIsSweptAndTheLockFileStays) {
-    const pid_t ended = fork();
-    if (ended == 0) std::_Exit(0);
-    waitpid(ended, nullptr, 0);
-    const Playtest::TemporaryFolder folder;
-    const std::filesystem::path lockFile = folder.Path() / FolderLock::FileName;
-    const std::filesystem::path copy = fmt::format("{}.{}.tmp", lockFile.string(), ended);
-    Files::Write(copy, "");
-
-    EXPECT_TRUE(FolderLock(folder.Path()).Held());
-    EXPECT_FALSE(std::filesystem::exists(copy));
-    EXPECT_TRUE(std::filesystem::exists(lockFile));
+TEST(FolderLock, OfManyProcessesThatAskAtOnceForAFolderYetToBeMadeOneHoldsIt) {
+    constexpr int Rounds = 20, Copies = 8;
+    for (int round = 0; round < Rounds; ++round) {
+        const Playtest::TemporaryFolder root;
+        const std::filesystem::path folder = root.Path() / "first run";
+        int go[2], answers[2], release[2];
+        ASSERT_EQ(pipe(go) | pipe(answers) | pipe(release), 0);
+        for (int copy = 0; copy < Copies; ++copy) {
+            if (fork() != 0) continue;
+            char ignored;
+            close(go[1]);
+            close(release[1]);
+            const bool started = read(go[0], &ignored, 1) == 0;
+            try {
+                const FolderLock lock(folder);
+                const bool told = write(answers[1], lock.Held() ? "h" : "?", 1) == 1;
+                // Held until every other copy has asked.
+                std::_Exit(started && told && read(release[0], &ignored, 1) == 0 ? 0 : 1);
+            } catch (const FolderLock::InUse&) {
+                std::_Exit(write(answers[1], "b", 1) == 1 ? 0 : 1);
+            }
+        }
+        for (const int end : {go[0], go[1], answers[1], release[0]}) close(end);
+        std::string told(Copies, ' ');
+        for (char& answer : told) {
+            if (read(answers[0], &answer, 1) != 1) break;
+        }
+        close(release[1]);
+        close(answers[0]);
+        while (wait(nullptr) > 0) {
+        }
+        ASSERT_EQ(std::ranges::count(told, 'h'), 1) << "round " << round << ": " << told;
+        ASSERT_EQ(std::ranges::count(told, 'b'), Copies - 1) << "round " << round << ": " << told;
+    }
 }
 
 }  // namespace
