@@ -1,5 +1,6 @@
 // What the game costs while the bot plays it, off screen and in a window.
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <numeric>
@@ -18,6 +19,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/FolderLock.h"
 #include "engine/storage/Preferences.h"
 #include "framework/save/BinaryPrefs.h"
 #include "playtest/Bot.h"
@@ -139,7 +141,11 @@ std::pair<double, double> SaveMs() {
     return {handedOver.count(), synced.count()};
 }
 
-int SavedFiles() { return static_cast<int>(Files::List(Files::DataFolder()).size()); }
+int SavedFiles() {
+    const std::vector<std::string> files = Files::List(Files::DataFolder());
+    return static_cast<int>(
+        std::ranges::count_if(files, [](std::string_view name) { return name != FolderLock::FileName; }));
+}
 
 /// From a home screen to that of `next`, whoever wins.
 void PlayLevel(Session& game, int next, Frames& racing, Frames& between, MemoryWatch& watch) {

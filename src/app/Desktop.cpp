@@ -21,7 +21,7 @@ int FrameRate() {
 }  // namespace
 
 Desktop::Desktop(std::optional<glm::ivec2> windowSize)
-    : window("Tarnhollow", windowSize), graphics(Graphics::InCurrentContext()) {
+    : window(Title, windowSize), graphics(Graphics::InCurrentContext()) {
     StopSignal::Catch();
     if (const std::optional<Bitmap> icon = Bitmap::Load(Files::AssetsFolder() / "icon.svg")) window.SetIcon(*icon);
     Mixer::Open();

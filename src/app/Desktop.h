@@ -12,6 +12,8 @@ class Graphics;
 /// What the game is played on: a window, its graphics, and the audio device if there is one.
 class Desktop {
 public:
+    static constexpr const char* Title = "Tarnhollow";
+
     /// Throws `std::runtime_error` when there is no display or no OpenGL.
     explicit Desktop(std::optional<glm::ivec2> windowSize);
     ~Desktop();

@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include <fmt/core.h>
+
 #include "content/Content.h"
 #include "engine/core/Heap.h"
 #include "engine/core/Random.h"
@@ -10,6 +12,18 @@
 #include "framework/flow/SceneNames.h"
 #include "framework/save/BinaryPrefs.h"
 #include "platform/Settings.h"
+
+FolderLock ClaimDataFolder(const GameOptions& options) {
+    const Files::Path folder =
+        options.dataFolder.empty() ? Files::DataFolder() : std::filesystem::absolute(options.dataFolder);
+    try {
+        return FolderLock(folder);
+    } catch (const FolderLock::InUse& busy) {
+        const std::string holder = busy.holder ? fmt::format(" (process {})", *busy.holder) : "";
+        throw DataFolderInUse(
+            fmt::format("The data folder {} is in use by another copy of the game{}.", folder.string(), holder));
+    }
+}
 
 Game::Game(const GameOptions& options, std::uint64_t seed) {
     Files::UseDataFolder(options.dataFolder);

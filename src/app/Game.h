@@ -2,13 +2,24 @@
 
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 
 #include "app/CommandLine.h"
 #include "engine/Engine.h"
+#include "engine/storage/FolderLock.h"
 #include "platform/local/LocalPhone.h"
 
 class Graphics;
 class Kit;
+
+/// Another copy of the game runs on the data folder. The message is the sentence for the player.
+struct DataFolderInUse : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+/// Takes the data folder that `options` chose for this process, before anything in it is read: two copies on one
+/// folder would each save over what the other has earned. Throws `DataFolderInUse`.
+FolderLock ClaimDataFolder(const GameOptions& options);
 
 /// The engine, the phone's stand-ins and the content, put together and about to boot. The window and the playtest
 /// driver both run this, and differ only in where the clock, the touches and the picture go.

@@ -1,7 +1,10 @@
 #include <random>
 
+#include <fmt/core.h>
+
 #include "app/Desktop.h"
 #include "app/Game.h"
+#include "platform/Window.h"
 
 namespace {
 
@@ -14,6 +17,14 @@ constexpr std::string_view Usage = R"(usage: tarnhollow [--data DIR] [--settings
 Draw with the mouse or a finger. Escape is the back key.
 )";
 
+int Play(const GameOptions& options) {
+    const FolderLock folder = ClaimDataFolder(options);
+    Desktop desktop(options.size);
+    Game game(options, std::random_device()());
+    desktop.Play(game);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -24,9 +35,13 @@ int main(int argc, char** argv) {
             if (!options.Take(line)) line.RejectOption();
         }
 
-        Desktop desktop(options.size);
-        Game game(options, std::random_device()());
-        desktop.Play(game);
-        return 0;
+        try {
+            return Play(options);
+        } catch (const DataFolderInUse& busy) {
+            // Said on stderr first, for whoever started the game from a terminal; the box waits for a click.
+            fmt::print(stderr, "tarnhollow: {}\n", busy.what());
+            Window::Tell(Desktop::Title, busy.what());
+            return 1;
+        }
     });
 }

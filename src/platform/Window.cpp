@@ -107,6 +107,16 @@ void Window::SetIcon(const Bitmap& icon) {
     SDL_FreeSurface(surface);
 }
 
+bool Window::Tell(const char* title, const std::string& sentence) {
+    try {
+        ChooseVideoDrivers();
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+    // Without SDL's video started, a stop signal still ends the process while the box waits.
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, sentence.c_str(), nullptr) == 0;
+}
+
 void Window::PollEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
 }

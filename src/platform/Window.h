@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
@@ -22,6 +23,10 @@ public:
     ~Window();
 
     void SetIcon(const Bitmap& icon);
+
+    /// Shows one sentence in a box of its own, with no window of the game's behind it, and waits until the player
+    /// closes it. False where there is no display to show it on.
+    static bool Tell(const char* title, const std::string& sentence);
 
     /// Hands on all that has happened since the last call.
     void PollEvents();

@@ -357,14 +357,6 @@ bool BecomeAnOrdinaryUser() {
     return prctl(PR_SET_DUMPABLE, 1) == 0;
 }
 
-/// Each file under `folder`, by its path, with its bytes.
-std::map<fs::path, std::string> Contents(const fs::path& folder) {
-    std::map<fs::path, std::string> contents;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
-        if (entry.is_regular_file()) contents[entry.path()] = Files::Read(entry.path()).value_or("unreadable");
-    return contents;
-}
-
 void SetWritable(const fs::path& folder, bool writable) {
     using enum fs::perms;
     const fs::perms file =

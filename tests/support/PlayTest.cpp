@@ -57,6 +57,13 @@ void PlayTest::StartAfresh(const Progress& progress) {
     Save(progress);
 }
 
+std::map<std::filesystem::path, std::string> PlayTest::Contents(const std::filesystem::path& folder) {
+    std::map<std::filesystem::path, std::string> contents;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file()) contents[entry.path()] = Files::Read(entry.path()).value_or("unreadable");
+    return contents;
+}
+
 std::string PlayTest::Await(Session& game, std::string_view button, double seconds) {
     if (!game.WaitFor(seconds, [&] { return game.FindButton(button).has_value(); })) {
         throw Playtest::Failure(fmt::format("no button {}", button));

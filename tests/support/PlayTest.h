@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -52,6 +53,9 @@ protected:
     void StartAtLevel(int level) const;
     /// Starts the next run in an empty folder that holds only the preferences of `progress`.
     void StartAfresh(const Progress& progress);
+
+    /// Each file under `folder`, by its path, with its bytes.
+    static std::map<std::filesystem::path, std::string> Contents(const std::filesystem::path& folder);
 
     /// Runs until the button can be reached, and gives its label. Throws when the time runs out.
     static std::string Await(Session& game, std::string_view button, double seconds = 20);

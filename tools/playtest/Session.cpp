@@ -38,6 +38,7 @@ Session::Hearing::~Hearing() {
 
 Session::Session(Options chosen)
     : options(std::move(chosen)),
+      dataLock(ClaimData()),
       calendar(DateTime::FromUnixSeconds(options.now)),
       desktop(options.window ? std::make_unique<Desktop>(options.size) : nullptr),
       hearing(options.sound && !desktop),
@@ -50,9 +51,13 @@ Session::Session(Options chosen)
 
 Session::~Session() { Quit(); }
 
+FolderLock Session::ClaimData() {
+    if (options.dataFolder.empty()) options.dataFolder = temporaryData.emplace().Path();
+    return ClaimDataFolder(options);
+}
+
 GameOptions Session::PrepareGame() {
     if (options.size) Screen::SetSize(options.size->x, options.size->y);
-    if (options.dataFolder.empty()) options.dataFolder = temporaryData.emplace().Path();
     return options;
 }
 

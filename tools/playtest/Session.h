@@ -103,12 +103,15 @@ private:
         bool open = false;
     };
 
+    /// Holds the data folder, a temporary one unless another was chosen, for as long as the run.
+    FolderLock ClaimData();
     GameOptions PrepareGame();
     void RequireRunning() const;
     void OpenGraphics();
 
     Options options;
     std::optional<TemporaryFolder> temporaryData;
+    FolderLock dataLock;
     VirtualCalendar calendar;
     std::unique_ptr<Graphics> graphics;
     std::unique_ptr<Desktop> desktop;
