@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include <cstring>
+
 #include <fmt/core.h>
 
 #include "content/Content.h"
@@ -20,8 +22,13 @@ FolderLock ClaimDataFolder(const GameOptions& options) {
         return FolderLock(folder);
     } catch (const FolderLock::InUse& busy) {
         const std::string holder = busy.holder ? fmt::format(" (process {})", *busy.holder) : "";
-        throw DataFolderInUse(
+        throw DataFolderRefused(
             fmt::format("The data folder {} is in use by another copy of the game{}.", folder.string(), holder));
+    } catch (const FolderLock::Unlockable& unlockable) {
+        throw DataFolderRefused(fmt::format(
+            "The data folder {} cannot be locked ({}), so another copy of the game could save over this one's "
+            "progress. Make sure {} in it is a plain file.",
+            folder.string(), std::strerror(unlockable.error), FolderLock::FileName));
     }
 }
 

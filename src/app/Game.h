@@ -12,13 +12,14 @@
 class Graphics;
 class Kit;
 
-/// Another copy of the game runs on the data folder. The message is the sentence for the player.
-struct DataFolderInUse : std::runtime_error {
+/// The data folder is not this copy's to use: another runs on it, or it can't be locked. The message is the sentence
+/// for the player.
+struct DataFolderRefused : std::runtime_error {
     using runtime_error::runtime_error;
 };
 
 /// Takes the data folder that `options` chose for this process, before anything in it is read: two copies on one
-/// folder would each save over what the other has earned. Throws `DataFolderInUse`.
+/// folder would each save over what the other has earned. Throws `DataFolderRefused`.
 FolderLock ClaimDataFolder(const GameOptions& options);
 
 /// The engine, the phone's stand-ins and the content, put together and about to boot. The window and the playtest

@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
 
         try {
             return Play(options);
-        } catch (const DataFolderInUse& busy) {
+        } catch (const DataFolderRefused& busy) {
             // Said on stderr first, for whoever started the game from a terminal; the box waits for a click.
             fmt::print(stderr, "tarnhollow: {}\n", busy.what());
             Window::Tell(Desktop::Title, busy.what());

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <utility>
 
@@ -44,9 +46,30 @@ bool IsInPlace(int file, const Path& path) {
            opened.st_ino == there.st_ino;
 }
 
-/// The process that holds the lock, as it wrote itself in. One that has only just taken it may not have yet, and
-/// leaves an earlier holder's number, which counts only while that process lives.
+/// The process whose lock on `file` the kernel lists, where it lists locks.
+std::optional<pid_t> ListedHolderOf(int file) {
+    struct stat opened = {};
+    if (fstat(file, &opened) != 0) return std::nullopt;
+    std::ifstream locks("/proc/locks");
+    std::string line;
+    while (std::getline(locks, line)) {
+        // "1: FLOCK  ADVISORY  WRITE 1234 fd:01:567 0 EOF": the process, then the device and the inode.
+        std::istringstream fields(line);
+        std::string number, kind, advisory, mode, where;
+        pid_t holder = 0;
+        if (!(fields >> number >> kind >> advisory >> mode >> holder >> where) || kind != "FLOCK") continue;
+        const std::size_t inode = where.rfind(':');
+        if (inode != where.npos && ParseNumber<ino_t>(std::string_view(where).substr(inode + 1)) == opened.st_ino)
+            return holder;
+    }
+    return std::nullopt;
+}
+
+/// The process that holds the lock. The kernel's list tells it best; failing that, the number the holder wrote in,
+/// which counts only while that process lives: one that has only just taken the lock, or may not write the file,
+/// leaves an earlier holder's number there.
 std::optional<pid_t> HolderOf(int file) {
+    if (const std::optional<pid_t> listed = ListedHolderOf(file)) return listed;
     char text[32];
     const ssize_t count = pread(file, text, sizeof text, 0);
     if (count <= 0) return std::nullopt;
@@ -84,12 +107,10 @@ bool MakeFolders(const Path& folder) {
     return (mkdir(folder.c_str(), 0755) == 0 || std::filesystem::is_directory(folder, error)) && SyncFolder(above);
 }
 
-void SayUnlocked(const Path& folder, int reason) {
-    // Where the folder may not be written, the storage says so, and nothing is written there anyway.
-    if (access(folder.c_str(), W_OK | X_OK) != 0) return;
-    fmt::print(stderr,
-               "The folder {} cannot be locked ({}): another copy of the game on it would not be turned away.\n",
-               folder.string(), std::strerror(reason));
+/// Where the folder may not be written, the storage says so, and nothing is written there anyway: no lock is needed.
+/// Where it may, a copy that went on without one could save over another's progress.
+void RefuseIfWritable(const Path& folder, int reason) {
+    if (access(folder.c_str(), W_OK | X_OK) == 0) throw FolderLock::Unlockable(folder, reason);
 }
 
 std::string Sentence(const Path& folder, std::optional<pid_t> holder) {
@@ -102,15 +123,22 @@ std::string Sentence(const Path& folder, std::optional<pid_t> holder) {
 FolderLock::InUse::InUse(Path folder, std::optional<pid_t> holder)
     : runtime_error(Sentence(folder, holder)), folder(std::move(folder)), holder(holder) {}
 
+FolderLock::Unlockable::Unlockable(Path folder, int error)
+    : runtime_error(fmt::format("{} cannot be locked ({})", folder.string(), std::strerror(error))),
+      folder(std::move(folder)),
+      error(error) {}
+
 FolderLock::FolderLock(const Path& folder) {
     const Path path = folder / FileName;
-    // Where it can't be made, the storage says so once the folder is chosen, and the game keeps nothing.
-    if (!MakeFolders(folder)) return;
+    // Where it can't be made, the storage says so once the folder is chosen, and the game keeps nothing. One made
+    // whose making could not be synced is there all the same, and is written to: it is locked like any other.
+    std::error_code unknown;
+    if (!MakeFolders(folder) && !std::filesystem::is_directory(folder, unknown)) return;
     constexpr int MostTries = 3;
     for (int tried = 0; tried < MostTries; ++tried) {
         if (TryFile(folder, path)) return;
     }
-    SayUnlocked(folder, EBUSY);
+    RefuseIfWritable(folder, EBUSY);
 }
 
 FolderLock::~FolderLock() {
@@ -120,14 +148,14 @@ FolderLock::~FolderLock() {
 bool FolderLock::TryFile(const Path& folder, const Path& path) {
     const int opened = Open(path);
     if (opened < 0) {
-        SayUnlocked(folder, errno);
+        RefuseIfWritable(folder, errno);
         return true;
     }
     if (const int reason = Lock(opened)) {
         const std::optional<pid_t> holder = reason == EWOULDBLOCK ? HolderOf(opened) : std::nullopt;
         close(opened);
         if (reason == EWOULDBLOCK) throw InUse(folder, holder);
-        SayUnlocked(folder, reason);
+        RefuseIfWritable(folder, reason);
         return true;
     }
     if (!IsInPlace(opened, path)) {

@@ -23,9 +23,18 @@ public:
         std::optional<pid_t> holder;
     };
 
-    /// Takes the folder, and makes it, durably, where it is missing. Throws `InUse`. Where no lock file can be made,
-    /// as in a read-only folder, it holds nothing and the process goes on: it can write nothing there either. Should
-    /// the folder be writable all the same, stderr says that it is not locked.
+    /// The folder may be written, but no lock can be taken on it: a link or a folder in the lock file's place, a file
+    /// system that has no locks. Going on would let a second copy save over this one's progress.
+    struct Unlockable : std::runtime_error {
+        Unlockable(std::filesystem::path folder, int error);
+
+        std::filesystem::path folder;
+        int error;
+    };
+
+    /// Takes the folder, and makes it, durably, where it is missing. Throws `InUse`, or `Unlockable`. Where no lock
+    /// file can be made because the folder may not be written, as a read-only one, it holds nothing and the process
+    /// goes on: it can write nothing there either.
     explicit FolderLock(const std::filesystem::path& folder);
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;

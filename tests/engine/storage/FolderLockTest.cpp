@@ -49,27 +49,32 @@ TEST(FolderLock, AnotherProcessIsTurnedAwayAndToldWhoHoldsTheFolderUntilTheHolde
     EXPECT_TRUE(FolderLock(folder.Path()).Held()) << "a kill left the folder held";
 }
 
-TEST(FolderLock, AFolderThatIsMissingIsMadeAndOneWhereNoLockFileCanBeMadeIsLeftUnheld) {
+TEST(FolderLock, AFolderThatIsMissingIsMadeAndOneThatMayBeWrittenButNotLockedIsRefused) {
     const Playtest::TemporaryFolder root;
     Files::Write(root.Path() / "file", "");
     std::filesystem::create_directories(root.Path() / "blocked" / FolderLock::FileName);
+    std::filesystem::create_directories(root.Path() / "linked");
+    std::filesystem::create_symlink("/nowhere", root.Path() / "linked" / FolderLock::FileName);
+    enum Outcome { Held, Unheld, Refused };
     const struct {
         const char* folder;
-        bool held;
-        /// Only a folder that could be written, and so shared, is worth a line.
-        bool said;
+        Outcome outcome;
     } cases[] = {
-        {"missing/below", true, false},
-        {"file/below", false, false},
-        {"blocked", false, true},
+        {"missing/below", Held},
+        // Nothing can be written below a file: the storage says so, and keeps nothing.
+        {"file/below", Unheld},
+        {"blocked", Refused},
+        {"linked", Refused},
     };
-    for (const auto& [folder, held, said] : cases) {
+    for (const auto& [folder, outcome] : cases) {
         SCOPED_TRACE(folder);
-        testing::internal::CaptureStderr();
-        const FolderLock lock(root.Path() / folder);
-        const std::string told = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(lock.Held(), held);
-        EXPECT_EQ(told.find(folder) != told.npos, said) << told;
+        try {
+            const FolderLock lock(root.Path() / folder);
+            EXPECT_EQ(lock.Held() ? Held : Unheld, outcome);
+        } catch (const FolderLock::Unlockable& unlockable) {
+            EXPECT_EQ(outcome, Refused) << unlockable.what();
+            EXPECT_THAT(unlockable.what(), HasSubstr(folder));
+        }
     }
     EXPECT_TRUE(std::filesystem::is_regular_file(root.Path() / "missing/below" / FolderLock::FileName));
 }
