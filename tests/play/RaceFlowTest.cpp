@@ -7,10 +7,13 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "interface/hud/WornFace.h"
+#include "interface/results/LevelEndPanels.h"
 #include "playtest/Strokes.h"
 #include "race/drawing/DrawingManager.h"
 #include "race/extras/Crown.h"
@@ -319,6 +322,27 @@ TEST_F(RaceFlow, ALossFarFromAnyDoorBlamesNoShape) {
             std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
             EXPECT_EQ(lower.find("shape"), std::string::npos) << text;
         }
+    });
+}
+
+TEST_F(RaceFlow, AStrokeThatLandsAsRetryFadesInUnderItAndEndsOnItPressesNothing) {
+    StartAtLevel(4);
+    Play([](Session& game) {
+        Bot(game).Start();
+        game.Stroke(Strokes::Trace(Strokes::Stub));
+        const Ref<UIButtonNextLevel> retry = Object::FindFirst<UIPanelGameOver>(Search::All)->buttonNextLevel;
+        ASSERT_TRUE(game.WaitFor(120, [&] { return retry->Owner().IsActive(); }));
+
+        // The finger comes down where the button is still all but clear, and draws on across it as it fades in.
+        const Vec2 spot = Ui::ScreenPosition(retry->Owner()) / Screen::Size();
+        std::vector<Vec2> stroke;
+        for (int i = 0; i < 60; ++i) stroke.push_back(spot + Vec2(0.1f * std::sin(0.2f * static_cast<float>(i)), 0));
+        game.Drag(stroke);
+        game.Wait(1);
+        EXPECT_EQ(game.State().phase, "lost");
+
+        game.Tap("RETRY");
+        EXPECT_TRUE(game.WaitFor(5, [&] { return game.State().phase != "lost"; }));
     });
 }
 

@@ -68,7 +68,7 @@ bool IsClickable(const Node& node) {
 std::optional<Vec2> PointThatReaches(const Ref<Object>& object, const Rect& area) {
     for (const Vec2& share : {Vec2(0.5f), Vec2(0.5f, 0.15f), Vec2(0.5f, 0.85f), Vec2(0.15f, 0.5f), Vec2(0.85f, 0.5f)}) {
         const Vec2 point = area.min + area.Size() * share;
-        if (NearestWith<PressHandler>(HitTest(point)) == object) return point;
+        if (BegunOn<PressHandler>(HitTest(point)) == object) return point;
     }
     return std::nullopt;
 }
