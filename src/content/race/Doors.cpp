@@ -98,7 +98,7 @@ struct Sign {
         card->SetActive(false);
         const Ref<DoorSign> lift = display->Owner().Add<DoorSign>();
         lift->card = card;
-        lift->foot = -(SignSize.y + RimMargin) / 2;
+        lift->half = (SignSize + RimMargin) / 2.f;
     }
 };
 
