@@ -97,7 +97,6 @@ TEST_F(TimeAttack, StarsGoByTheReferenceTimeAndEachRewardComesOnce) {
         Run(game);
         EXPECT_EQ(Stars(), 2);
         game.Tap("CLAIM x2");
-        Await(game, "REPLAY");
         game.Tap("REPLAY");
         Run(game);
         EXPECT_EQ(game.State().coins, 40) << "paid through the reload";
@@ -137,7 +136,6 @@ TEST_F(TimeAttack, TheFirstClearingPaysASkinAndTheNextPaysCoinsEvenIfTheGameClos
             if (pressed) {
                 EXPECT_EQ(SkinsOwned(), skins + 1);
                 game.Tap("Claim skin");
-                Await(game, "NEXT");
                 game.Tap("NEXT");
                 Run(game);
                 EXPECT_EQ(game.State().levelName, "Course 2");
