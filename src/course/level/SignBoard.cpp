@@ -24,7 +24,8 @@ void SignBoard::OnLate() {
     const ScreenRoom::Kept kept =
         ScreenRoom::KeepWhole(middle, halfSeen, {halfSeen.x + overhang, 0}, ScreenRoom::Inside(*camera, margin));
     ScreenRoom::Slide(*camera, Owner(), kept.centre - middle, depth);
-    shown = Math::MoveTowards(shown, kept.whole ? 1 : 0, Time::UnscaledDelta() / FoldSeconds);
+    const float wanted = kept.whole ? 1 : 0;
+    shown = shown < 0 ? wanted : Math::MoveTowards(shown, wanted, Time::UnscaledDelta() / FoldSeconds);
     Owner().SetLocalScale(Vec3(shown));
 }
 

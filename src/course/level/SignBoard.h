@@ -21,7 +21,7 @@ private:
     void OnLate() override;
 
     Vec3 rest{0};
-    float shown = 1;  ///< its scale
+    float shown = -1;  ///< its scale; below 0 until it is first placed, which shows it at once as it should be
 };
 
 }  // namespace Quorvane::Internal

@@ -28,7 +28,8 @@ void NameTag::OnLate() {
     Vec2 centre = kept.centre;
     if (StartLabel::instance)
         centre = ScreenRoom::KeepClear(centre, half, StartLabel::instance->WordOnScreen(*camera), room);
-    shown = Math::MoveTowards(shown, kept.whole ? 1 : 0, Time::UnscaledDelta() / FoldSeconds);
+    const float wanted = kept.whole ? 1 : 0;
+    shown = shown < 0 ? wanted : Math::MoveTowards(shown, wanted, Time::UnscaledDelta() / FoldSeconds);
 
     const Vec2 name = Ui::ScreenToLocal(canvas->Owner(), centre - lift);
     text->Owner().SetLocalPosition(Vec3(name, 0));

@@ -30,5 +30,5 @@ private:
 
     void OnLate() override;
 
-    float shown = 1;  ///< its scale
+    float shown = -1;  ///< its scale; below 0 until it is first placed, which shows it at once as it should be
 };
