@@ -17,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Tweens.h"
 #include "playtest/Script.h"
 #include "services/abtest/ABTestHandler.h"
 #include "services/abtest/QvABTests.h"
@@ -90,6 +91,20 @@ TEST_F(Driver, ATapPrefersTheButtonOfThatVeryNameAndGoesThroughTheScreen) {
 
         Run(game, "wait 0.1\nuntil 0 crossing\ntap zebra\ntap a CROSS\ntap second\ntap 0.5 0.75\n");
         EXPECT_THAT(pressed, ElementsAre("second", "first", "second", "first"));
+    });
+}
+
+TEST_F(Driver, ATapOnWordsThatHaveJustShownWaitsForTheirButtonToFadeIn) {
+    Play([](Session& game) {
+        int pressed = 0;
+        const Ref<Ui::Button> button = AddButton("Retry", "RETRY", 0);
+        button->onClick.Subscribe([&] { ++pressed; });
+        const Ref<Ui::Group> group = button->Owner().Add<Ui::Group>();
+        group->alpha = 0;
+        Ui::Fade(group, 1, 0.5f);
+
+        Run(game, "until 1 RETRY\ntap RETRY\n");
+        EXPECT_EQ(pressed, 1);
     });
 }
 

@@ -1,3 +1,8 @@
+#include <map>
+#include <optional>
+
+#include <fmt/format.h>
+
 #include "content/Kit.h"
 #include "content/race/DrawingRig.h"
 #include "course/level/Level.h"
@@ -7,11 +12,15 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "interface/hud/WornFace.h"
+#include "interface/results/LevelEndPanels.h"
 #include "playtest/Strokes.h"
+#include "race/door/DoorSign.h"
 #include "race/drawing/DrawingManager.h"
 #include "race/extras/Crown.h"
 #include "race/extras/SmileyManager.h"
@@ -190,6 +199,67 @@ TEST_F(RaceFlow, TheOpponentsNameAndEmojiStayWholeOnTheScreenWhileItsRacerIsTher
     }
 }
 
+/// Where a part of the scenery shows, in fractions of the screen; none when it is behind the camera.
+std::optional<Rect> MeshOnScreen(const Camera& camera, const MeshRenderer& part) {
+    Rect seen{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (const Vec3& corner : part.mesh->vertices) {
+        const Vec3 point = camera.WorldToViewport(part.Owner().ToWorld(corner));
+        if (point.z <= 0) return std::nullopt;
+        seen = {glm::min(seen.min, Vec2(point)), glm::max(seen.max, Vec2(point))};
+    }
+    return seen;
+}
+
+class Margins : public RaceFlow, public testing::WithParamInterface<glm::ivec2> {};
+
+TEST_P(Margins, SignsNamesAndADoorsCardShowOnlyWholeAndClearOfTheSides) {
+    constexpr float Margin = 0.01f;  ///< of the screen's width, at least
+    // Level 4 has a sign at a tunnel, which goes by the left side as the climber stalls under it; level 2 has a door.
+    for (const int level : {4, 2}) {
+        StartAtLevel(level);
+        options.size = GetParam();
+        Play([level](Session& game) {
+            Bot(game).Start();
+            const Camera& camera = *Camera::Main();
+            std::map<std::string, int> seen, cut;
+            const auto look = [&](const std::string& what, std::optional<Rect> box) {
+                if (!box || box->Intersection({Vec2(0), Vec2(1)}).IsEmpty()) return;
+                ++seen[what];
+                cut[what] += box->min.x < Margin || box->max.x > 1 - Margin || box->min.y < 0 || box->max.y > 1;
+            };
+            game.afterFrame = [&] {
+                for (const Ref<Ui::WorldText>& words : Object::FindAll<Ui::WorldText>()) {
+                    const Ref<Object> board = words->Owner().Parent();
+                    if (board->name == "Board" && board->LocalScale().x > 0.01f)
+                        look("sign", MeshOnScreen(camera, *board->Get<MeshRenderer>()));
+                }
+                for (const Ref<DoorSign>& sign : Object::FindAll<DoorSign>()) {
+                    const Ref<Object> rim = sign->card->Find("Rim");
+                    if (rim->IsActive()) look("door", MeshOnScreen(camera, *rim->Get<MeshRenderer>()));
+                }
+                const Ui::Text& name = *Race().opponent->textNickname;
+                if (name.IsRunning() && !name.text.empty() && name.Owner().LocalScale().x > 0.01f) {
+                    const Rect letters = name.LetterBounds();
+                    const Vec2 a(camera.WorldToViewport(name.Owner().ToWorld(Vec3(letters.min, 0))));
+                    const Vec2 b(camera.WorldToViewport(name.Owner().ToWorld(Vec3(letters.max, 0))));
+                    look("name", Rect{glm::min(a, b), glm::max(a, b)});
+                }
+            };
+            Bot(game).Race();
+            game.afterFrame = {};
+            EXPECT_GT(seen[level == 4 ? "sign" : "door"], 0);
+            EXPECT_GT(seen["name"], 0);
+            EXPECT_THAT(cut, testing::Each(testing::Pair(testing::_, 0))) << "level " << level;
+        });
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, Margins,
+                         testing::Values(glm::ivec2(432, 960), glm::ivec2(540, 960), glm::ivec2(720, 960)),
+                         [](const testing::TestParamInfo<glm::ivec2>& info) {
+                             return fmt::format("{}x{}", info.param.x, info.param.y);
+                         });
+
 TEST_F(RaceFlow, ASkinShowsItsOwnFaceOnTheBarAndWearsTheCrownOnItsHead) {
     // The plain climber, one whose shoes count it as big, and one with a tall hat.
     for (const std::string name : {"Climber", "Fox", "Wizard"}) {
@@ -319,6 +389,27 @@ TEST_F(RaceFlow, ALossFarFromAnyDoorBlamesNoShape) {
             std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
             EXPECT_EQ(lower.find("shape"), std::string::npos) << text;
         }
+    });
+}
+
+TEST_F(RaceFlow, AStrokeThatLandsAsRetryFadesInUnderItAndEndsOnItPressesNothing) {
+    StartAtLevel(4);
+    Play([](Session& game) {
+        Bot(game).Start();
+        game.Stroke(Strokes::Trace(Strokes::Stub));
+        const Ref<UIButtonNextLevel> retry = Object::FindFirst<UIPanelGameOver>(Search::All)->buttonNextLevel;
+        ASSERT_TRUE(game.WaitFor(120, [&] { return retry->Owner().IsActive(); }));
+
+        // The finger comes down where the button is still all but clear, and draws on across it as it fades in.
+        const Vec2 spot = Ui::ScreenPosition(retry->Owner()) / Screen::Size();
+        std::vector<Vec2> stroke;
+        for (int i = 0; i < 60; ++i) stroke.push_back(spot + Vec2(0.1f * std::sin(0.2f * static_cast<float>(i)), 0));
+        game.Drag(stroke);
+        game.Wait(1);
+        EXPECT_EQ(game.State().phase, "lost");
+
+        game.Tap("RETRY");
+        EXPECT_TRUE(game.WaitFor(5, [&] { return game.State().phase != "lost"; }));
     });
 }
 

@@ -79,9 +79,9 @@ std::string_view ReadPhase(const Kit& kit) {
     return manager->player->raceIsStarted ? "lost" : "home";
 }
 
-std::vector<ButtonState> ReadButtons() {
+std::vector<ButtonState> ReadButtons(ButtonsIn state) {
     std::vector<ButtonState> buttons;
-    for (const Ui::Reachable& control : Ui::ReachableControls()) {
+    for (const Ui::Reachable& control : state == ButtonsIn::Reach ? Ui::ReachableControls() : Ui::ArrivingControls()) {
         buttons.push_back({control.name, control.label, control.point / Screen::Size()});
     }
     return buttons;

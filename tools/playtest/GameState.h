@@ -48,7 +48,9 @@ struct GameState {
 
 /// The same as `GameState::phase`, and cheap enough to ask on every frame.
 std::string_view ReadPhase(const Kit& kit);
-std::vector<ButtonState> ReadButtons();
+/// Those that a touch presses now, or those still fading in, which it will press once they are half shown.
+enum class ButtonsIn { Reach, Arrival };
+std::vector<ButtonState> ReadButtons(ButtonsIn state = ButtonsIn::Reach);
 
 /// Where the drawing panel is, in fractions of the screen. None unless it is fully open.
 std::optional<Rect> ReadDrawingPanel();

@@ -22,6 +22,18 @@ std::int64_t TicksIn(std::int64_t frames) { return frames * DateTime::TicksPerSe
 
 bool Contains(std::string_view text, std::string_view piece) { return text.find(piece) != text.npos; }
 
+/// The first button whose label or name is `words`, else contains them, in any letter case.
+std::optional<ButtonState> Match(const std::vector<ButtonState>& buttons, std::string_view words) {
+    const std::string wanted = Lowercase(std::string(words));
+    std::optional<ButtonState> firstToContain;
+    for (const ButtonState& button : buttons) {
+        const std::string label = Lowercase(button.label), name = Lowercase(button.name);
+        if (label == wanted || name == wanted) return button;
+        if (!firstToContain && (Contains(label, wanted) || Contains(name, wanted))) firstToContain = button;
+    }
+    return firstToContain;
+}
+
 }  // namespace
 
 Session::VirtualCalendar::VirtualCalendar(DateTime start) : ticks(start.ticks) {
@@ -120,7 +132,12 @@ void Session::Until(double seconds, std::string_view text) {
 void Session::Tap(Vec2 point) { Drag({point}); }
 
 void Session::Tap(std::string_view words) {
-    const std::optional<ButtonState> button = FindButton(words);
+    // As a person would, it waits for a button that is still fading in, which a touch doesn't press until it is half
+    // shown: a script that taps the words as soon as they show still gets its button.
+    std::optional<ButtonState> button = FindButton(words);
+    if (!button && Match(ReadButtons(ButtonsIn::Arrival), words)) {
+        (void)WaitFor(1, [&] { return (button = FindButton(words)).has_value(); });
+    }
     if (!button) throw Failure(fmt::format("no reachable button matches \"{}\"", words));
     Tap(button->point);
 }
@@ -186,16 +203,7 @@ bool Session::Sees(std::string_view text) const {
     return std::ranges::any_of(Ui::VisibleTexts(), [text](const std::string& seen) { return Contains(seen, text); });
 }
 
-std::optional<ButtonState> Session::FindButton(std::string_view words) const {
-    const std::string wanted = Lowercase(std::string(words));
-    std::optional<ButtonState> firstToContain;
-    for (const ButtonState& button : ReadButtons()) {
-        const std::string label = Lowercase(button.label), name = Lowercase(button.name);
-        if (label == wanted || name == wanted) return button;
-        if (!firstToContain && (Contains(label, wanted) || Contains(name, wanted))) firstToContain = button;
-    }
-    return firstToContain;
-}
+std::optional<ButtonState> Session::FindButton(std::string_view words) const { return Match(ReadButtons(), words); }
 
 double Session::Seconds() const { return static_cast<double>(frames) / Game::FrameRate; }
 

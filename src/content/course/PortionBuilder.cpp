@@ -8,6 +8,7 @@
 #include "course/level/CheckPoint.h"
 #include "course/level/PanneauInGame.h"
 #include "course/level/PortionEnd.h"
+#include "course/level/SignBoard.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shapes.h"
@@ -256,8 +257,10 @@ PortionBuilder& PortionBuilder::Sign(const std::string& advice) {
     const Prop place = At(cursor.x, cursor.y, "Sign");
     const Prop post = place.Child("Post", {1.4f, 0, Ribbon::Width / 2 - 0.1f});
     post.Look(Shapes::Cylinder(0.09f, 3.4f, 8).Move({0, 1.7f, 0}), course.materials.wood);
+    constexpr Vec2 BoardSize{2.7f, 1.6f};
     const Prop board = post.Child("Board", {0, 3.9f, -0.1f});
-    board.Look(Shapes::RoundedBox({2.7f, 1.6f, 0.16f}, 0.07f), course.materials.accent);
+    board.Look(Shapes::RoundedBox({BoardSize, 0.16f}, 0.07f), course.materials.accent);
+    board.Add<SignBoard>()->half = BoardSize / 2.f;
     const auto words = board.Child("Words", {0, 0, -0.12f}).Add<Ui::WorldText>();
     words->text = advice;
     words->fontSize = 0.62f;

@@ -98,7 +98,7 @@ struct Sign {
         card->SetActive(false);
         const Ref<DoorSign> lift = display->Owner().Add<DoorSign>();
         lift->card = card;
-        lift->foot = -(SignSize.y + RimMargin) / 2;
+        lift->half = (SignSize + RimMargin) / 2.f;
     }
 };
 
@@ -125,10 +125,20 @@ MeshBuilder DoorLeaf() {
     return leaf;
 }
 
-/// It faces -x, where the racer comes from. An open one has its shackle raised and swung about one leg.
+/// It faces -x, where the racer comes from. The shackle is a U whose long leg never leaves the body: an open one is
+/// raised until its short leg stands clear of the body, and swung aside about the long one.
 MeshBuilder Padlock(bool open = false) {
-    MeshBuilder lock = Shapes::Torus(0.3f, 0.08f, 14, 6).Rotate({0, 0, 90}).Move({0, 0.4f, 0});
-    if (open) lock.Move({0, 0.32f, -0.3f}).Rotate({0, 40, 0}).Move({0, 0, 0.3f});
+    constexpr float Span = 0.3f;      ///< from the middle of the shackle to either leg
+    constexpr float Shoulder = 0.4f;  ///< where the legs bend into the arch: the body's top
+    constexpr int ArchSteps = 12;
+    std::vector<Vec3> shackle{{0, 0.15f, -Span}};
+    for (int i = 0; i <= ArchSteps; ++i) {
+        const float turn = Math::Pi * (1 - static_cast<float>(i) / ArchSteps);
+        shackle.push_back({0, Shoulder + Span * std::sin(turn), Span * std::cos(turn)});
+    }
+    shackle.push_back({0, -0.3f, Span});
+    MeshBuilder lock = Shapes::Tube(shackle, 0.08f, 8);
+    if (open) lock.Move({0, 0.55f, -Span}).Rotate({0, 25, 0}).Move({0, 0, Span});
     lock.Add(Shapes::RoundedBox({0.34f, 0.8f, 0.95f}, 0.13f).Paint(Theme::Gold));
     return lock.Add(Shapes::Capsule(0.09f, 0.38f, 8).Paint(Theme::Ink).Move({-0.12f, 0, 0}));
 }

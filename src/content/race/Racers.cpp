@@ -201,7 +201,7 @@ Ref<Player> BuildPlayer(const Kit& kit, const Table& tuning) {
 Ref<Ui::Text> AddNameTag(Ref<Object> racer) {
     using namespace Widgets;
     constexpr int Order = 9;
-    constexpr float ProgressBarDepth = 280;  ///< from the top of the screen
+    constexpr float ProgressBarDepth = 330;  ///< from the top of the screen, to below an icon that sinks under the bar
     const auto canvas = Canvas(racer->AddChild("Nickname"), Order);
     canvas->mode = Ui::CanvasMode::Camera;
     canvas->planeDistance = 2.5f;

@@ -173,9 +173,12 @@ Ref<FillImage> AddPlainBar(const Kit& kit, const UIPanelInGame& panel) {
     display->textCurrentLevel = AddNumber(left);
     display->textNextLevel = AddNumber(right);
 
-    // With no opponent the two move as one, and the player's covers the other.
-    Icon(AddSlider(kit, panel, bar, kit.values.progressionChallenger, 0), "racer_opponent", 72);
-    AddWornFace(kit, panel, AddSlider(kit, panel, bar, kit.values.progressionPlayer, 0));
+    const auto apart = bar->Owner().Add<RaceIconsApart>();
+    apart->opponentSlider = AddSlider(kit, panel, bar, kit.values.progressionChallenger, 0);
+    apart->opponentMark = Icon(apart->opponentSlider, "racer_opponent", 72).Root();
+    apart->playerSlider = AddSlider(kit, panel, bar, kit.values.progressionPlayer, 0);
+    apart->playerMark = Box(apart->playerSlider, "Mark").Root();
+    AddWornFace(kit, panel, apart->playerMark);
     return display;
 }
 

@@ -81,6 +81,22 @@ std::string LabelOf(const Ref<Object>& control, const std::vector<SeenText>& tex
     return label;
 }
 
+/// Those that a touch reaches, and that it would press now, or that are still fading in.
+std::vector<Reachable> ControlsInReach(bool arriving) {
+    const std::vector<SeenText> texts = SeenTexts();
+    std::vector<Reachable> controls;
+    WalkScreen(&Inherited::TakesTouches, [&](const Placed& placed) {
+        if (!IsClickable(placed.node)) return;
+        const Ref<Object> object = placed.node.frame->Owner();
+        const Rect area = placed.ToScreen(placed.node.frame->LocalRect()).Intersection(placed.clip);
+        if (area.IsEmpty() || IsMidFade(*object) != arriving) return;
+        if (const std::optional<Vec2> point = PointThatReaches(object, area)) {
+            controls.push_back({object, object->name, LabelOf(object, texts), *point});
+        }
+    });
+    return controls;
+}
+
 }  // namespace
 
 std::vector<std::string> VisibleTexts() {
@@ -89,19 +105,8 @@ std::vector<std::string> VisibleTexts() {
     return texts;
 }
 
-std::vector<Reachable> ReachableControls() {
-    const std::vector<SeenText> texts = SeenTexts();
-    std::vector<Reachable> controls;
-    WalkScreen(&Inherited::TakesTouches, [&](const Placed& placed) {
-        if (!IsClickable(placed.node)) return;
-        const Ref<Object> object = placed.node.frame->Owner();
-        const Rect area = placed.ToScreen(placed.node.frame->LocalRect()).Intersection(placed.clip);
-        if (area.IsEmpty()) return;
-        if (const std::optional<Vec2> point = PointThatReaches(object, area)) {
-            controls.push_back({object, object->name, LabelOf(object, texts), *point});
-        }
-    });
-    return controls;
-}
+std::vector<Reachable> ReachableControls() { return ControlsInReach(false); }
+
+std::vector<Reachable> ArrivingControls() { return ControlsInReach(true); }
 
 }  // namespace Ui

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Targets.h"
@@ -48,7 +49,7 @@ bool IsUnder(const Placed& placed, Vec2 point) {
 
 void Press(Vec2 position) {
     const Ref<Object> touched = HitTest(position);
-    capture = {NearestWith<PressHandler>(touched), NearestWith<DragHandler>(touched), position};
+    capture = {BegunOn<PressHandler>(touched), BegunOn<DragHandler>(touched), position};
     Send(capture.pressed, &PressHandler::OnPointerDown, {position, position});
     Send(capture.dragged, &DragHandler::OnPotentialDrag, {position, position});
 }
@@ -80,6 +81,16 @@ void Release(Vec2 position) {
 }
 
 }  // namespace
+
+bool IsMidFade(const Object& object) {
+    if (Inherited::Of(object).alpha >= 0.5f) return false;
+    for (const Object* above = &object; above; above = above->Parent().Get()) {
+        for (const Ref<Group>& group : above->GetAll<Group>()) {
+            if (Tween::IsTweening(group)) return true;
+        }
+    }
+    return false;
+}
 
 void SendToAncestors(const Object& object, void (DragHandler::*handler)(const PointerEvent&),
                      const PointerEvent& event) {

@@ -15,7 +15,7 @@ struct PointerEvent {
 /// A second base for a component that is pressed: `class Tile : public Component, public Ui::PressHandler`.
 ///
 /// Its object's frame takes touches. A press goes to the handlers of the nearest object that has any, at or above the
-/// one touched, and they keep the pointer until it is released.
+/// one touched, and they keep the pointer until it is released. One that is still fading in gets no press.
 class PressHandler {
 public:
     virtual void OnPointerDown(const PointerEvent& /*event*/) {}

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -60,4 +61,22 @@ void UIRaceProgression::Init() {
 void UIRaceProgression::OnGameManagerStarted() {
     Owner().SetLocalPosition(refPos0->LocalPosition());
     progression->value = 0;
+}
+
+void RaceIconsApart::OnLate() {
+    // Eased, so that two racers who swap the lead at every step don't make their icons flicker.
+    constexpr float EasePerSecond = 12;
+    const float ahead = opponentSlider->LocalPosition().x - playerSlider->LocalPosition().x;
+    const bool opponentLeads = ahead > 0;
+    const Ref<Object> leader = opponentLeads ? opponentSlider : playerSlider;
+    const Ref<Object> behind = opponentLeads ? playerSlider : opponentSlider;
+    if (leader->SiblingIndex() < behind->SiblingIndex()) leader->SetSiblingIndex(behind->SiblingIndex());
+
+    const float overlap = ahead == 0 ? 0 : std::max(0.f, 1 - std::abs(ahead) / reach);
+    const float step = std::min(1.f, EasePerSecond * Time::UnscaledDelta());
+    for (const auto& [mark, sunk] : {std::pair{playerMark, !opponentLeads ? 0 : overlap * sink},
+                                     std::pair{opponentMark, opponentLeads ? 0 : overlap * sink}}) {
+        const float y = mark->LocalPosition().y;
+        mark->SetLocalPosition({0, y + (-sunk - y) * step, 0});
+    }
 }

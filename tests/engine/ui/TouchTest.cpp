@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/Tweens.h"
 
 using namespace Ui;
 using testing::ElementsAre;
@@ -85,6 +86,21 @@ TEST_F(TouchTest, WhatLiesAboveDecidesWhoIsClicked) {
         Tap(Middle + 50.f);
         EXPECT_EQ(std::exchange(heard, {}), each.clicked) << each.what;
         panel->Owner().SetActive(false);
+    }
+}
+
+TEST_F(TouchTest, ATouchThatLandsAsAButtonFadesInPressesItOnlyOnceItIsHalfShown) {
+    // A panel that opens just as a finger comes down to draw, and fades in under it.
+    const auto panel = Make<Frame>("Panel", {20, 20});
+    const auto group = panel->Owner().Add<Group>();
+    MakeButton("Retry", {}, panel);
+    for (const auto& [alpha, pressed] : {std::pair{0.f, false}, {0.4f, false}, {0.6f, true}}) {
+        group->alpha = alpha;
+        Fade(group, 1, 0.5f);
+        Press(Middle + 50.f);
+        DragBy({20, 0}, 40);
+        Release();
+        EXPECT_EQ(std::exchange(heard, {}).size(), pressed ? 1u : 0u) << "landing at " << alpha;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "interface/hud/Progression.h"
 #include "interface/menu/MenuWidgets.h"
 #include "interface/widgets/ButtonAnimations.h"
 #include "interface/widgets/Queues.h"
@@ -93,6 +94,37 @@ TEST_F(SmallWidgets, PraiseComesRoundAfterElevenWords) {
     std::ranges::generate(words, PerfectMessages::GetPerfectMessage);
     EXPECT_EQ(words.front(), words.back());
     EXPECT_EQ(std::set(words.begin(), words.end()).size(), 11u);
+}
+
+TEST_F(SmallWidgets, WhereTheRacersIconsMeetTheLeadersIsOnTopAndTheOtherShowsItsMiddleBelowIt) {
+    const auto apart = Spawn<RaceIconsApart>();
+    const Ref<Object> bar = apart->Owner();
+    apart->opponentSlider = bar->AddChild("Opponent");
+    apart->opponentMark = apart->opponentSlider->AddChild("Mark");
+    apart->playerSlider = bar->AddChild("Player");
+    apart->playerMark = apart->playerSlider->AddChild("Mark");
+    const auto middle = [](const Ref<Object>& mark) {
+        return Vec2(mark->LocalPosition()) + Vec2(mark->Parent()->LocalPosition());
+    };
+
+    // The opponent a little ahead or behind, and both far apart or level, as in a race with no opponent.
+    for (const float ahead : {-120.f, -60.f, -30.f, -10.f, 0.f, 10.f, 30.f, 60.f, 120.f}) {
+        apart->playerSlider->SetLocalPosition({100, 0, 0});
+        apart->opponentSlider->SetLocalPosition({100 + ahead, 0, 0});
+        RunSeconds(1);
+        const bool opponentLeads = ahead > 0;
+        const Ref<Object> leader = opponentLeads ? apart->opponentMark : apart->playerMark;
+        const Ref<Object> behind = opponentLeads ? apart->playerMark : apart->opponentMark;
+        EXPECT_GT(leader->Parent()->SiblingIndex(), behind->Parent()->SiblingIndex()) << ahead;
+        EXPECT_NEAR(leader->LocalPosition().y, 0, 0.1f) << ahead;
+        if (ahead == 0) {
+            EXPECT_NEAR(behind->LocalPosition().y, 0, 0.1f) << "one racer alone has one icon";
+        } else {
+            EXPECT_GE(glm::distance(middle(leader), middle(behind)), apart->reach / 2) << ahead;
+            EXPECT_LE(behind->LocalPosition().y, 0) << ahead;
+        }
+    }
+    EXPECT_NEAR(apart->playerMark->LocalPosition().y, 0, 0.1f) << "far apart, both ride the line";
 }
 
 TEST_F(SmallWidgets, TheBackKeyClosesPanelsNewestFirst) {
