@@ -1,5 +1,6 @@
 #include "support/StorageFaults.h"
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -18,13 +19,17 @@ namespace {
 
 std::mutex lock;
 std::vector<std::string> calls, contents;
-int untilSignal = 0, signalSent = SIGKILL, threadsUntilFailure = 0;
+int untilKill = 0, threadsUntilFailure = 0;
 std::string killingAfter;
 bool keepingContents = false;
 std::string failing;
 bool failingAny = false;
 int failure = 0;
 std::chrono::microseconds delay{0};
+/// The file whose reads fail, how many more do (-1 for all), and with what.
+std::atomic<bool> readsFail = false;
+std::string unreadable;
+int readsLeft = 0, readFailure = 0;
 
 template <class Function>
 Function* Real(const char* name) {
@@ -61,17 +66,16 @@ bool Note(std::string call, std::string content = {}) {
         std::this_thread::sleep_for(wait);
         held.lock();
     }
-    if (untilSignal > 0 && --untilSignal == 0) {
+    if (untilKill > 0 && --untilKill == 0) {
         held.unlock();
-        std::raise(signalSent);
+        std::raise(SIGKILL);
         held.lock();
     }
     const bool fails = !failing.empty() && (call == failing || (failingAny && call.starts_with(failing)));
     if (fails) failing.clear();
     if (!killingAfter.empty() && call == killingAfter) {
         killingAfter.clear();
-        untilSignal = 1;
-        signalSent = SIGKILL;
+        untilKill = 1;
     }
     calls.push_back(std::move(call));
     contents.push_back(fails ? std::string() : std::move(content));
@@ -79,7 +83,31 @@ bool Note(std::string call, std::string content = {}) {
     return fails;
 }
 
+/// Tells whether this read of the descriptor is to fail.
+bool ReadFails(int fd) {
+    if (!readsFail) return false;
+    const std::string name = NameOf(fd);
+    const std::scoped_lock held(lock);
+    if (readsLeft == 0 || name != unreadable) return false;
+    if (readsLeft > 0 && --readsLeft == 0) readsFail = false;
+    errno = readFailure;
+    return true;
+}
+
+void FailReadsOf(const std::string& name, int error, int count) {
+    const std::scoped_lock held(lock);
+    unreadable = name;
+    readFailure = error;
+    readsLeft = count;
+    readsFail = count != 0;
+}
+
 }  // namespace
+
+extern "C" ssize_t read(int fd, void* bytes, size_t count) {
+    if (ReadFails(fd)) return -1;
+    return Real<ssize_t(int, void*, size_t)>("read")(fd, bytes, count);
+}
 
 extern "C" int fsync(int fd) {
     if (Note("fsync " + NameOf(fd), ContentOf(fd))) return -1;
@@ -131,19 +159,12 @@ void Forget() {
 
 void KillBefore(int count) {
     const std::scoped_lock held(lock);
-    untilSignal = count;
-    signalSent = SIGKILL;
+    untilKill = count;
 }
 
 void KillAfter(const std::string& call) {
     const std::scoped_lock held(lock);
     killingAfter = call;
-}
-
-void StopBefore(int count) {
-    const std::scoped_lock held(lock);
-    untilSignal = count;
-    signalSent = SIGSTOP;
 }
 
 void SlowDown(std::chrono::microseconds each) {
@@ -164,6 +185,12 @@ void FailFirst(const std::string& kind, int error) {
     failingAny = true;
     failure = error;
 }
+
+void FailReads(const std::string& name, int error) { FailReadsOf(name, error, -1); }
+
+void FailReads(const std::string& name, int error, int count) { FailReadsOf(name, error, count); }
+
+void ReadAll() { FailReadsOf("", 0, 0); }
 
 void FailThreadStart(int count) {
     const std::scoped_lock held(lock);
