@@ -9,6 +9,7 @@
 #include <mutex>
 #include <thread>
 
+#include <dirent.h>
 #include <dlfcn.h>
 #include <fmt/format.h>
 #include <pthread.h>
@@ -30,6 +31,10 @@ std::chrono::microseconds delay{0};
 std::atomic<bool> readsFail = false;
 std::string unreadable;
 int readsLeft = 0, readFailure = 0;
+/// The folder whose listings fail, and with what.
+std::atomic<bool> listingsFail = false;
+std::string unlistable;
+int listingFailure = 0;
 
 template <class Function>
 Function* Real(const char* name) {
@@ -94,6 +99,15 @@ bool ReadFails(int fd) {
     return true;
 }
 
+bool ListingFails(DIR* folder) {
+    if (!listingsFail) return false;
+    const std::string name = NameOf(dirfd(folder));
+    const std::scoped_lock held(lock);
+    if (name != unlistable) return false;
+    errno = listingFailure;
+    return true;
+}
+
 void FailReadsOf(const std::string& name, int error, int count) {
     const std::scoped_lock held(lock);
     unreadable = name;
@@ -107,6 +121,16 @@ void FailReadsOf(const std::string& name, int error, int count) {
 extern "C" ssize_t read(int fd, void* bytes, size_t count) {
     if (ReadFails(fd)) return -1;
     return Real<ssize_t(int, void*, size_t)>("read")(fd, bytes, count);
+}
+
+extern "C" dirent* readdir(DIR* folder) {
+    if (ListingFails(folder)) return nullptr;
+    return Real<dirent*(DIR*)>("readdir")(folder);
+}
+
+extern "C" dirent64* readdir64(DIR* folder) {
+    if (ListingFails(folder)) return nullptr;
+    return Real<dirent64*(DIR*)>("readdir64")(folder);
 }
 
 extern "C" int fsync(int fd) {
@@ -191,6 +215,18 @@ void FailReads(const std::string& name, int error) { FailReadsOf(name, error, -1
 void FailReads(const std::string& name, int error, int count) { FailReadsOf(name, error, count); }
 
 void ReadAll() { FailReadsOf("", 0, 0); }
+
+void FailListings(const std::string& name, int error) {
+    const std::scoped_lock held(lock);
+    unlistable = name;
+    listingFailure = error;
+    listingsFail = true;
+}
+
+void ListAll() {
+    const std::scoped_lock held(lock);
+    listingsFail = false;
+}
 
 void FailThreadStart(int count) {
     const std::scoped_lock held(lock);

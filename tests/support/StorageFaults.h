@@ -36,6 +36,10 @@ void FailReads(const std::string& name, int error);
 void FailReads(const std::string& name, int error, int count);
 /// Ends the failures of reads.
 void ReadAll();
+/// Every listing from now of a folder named `name` fails with `error` as it reads its entries.
+void FailListings(const std::string& name, int error);
+/// Ends the failures of listings.
+void ListAll();
 /// Makes the `count`th start of a thread from now fail with EAGAIN, as when the process may have no more.
 void FailThreadStart(int count);
 

@@ -591,6 +591,28 @@ TEST_F(Commits, AFileThatCannotBeReadIsNamedOnceAndNoSaveOfTheRunReplacesMovesOr
     EXPECT_THAT(Folder(), ElementsAre(Pair("coins", "old"), Pair("price", "newer"), Pair("skin", "newer")));
 }
 
+TEST_F(Commits, AFolderThatCannotBeListedIsNamedOnceAndNothingInItIsReplaced) {
+    Fill("old");
+    // A store that lists its files to read them would take every one for missing, and save its defaults over them.
+    StorageFaults::FailListings(dataFolder.path.filename().string(), EIO);
+    testing::internal::CaptureStderr();
+    EXPECT_THAT(Files::List(dataFolder.path), testing::IsEmpty());
+    EXPECT_FALSE(Files::CanSave());
+    Files::List(dataFolder.path);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(TakeErrors(), 1);
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    EXPECT_THAT(said, HasSubstr(dataFolder.path.string() + " "));
+    EXPECT_THAT(said, HasSubstr("Input/output error"));
+
+    // However well it reads again, this run never replaces what it could not see.
+    StorageFaults::ListAll();
+    Commit("new");
+    EXPECT_FALSE(Files::Flush());
+    EXPECT_EQ(TakeErrors(), 1);
+    EXPECT_THAT(Folder(), ElementsAre(Pair("coins", "old"), Pair("price", "old"), Pair("skin", "old")));
+}
+
 TEST_F(Commits, AFolderNamedAsAJournalHoldsBackNeitherTheStartNorASave) {
     Fill("old");
     std::filesystem::create_directory(dataFolder.path / fmt::format("saves.{}.journal", EndedProcess()));
