@@ -126,7 +126,7 @@ TEST_P(UnreadableFile, IsNeitherTakenForMissingNorReplacedAndTheDiskKeepsAtLeast
     PlayAndReport([&](Session& game) {
         AwaitHome(game);
         const std::string said = testing::internal::GetCapturedStderr();
-        // What the start pays, it pays again.
+        // Each start pays a little more, so the session sees at least what was saved.
         if (fault == Unreadable::Once) {
             EXPECT_TRUE(Holdings::Of(game).AtLeast(Holdings::FromText(before))) << Holdings::Of(game).ToText();
         }
