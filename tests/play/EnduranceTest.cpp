@@ -6,10 +6,8 @@
 #include <thread>
 
 #include <fmt/format.h>
-#include <grp.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
-#include <pwd.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -26,6 +24,7 @@
 #include "platform/Settings.h"
 #include "services/abtest/ABTestHandler.h"
 #include "support/LocalServer.h"
+#include "support/OrdinaryUser.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -346,17 +345,6 @@ TEST_P(Hardship, OnAFullDiskTheGamePlaysOnAndTheOldSaveStays) {
     });
 }
 
-/// Root may write to anything, so only another user meets a read-only folder. False where the process cannot become
-/// one.
-bool BecomeAnOrdinaryUser() {
-    if (geteuid() != 0) return true;
-    const passwd* nobody = getpwnam("nobody");
-    if (!nobody || setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)
-        return false;
-    // A change of user leaves the process undumpable, and the leak checker unable to look at it.
-    return prctl(PR_SET_DUMPABLE, 1) == 0;
-}
-
 void SetWritable(const fs::path& folder, bool writable) {
     using enum fs::perms;
     const fs::perms file =
@@ -367,32 +355,18 @@ void SetWritable(const fs::path& folder, bool writable) {
         fs::permissions(entry.path(), entry.is_directory() ? below : file);
 }
 
-/// True if a process can become a user who cannot write to `folder`, yet can read the game's assets: a checkout
-/// under a private home would stop the game before it reached the folder.
-bool AnOrdinaryUserIsKeptOutOf(const fs::path& folder) {
-    const pid_t child = fork();
-    if (child == 0) {
-        const bool barred = BecomeAnOrdinaryUser() && access(folder.c_str(), W_OK) != 0;
-        const fs::path tables = Files::AssetsFolder() / "data";
-        std::_Exit(barred && access(tables.c_str(), R_OK | X_OK) == 0 ? 0 : 1);
-    }
-    int status = -1;
-    waitpid(child, &status, 0);
-    return status == 0;
-}
-
 TEST_P(Hardship, FromAReadOnlyFolderTheGameStartsWithItsProgressAndChangesNothing) {
     const Belongings before = PlayAFewLevels();
     const std::map<fs::path, std::string> saved = Contents(options.dataFolder);
     SetWritable(options.dataFolder, false);
-    if (!AnOrdinaryUserIsKeptOutOf(options.dataFolder)) {
+    if (!OrdinaryUser::Finds([&] { return access(options.dataFolder.c_str(), W_OK) != 0; })) {
         SetWritable(options.dataFolder, true);
         GTEST_SKIP() << "Permissions bind nobody here, or bar an ordinary user from the assets: run the test as an "
                         "ordinary user, "
                         "or as root that may change user, from a checkout that others may read";
     }
 
-    beforeStart = [] { ASSERT_TRUE(BecomeAnOrdinaryUser()); };
+    beforeStart = [] { ASSERT_TRUE(OrdinaryUser::Become()); };
     Play([&](Session& game) {
         Load(game);
         EXPECT_EQ(Belongings::Of(game).ToText(), before.ToText());

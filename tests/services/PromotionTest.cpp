@@ -11,6 +11,7 @@
 #include "support/EngineTest.h"
 #include "support/LocalServer.h"
 #include "support/PlayTest.h"
+#include "support/StorageFaults.h"
 
 namespace {
 
@@ -188,6 +189,36 @@ TEST_F(PromotionTest, OnlyAnAnswerThatReadsAsWhatItIsForReplacesACachedFile) {
     EXPECT_THAT(CachedFiles(cache),
                 ElementsAre(Pair("Game.xml", good.list), Pair("com.a.kites_banner_.bytes", png),
                             Pair("com.a.kites_gif_.bytes", gif), Pair("com.a.kites_icon_.bytes", png)));
+}
+
+TEST_F(PromotionTest, ACachedFileThatCannotBeReadIsLeftAsItIsForTheNextStart) {
+    const Files::Path cache = options.dataFolder / "Promotion/savePath";
+    const std::string green = Bitmap(8, 8, Color::Green).EncodePng(), red = Bitmap(8, 8, Color::Red).EncodePng();
+    Files::Write(cache / "Game.xml", ListOfOne("Kites of old"));
+    for (const char* picture : {"icon", "gif", "banner"})
+        Files::Write(cache / fmt::format("com.a.kites_{}_.bytes", picture),
+                     std::string_view(picture) == "gif" ? BlinkingGif() : green);
+    const std::map<std::string, std::string> before = CachedFiles(cache);
+    // What the server sends would replace each, if it could be read.
+    const std::pair<const char*, const char*> unreadable[] = {{"Game.xml", "/V2/GameAndroid.xml"},
+                                                              {"com.a.kites_icon_.bytes", "/icon.png"}};
+    for (const auto& [file, asked] : unreadable) {
+        SCOPED_TRACE(file);
+        beforeStart = [file] { StorageFaults::FailReads(file, EIO); };
+        expectedErrors = 1;
+        Play([&, asked](Session& game) {
+            const LocalServer server([&](const LocalServer::Request& request) -> LocalServer::Answer {
+                if (request.target == "/V2/GameAndroid.xml") return {ListOfOne("Kites")};
+                if (request.target == "/icon.png") return {red};
+                return {"", 404};
+            });
+            ::Settings::Set("promotionUrl", server.Url());
+            EXPECT_TRUE(game.WaitFor(
+                20, [&] { return std::ranges::count(server.Requests(), asked, &LocalServer::Request::target); }));
+            game.Wait(1);
+        });
+        EXPECT_EQ(CachedFiles(cache).at(file), before.at(file));
+    }
 }
 
 TEST_F(PromotionTest, AListUnderARootOfItsOwnIsReadAndCached) {

@@ -1,5 +1,6 @@
 #include "support/StorageFaults.h"
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -8,6 +9,7 @@
 #include <mutex>
 #include <thread>
 
+#include <dirent.h>
 #include <dlfcn.h>
 #include <fmt/format.h>
 #include <pthread.h>
@@ -18,13 +20,21 @@ namespace {
 
 std::mutex lock;
 std::vector<std::string> calls, contents;
-int untilSignal = 0, signalSent = SIGKILL, threadsUntilFailure = 0;
+int untilKill = 0, threadsUntilFailure = 0;
 std::string killingAfter;
 bool keepingContents = false;
 std::string failing;
 bool failingAny = false;
 int failure = 0;
 std::chrono::microseconds delay{0};
+/// The file whose reads fail, how many more do (-1 for all), and with what.
+std::atomic<bool> readsFail = false;
+std::string unreadable;
+int readsLeft = 0, readFailure = 0;
+/// The folder whose listings fail, and with what.
+std::atomic<bool> listingsFail = false;
+std::string unlistable;
+int listingFailure = 0;
 
 template <class Function>
 Function* Real(const char* name) {
@@ -61,17 +71,16 @@ bool Note(std::string call, std::string content = {}) {
         std::this_thread::sleep_for(wait);
         held.lock();
     }
-    if (untilSignal > 0 && --untilSignal == 0) {
+    if (untilKill > 0 && --untilKill == 0) {
         held.unlock();
-        std::raise(signalSent);
+        std::raise(SIGKILL);
         held.lock();
     }
     const bool fails = !failing.empty() && (call == failing || (failingAny && call.starts_with(failing)));
     if (fails) failing.clear();
     if (!killingAfter.empty() && call == killingAfter) {
         killingAfter.clear();
-        untilSignal = 1;
-        signalSent = SIGKILL;
+        untilKill = 1;
     }
     calls.push_back(std::move(call));
     contents.push_back(fails ? std::string() : std::move(content));
@@ -79,7 +88,50 @@ bool Note(std::string call, std::string content = {}) {
     return fails;
 }
 
+/// Tells whether this read of the descriptor is to fail.
+bool ReadFails(int fd) {
+    if (!readsFail) return false;
+    const std::string name = NameOf(fd);
+    const std::scoped_lock held(lock);
+    if (readsLeft == 0 || name != unreadable) return false;
+    if (readsLeft > 0 && --readsLeft == 0) readsFail = false;
+    errno = readFailure;
+    return true;
+}
+
+bool ListingFails(DIR* folder) {
+    if (!listingsFail) return false;
+    const std::string name = NameOf(dirfd(folder));
+    const std::scoped_lock held(lock);
+    if (name != unlistable) return false;
+    errno = listingFailure;
+    return true;
+}
+
+void FailReadsOf(const std::string& name, int error, int count) {
+    const std::scoped_lock held(lock);
+    unreadable = name;
+    readFailure = error;
+    readsLeft = count;
+    readsFail = count != 0;
+}
+
 }  // namespace
+
+extern "C" ssize_t read(int fd, void* bytes, size_t count) {
+    if (ReadFails(fd)) return -1;
+    return Real<ssize_t(int, void*, size_t)>("read")(fd, bytes, count);
+}
+
+extern "C" dirent* readdir(DIR* folder) {
+    if (ListingFails(folder)) return nullptr;
+    return Real<dirent*(DIR*)>("readdir")(folder);
+}
+
+extern "C" dirent64* readdir64(DIR* folder) {
+    if (ListingFails(folder)) return nullptr;
+    return Real<dirent64*(DIR*)>("readdir64")(folder);
+}
 
 extern "C" int fsync(int fd) {
     if (Note("fsync " + NameOf(fd), ContentOf(fd))) return -1;
@@ -131,19 +183,12 @@ void Forget() {
 
 void KillBefore(int count) {
     const std::scoped_lock held(lock);
-    untilSignal = count;
-    signalSent = SIGKILL;
+    untilKill = count;
 }
 
 void KillAfter(const std::string& call) {
     const std::scoped_lock held(lock);
     killingAfter = call;
-}
-
-void StopBefore(int count) {
-    const std::scoped_lock held(lock);
-    untilSignal = count;
-    signalSent = SIGSTOP;
 }
 
 void SlowDown(std::chrono::microseconds each) {
@@ -163,6 +208,24 @@ void FailFirst(const std::string& kind, int error) {
     failing = kind + ' ';
     failingAny = true;
     failure = error;
+}
+
+void FailReads(const std::string& name, int error) { FailReadsOf(name, error, -1); }
+
+void FailReads(const std::string& name, int error, int count) { FailReadsOf(name, error, count); }
+
+void ReadAll() { FailReadsOf("", 0, 0); }
+
+void FailListings(const std::string& name, int error) {
+    const std::scoped_lock held(lock);
+    unlistable = name;
+    listingFailure = error;
+    listingsFail = true;
+}
+
+void ListAll() {
+    const std::scoped_lock held(lock);
+    listingsFail = false;
 }
 
 void FailThreadStart(int count) {

@@ -5,8 +5,8 @@
 #include <vector>
 
 /// Stands between the game and the C library's `fsync`, `rename` and `unlink`, the calls by which files become durable
-/// and are renamed into place, for every thread of the process, and `pthread_create`. It only watches until asked to
-/// kill, stop or fail.
+/// and are renamed into place, for every thread of the process, and `read` and `pthread_create`. It only watches until
+/// asked to kill or fail.
 namespace StorageFaults {
 
 /// Each call since the last `Forget`: "fsync NAME", "rename NAME NAME" or "unlink NAME", with file names alone and the
@@ -23,14 +23,23 @@ void Forget();
 void KillBefore(int count);
 /// Ends the process with SIGKILL just before the call that follows the next call described as `call`.
 void KillAfter(const std::string& call);
-/// Stops the process with SIGSTOP just before the `count`th call from now, as a writer still at work.
-void StopBefore(int count);
 /// Makes every call from now wait `each` first, as a slow disk would.
 void SlowDown(std::chrono::microseconds each);
 /// Makes the next call described as `call` fail with `error`, without doing anything.
 void FailOnce(const std::string& call, int error);
 /// Makes the next call of the kind ("fsync", "rename" or "unlink") fail with `error`, whatever it is made on.
 void FailFirst(const std::string& kind, int error);
+/// Every read from now of a file named `name` (a name alone, as `Calls` gives it) fails with `error`, as on a disk that
+/// can't give back what it holds. Reads are not among the `Calls`.
+void FailReads(const std::string& name, int error);
+/// The same, for the next `count` reads of it, as a hiccup of the disk that passes.
+void FailReads(const std::string& name, int error, int count);
+/// Ends the failures of reads.
+void ReadAll();
+/// Every listing from now of a folder named `name` fails with `error` as it reads its entries.
+void FailListings(const std::string& name, int error);
+/// Ends the failures of listings.
+void ListAll();
 /// Makes the `count`th start of a thread from now fail with EAGAIN, as when the process may have no more.
 void FailThreadStart(int count);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -17,9 +18,9 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <pthread.h>
-#include <signal.h>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "engine/core/Log.h"
@@ -78,15 +79,6 @@ int Create(const Path& path) { return open(path.c_str(), O_WRONLY | O_CREAT | O_
 
 void WriteDurably(const Path& path, std::string_view bytes) { WriteDurably(Descriptor(Create(path)), path, bytes); }
 
-/// The writer of a journal holds this lock on it until the journal is gone. It goes with the process, a killed one
-/// too, and it is not handed down to a forked child.
-bool LockWhole(const Descriptor& file) {
-    struct flock whole {};
-    whole.l_type = F_WRLCK;
-    whole.l_whence = SEEK_SET;
-    return fcntl(file.Get(), F_SETLK, &whole) == 0;
-}
-
 /// A rename or a removal is on the disk only once its folder is synced.
 void SyncFolder(const Path& folder) {
     const Descriptor handle(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -97,53 +89,118 @@ void Rename(const Path& from, const Path& to) {
     if (std::rename(from.c_str(), to.c_str()) != 0) Fail(to);
 }
 
-std::optional<std::string> ReadAll(const Descriptor& file) {
+// Reading tells a file that isn't there from one that is there but can't be read. Only the second may hold what a
+// player has earned, so it is looked at again, and if it still can't be read, no save of the run replaces it.
+
+bool IsAbsent(int error) { return error == ENOENT || error == ENOTDIR; }
+
+/// A disk's hiccup passes: a look that fails for any reason but absence is tried three more times, over a fifth of a
+/// second.
+template <class Look>
+auto Retried(const Look& look) {
+    auto found = look();
+    for (const int milliseconds : {10, 40, 150}) {
+        if (found.error == 0) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        found = look();
+    }
+    return found;
+}
+
+/// What a read found: the bytes, or none where no file is there; and why a file that is there could not be read.
+struct Found {
+    std::optional<std::string> bytes;
+    int error = 0;
+};
+
+Found ReadAll(const Descriptor& file) {
     std::string bytes;
     char block[16384];
     for (ssize_t count; (count = read(file.Get(), block, sizeof block)) != 0;) {
         if (count < 0 && errno == EINTR) continue;
-        if (count < 0) return std::nullopt;
+        if (count < 0) return {std::nullopt, errno};
         bytes.append(block, static_cast<std::size_t>(count));
     }
-    return bytes;
+    return {std::move(bytes)};
 }
 
-/// Only what this namespace wrote, and nothing that a save is still taking there.
-std::optional<std::string> ReadDisk(const Path& path) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-    return ReadAll(Descriptor(open(path.c_str(), O_RDONLY | O_CLOEXEC)));
+/// What is on the disk, and nothing that a save is still taking there. A folder in the file's place, or anything else
+/// that is not a file, holds nothing to read.
+Found ReadOnce(const Path& path) {
+    // A pipe of that name holds nothing up.
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (file.Get() < 0) return {std::nullopt, IsAbsent(errno) ? 0 : errno};
+    struct stat status {};
+    if (fstat(file.Get(), &status) != 0) return {std::nullopt, errno};
+    if (!S_ISREG(status.st_mode)) return {};
+    return ReadAll(file);
 }
 
-constexpr std::string_view CopyExtension = ".tmp";
+Found ReadDisk(const Path& path) {
+    return Retried([&] { return ReadOnce(path); });
+}
 
-/// Where a process writes a file before it renames it into place. The process id keeps two copies of the game out of
-/// each other's half-written files.
-Path CopyBeside(const Path& file, pid_t writer) { return fmt::format("{}.{}{}", file.string(), writer, CopyExtension); }
+/// Whether a file is there, and why that could not be told.
+struct Presence {
+    bool file = false;
+    int error = 0;
+};
 
-/// The process id in a copy that `CopyBeside` named, or none if `path` isn't one.
+Presence LookAt(const Path& path) {
+    return Retried([&]() -> Presence {
+        struct stat status {};
+        if (stat(path.c_str(), &status) != 0) return {false, IsAbsent(errno) ? 0 : errno};
+        return {S_ISREG(status.st_mode)};
+    });
+}
+
+/// What a folder holds, and why it could not be read through. A folder that isn't there holds nothing.
+struct Listing {
+    std::vector<std::filesystem::directory_entry> entries;
+    int error = 0;
+};
+
+Listing ListFolder(const Path& folder) {
+    return Retried([&] {
+        Listing listing;
+        std::error_code error;
+        for (std::filesystem::directory_iterator at(folder, error);
+             !error && at != std::filesystem::directory_iterator(); at.increment(error))
+            listing.entries.push_back(*at);
+        if (error && !IsAbsent(error.value())) listing.error = error.value();
+        return listing;
+    });
+}
+
+constexpr std::string_view TemporaryExtension = ".tmp";
+
+/// Where a process writes a file before it renames it into place. The process id keeps what one run left apart from
+/// what the next writes.
+Path TemporaryFile(const Path& file, pid_t writer) {
+    return fmt::format("{}.{}{}", file.string(), writer, TemporaryExtension);
+}
+
+/// The process id in a temporary file that `TemporaryFile` named, or none if `path` isn't one.
 std::optional<pid_t> WriterOf(const Path& path) {
-    if (path.extension() != CopyExtension) return std::nullopt;
+    if (path.extension() != TemporaryExtension) return std::nullopt;
     const std::string id = path.stem().extension().string();
     return id.empty() ? std::nullopt : ParseNumber<pid_t>(std::string_view(id).substr(1));
 }
 
-bool HasEnded(pid_t writer) { return writer > 0 && kill(writer, 0) != 0 && errno == ESRCH; }
-
-// A batch of several files is committed by its journal: the length and the SHA-256 of each finished copy, written and
-// synced after them, and closed by an end mark that carries the SHA-256 of all before it. Once the whole journal is in
-// place, whoever finds it with nobody holding its lock completes the renames that a kill cut short; until then, the
-// copies are thrown away.
+// A batch of several files is committed by its journal: the length and the SHA-256 of each finished temporary file,
+// written and synced after them, and closed by an end mark that carries the SHA-256 of all before it. Once the whole
+// journal is in place, the next start, or the next batch, replays it: it renames into place what a kill left short of
+// its place. Until then, the temporary files are thrown away.
 constexpr std::string_view JournalPrefix = "saves.", JournalExtension = ".journal";
 constexpr std::string_view JournalHeading = "Tarnhollow saves 2\n";
-/// What the previous version wrote: names alone, with nothing to check a copy by.
+/// What the previous version wrote: names alone, with nothing to check a temporary file by.
 constexpr std::string_view NamesOnlyHeading = "Tarnhollow saves\n";
 constexpr char Written = 'w', Removed = 'r', Ended = 'e';
 
 struct Entry {
     char kind = Written;
     std::string name;
-    /// The copy's length in bytes and its SHA-256 in hex; none in a journal of names only.
+    /// The temporary file's length in bytes and its SHA-256 in hex; none in a journal of names only.
     std::size_t length = 0;
     std::string digest;
 };
@@ -195,6 +252,14 @@ std::optional<Entry> ParseWritten(std::string_view text) {
                  std::string(text.substr(0, DigestLength))};
 }
 
+/// Not one of ours, whatever its name, unless it was cut short in its heading.
+bool IsJournal(std::string_view listed) {
+    const auto heads = [&](std::string_view heading) {
+        return listed.starts_with(heading) || heading.starts_with(listed);
+    };
+    return heads(JournalHeading) || heads(NamesOnlyHeading);
+}
+
 /// The entries of a whole journal, or none if it was cut short or damaged: then it commits nothing.
 std::optional<Journal> Parse(const std::string_view whole) {
     const bool namesOnly = whole.starts_with(NamesOnlyHeading);
@@ -220,31 +285,41 @@ std::optional<Journal> Parse(const std::string_view whole) {
     return std::nullopt;
 }
 
-/// Renames each finished copy of the entries into place, and removes what they remove, up to the first that fails.
-/// Gives the reason of that failure, or 0.
+/// Renames each finished temporary file of the entries into place, and removes what they remove, up to the first that
+/// fails. Gives the reason of that failure, or 0.
 int RenameIntoPlace(const Path& folder, const std::vector<Entry>& entries, pid_t writer) {
     for (const Entry& entry : entries) {
         const Path target = folder / entry.name;
-        const bool done = entry.kind == Written ? std::rename(CopyBeside(target, writer).c_str(), target.c_str()) == 0
-                                                : unlink(target.c_str()) == 0 || errno == ENOENT;
+        const bool done = entry.kind == Written
+                              ? std::rename(TemporaryFile(target, writer).c_str(), target.c_str()) == 0
+                              : unlink(target.c_str()) == 0 || errno == ENOENT;
         if (!done) return errno;
     }
     return 0;
 }
 
+void RemoveTemporaryFiles(const Path& folder, const std::vector<Entry>& entries, pid_t writer) {
+    for (const Entry& entry : entries) {
+        if (entry.kind == Written) std::remove(TemporaryFile(folder / entry.name, writer).c_str());
+    }
+}
+
 /// What a replay finds of one entry.
 struct Checked {
-    enum { Ready, InPlace, Damaged } found = Ready;
+    enum { Ready, InPlace, Damaged, Unreadable } found = Ready;
     /// What the entry makes of its file.
     std::optional<std::string> bytes;
+    /// For a file it could not read, which, and why.
+    std::string unread;
 };
 
 bool Matches(const Entry& entry, const std::optional<std::string>& bytes) {
     return bytes && bytes->size() == entry.length && Digest(*bytes) == entry.digest;
 }
 
-/// A copy that is missing is in place already only where the file holds what the journal says it does: a
-/// newer batch never lies under an older journal, and a copy that a power cut lost must not pass for one in place.
+/// A temporary file that is missing is in place already only where the file holds what the journal says it does: a
+/// newer batch never lies under an older journal, and a temporary file that a power cut lost must not pass for one in
+/// place. A temporary file is damaged only when it was read whole and doesn't match.
 Checked Check(const Path& folder, const Entry& entry, pid_t writer, bool checked) {
     const Path target = folder / entry.name;
     std::error_code error;
@@ -252,168 +327,237 @@ Checked Check(const Path& folder, const Entry& entry, pid_t writer, bool checked
         return {std::filesystem::symlink_status(target, error).type() == std::filesystem::file_type::not_found
                     ? Checked::InPlace
                     : Checked::Ready};
-    if (std::optional<std::string> copy = ReadDisk(CopyBeside(target, writer)))
-        return {!checked || Matches(entry, copy) ? Checked::Ready : Checked::Damaged, std::move(copy)};
-    std::optional<std::string> now = ReadDisk(target);
-    return {!checked || Matches(entry, now) ? Checked::InPlace : Checked::Damaged, std::move(now)};
+    const auto unreadable = [](const Path& file, int reason) {
+        return Checked{Checked::Unreadable, std::nullopt,
+                       fmt::format("{} cannot be read: {}", file.string(), std::strerror(reason))};
+    };
+    const Path temporary = TemporaryFile(target, writer);
+    Found copy = ReadDisk(temporary);
+    if (copy.error) return unreadable(temporary, copy.error);
+    if (copy.bytes)
+        return {!checked || Matches(entry, copy.bytes) ? Checked::Ready : Checked::Damaged, std::move(copy.bytes)};
+    Found now = ReadDisk(target);
+    if (now.error) return unreadable(target, now.error);
+    return {!checked || Matches(entry, now.bytes) ? Checked::InPlace : Checked::Damaged, std::move(now.bytes)};
 }
 
-/// Why the file cannot be replaced by a save, or 0: a folder in its place, or a file that the process may not write.
+/// Whether the process may replace what others own in a folder that lets each replace only their own, as the
+/// superuser may.
+bool OwnsEveryFile() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct capabilities[_LINUX_CAPABILITY_U32S_3]{};
+    if (syscall(SYS_capget, &header, capabilities) != 0) return geteuid() == 0;
+    return (capabilities[CAP_TO_INDEX(CAP_FOWNER)].effective & CAP_TO_MASK(CAP_FOWNER)) != 0;
+}
+
+/// Why a save cannot replace or remove the file, or 0: a folder in its place, a file the process may not write, a
+/// folder that allows it no rename, or, in a sticky folder such as /tmp, a file that is neither the process's own nor
+/// the folder owner's. Each would fail its rename at every try.
 int Obstacle(const Path& target, bool written) {
-    struct stat status {};
-    if (stat(target.c_str(), &status) != 0) return 0;
-    if (S_ISDIR(status.st_mode)) return EISDIR;
-    if (written && access(target.c_str(), W_OK) != 0) return errno;
+    struct stat file {};
+    if (lstat(target.c_str(), &file) != 0) return IsAbsent(errno) ? 0 : errno;
+    struct stat followed {};
+    if (stat(target.c_str(), &followed) == 0 && S_ISDIR(followed.st_mode)) return EISDIR;
+    if (written && faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return errno;
+    const Path folder = target.parent_path();
+    struct stat above {};
+    if (faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0 || stat(folder.c_str(), &above) != 0)
+        return errno;
+    const bool sticky = (above.st_mode & S_ISVTX) != 0;
+    if (sticky && file.st_uid != geteuid() && above.st_uid != geteuid() && !OwnsEveryFile()) return EPERM;
     return 0;
 }
 
-/// A journal that has to stay, with the copies it names, and what it makes of its files meanwhile.
-struct Kept {
+/// A journal that has to wait, with the temporary files it names, and what it commits meanwhile.
+struct PendingJournal {
     Path journal;
+    pid_t writer = 0;
     std::string reason;
+    /// What it makes of the files whose temporary files could be read.
     Changes changes;
+    /// The files whose temporary files could not be read: until the journal is replayed, what it makes of them is
+    /// unknown, and the run leaves them as they are.
+    std::vector<std::string> unread;
+    /// The journal itself could not be read, so that nothing is known of what it commits.
+    bool unseen = false;
 };
 
-bool IsLockedByAnother(const Descriptor& file) {
-    struct flock whole {};
-    whole.l_type = F_WRLCK;
-    whole.l_whence = SEEK_SET;
-    return fcntl(file.Get(), F_GETLK, &whole) != 0 || whole.l_type != F_UNLCK;
-}
-
-void DropCopies(const Path& folder, const std::vector<Entry>& entries, pid_t writer) {
-    for (const Entry& entry : entries) {
-        if (entry.kind == Written) std::remove(CopyBeside(folder / entry.name, writer).c_str());
-    }
-}
-
-/// Completes the batch that a journal commits, and drops the journal, unless its writer is still at work: a process
-/// id says nothing, since another process may have it now. Where the folder cannot be written, only tells what the
-/// journal commits. A copy that doesn't match its entry is dropped with the whole batch, unless some of the batch is in
-/// place already: then the rest goes on without it.
-std::optional<Kept> Complete(const Path& folder, const Path& journal, pid_t writer, bool writable) {
-    const Descriptor file(open(journal.c_str(), (writable ? O_RDWR : O_RDONLY) | O_CLOEXEC));
-    if (file.Get() < 0 && errno == ENOENT) return std::nullopt;
-    if (file.Get() < 0) return Kept{journal, std::strerror(errno)};
-    if (writable ? !LockWhole(file) : IsLockedByAnother(file)) {
-        // Another process is completing it. A journal with this process's id names its copies as this process's next
-        // batch would: that batch has to wait, or it writes, and drops, the copies being renamed into place.
-        if (writable && writer == getpid()) return Kept{journal, "another copy of the game is completing it"};
-        return std::nullopt;
-    }
-    // The lock holds the file that was opened, and its name may lead to a newer journal by now.
-    struct stat opened {
-    }, named{};
-    if (fstat(file.Get(), &opened) != 0 || stat(journal.c_str(), &named) != 0 || opened.st_ino != named.st_ino ||
-        opened.st_dev != named.st_dev)
-        return std::nullopt;
-    const std::optional<std::string> listed = ReadAll(file);
-    if (!listed) return Kept{journal, std::strerror(errno)};
-    // Not one of ours, whatever its name, unless it was cut short in its heading.
-    const auto ours = [&](std::string_view heading) {
-        return listed->starts_with(heading) || heading.starts_with(*listed);
-    };
-    if (!ours(JournalHeading) && !ours(NamesOnlyHeading)) return std::nullopt;
-
-    const std::string name = journal.filename().string();
-    const std::optional<Journal> parsed = Parse(*listed);
-    std::vector<Entry> ready, blocked;
+/// The entries of a journal, sorted by what a replay does with them.
+struct Sorted {
+    std::vector<Entry> ready, blocked, damaged;
+    /// Each blocked file, with why.
+    std::vector<std::string> obstacles;
+    /// The files of entries whose temporary files could not be read, and why the first could not.
+    std::vector<std::string> unread;
+    std::string unreadReason;
     Changes changes;
-    if (parsed) {
-        std::vector<Entry> damaged;
-        std::vector<std::string> obstacles;
-        bool begun = false;
-        for (const Entry& entry : parsed->entries) {
-            Checked checked = Check(folder, entry, writer, parsed->checked);
-            if (checked.found == Checked::Damaged) {
-                damaged.push_back(entry);
-                continue;
-            }
-            // As in a batch, a file that cannot be replaced is left out: a rename that fails at every try would hold
-            // back this journal's other files, and every later save of the folder.
-            const int reason =
-                checked.found == Checked::Ready && writable ? Obstacle(folder / entry.name, entry.kind == Written) : 0;
-            if (reason != 0) {
-                blocked.push_back(entry);
-                obstacles.push_back(fmt::format("{} ({})", (folder / entry.name).string(), std::strerror(reason)));
-                continue;
-            }
-            begun |= checked.found == Checked::InPlace;
-            if (checked.found == Checked::Ready) ready.push_back(entry);
-            changes[entry.name] = std::move(checked.bytes);
-        }
-        std::vector<std::string> names;
-        for (const Entry& entry : damaged) names.push_back(entry.name);
-        if (!damaged.empty() && !begun) {
-            fmt::print(
-                stderr,
-                "The save in {} is dropped, as the copy of {} is not what it saved: the files stay as they were.\n",
-                name, fmt::join(names, ", "));
-            ready.clear();
-            blocked.clear();
-            changes.clear();
-            if (writable) DropCopies(folder, parsed->entries, writer);
-        } else if (!damaged.empty()) {
-            // The old state is gone already, and the rest of the new one is the nearest to a whole.
-            fmt::print(stderr, "The save in {} is completed without {}, whose copy is not what it saved.\n", name,
-                       fmt::join(names, ", "));
-            if (writable) DropCopies(folder, damaged, writer);
-        }
-        if (!blocked.empty())
-            fmt::print(stderr, "The save in {} is completed without {}, which cannot be written.\n", name,
-                       fmt::join(obstacles, ", "));
-    } else if (!listed->empty()) {
-        fmt::print(stderr, "The save journal {} is damaged, and the save it held is dropped.\n", name);
-    }
-    if (!writable) return Kept{journal, "the folder cannot be written", std::move(changes)};
+    /// Some of the batch is in place already.
+    bool begun = false;
+};
 
-    try {
-        if (const int reason = RenameIntoPlace(folder, ready, writer)) {
-            SyncFolder(folder);
-            return Kept{journal, std::strerror(reason), std::move(changes)};
+Sorted SortEntries(const Path& folder, const Journal& journal, pid_t writer, bool writable) {
+    Sorted sorted;
+    for (const Entry& entry : journal.entries) {
+        Checked checked = Check(folder, entry, writer, journal.checked);
+        if (checked.found == Checked::Unreadable) {
+            if (sorted.unread.empty()) sorted.unreadReason = std::move(checked.unread);
+            sorted.unread.push_back(entry.name);
+            continue;
         }
-        // Last, so that a start after a kill before here finds the copy, and completes the rest again rather than
-        // dropping the batch for damaged.
-        DropCopies(folder, blocked, writer);
+        if (checked.found == Checked::Damaged) {
+            sorted.damaged.push_back(entry);
+            continue;
+        }
+        // As in a batch, a file that cannot be replaced is left out: a rename that fails at every try would hold back
+        // this journal's other files, and every later save of the folder.
+        const int reason =
+            checked.found == Checked::Ready && writable ? Obstacle(folder / entry.name, entry.kind == Written) : 0;
+        if (reason != 0) {
+            sorted.blocked.push_back(entry);
+            sorted.obstacles.push_back(fmt::format("{} ({})", (folder / entry.name).string(), std::strerror(reason)));
+            continue;
+        }
+        sorted.begun |= checked.found == Checked::InPlace;
+        if (checked.found == Checked::Ready) sorted.ready.push_back(entry);
+        sorted.changes[entry.name] = std::move(checked.bytes);
+    }
+    return sorted;
+}
+
+/// A damaged temporary file costs the whole batch while none of it is in place, so that the old state stays whole.
+/// Once some is, the old state is gone, and the rest of the new one is the nearest to a whole.
+void DropDamaged(const Path& folder, const std::string& journal, const Journal& parsed, pid_t writer, bool writable,
+                 Sorted& sorted) {
+    std::vector<std::string> names;
+    for (const Entry& entry : sorted.damaged) names.push_back(entry.name);
+    if (!sorted.damaged.empty() && !sorted.begun) {
+        fmt::print(stderr,
+                   "The save in {} is dropped, as the temporary file of {} is not what it saved: the files stay as "
+                   "they were.\n",
+                   journal, fmt::join(names, ", "));
+        sorted.ready.clear();
+        sorted.blocked.clear();
+        sorted.changes.clear();
+        if (writable) RemoveTemporaryFiles(folder, parsed.entries, writer);
+    } else if (!sorted.damaged.empty()) {
+        fmt::print(stderr, "The save in {} is completed without {}, whose temporary file is not what it saved.\n",
+                   journal, fmt::join(names, ", "));
+        if (writable) RemoveTemporaryFiles(folder, sorted.damaged, writer);
+    }
+    if (!sorted.blocked.empty())
+        fmt::print(stderr, "The save in {} is completed without {}, which cannot be written.\n", journal,
+                   fmt::join(sorted.obstacles, ", "));
+}
+
+/// Renames the ready files into place, removes what is left of the rest, and then the journal. Gives why it stopped
+/// short, or nothing.
+std::optional<std::string> Complete(const Path& folder, const Path& journal, pid_t writer, const Sorted& sorted) {
+    try {
+        if (const int reason = RenameIntoPlace(folder, sorted.ready, writer)) {
+            SyncFolder(folder);
+            return std::strerror(reason);
+        }
+        // Last, so that a start after a kill before here finds the temporary file, and completes the rest again rather
+        // than dropping the batch for damaged.
+        RemoveTemporaryFiles(folder, sorted.blocked, writer);
         SyncFolder(folder);
         if (unlink(journal.c_str()) != 0) Fail(journal);
         SyncFolder(folder);
     } catch (const std::system_error& error) {
-        return Kept{journal, error.what(), std::move(changes)};
+        return error.what();
     }
     return std::nullopt;
 }
 
-/// Completes every journal of the folder whose writer has gone, and gives those that have to stay.
-std::vector<Kept> CompleteJournals(const Path& folder, bool writable) {
-    std::vector<std::pair<Path, pid_t>> journals;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        const std::optional<pid_t> writer = JournalWriter(entry.path().filename().string());
-        // A folder of that name is nothing of ours, and would fail to open at every batch.
-        if (writer && entry.is_regular_file(error)) journals.emplace_back(entry.path(), *writer);
+/// Replays a journal: checks each temporary file it names, and completes the batch. Gives the journal back as pending
+/// where it has to wait: a rename failed, a file it needs could not be read, or the folder cannot be written, where it
+/// only tells what the journal commits. `named` receives the files of a journal that was replayed.
+std::optional<PendingJournal> Replay(const Path& folder, const Path& journal, pid_t writer, bool writable,
+                                     std::vector<std::string>& named) {
+    const Found listed = ReadDisk(journal);
+    if (listed.error)
+        return PendingJournal{.journal = journal,
+                              .writer = writer,
+                              .reason = fmt::format("it cannot be read: {}", std::strerror(listed.error)),
+                              .unseen = true};
+    if (!listed.bytes || !IsJournal(*listed.bytes)) return std::nullopt;
+
+    const std::string name = journal.filename().string();
+    const std::optional<Journal> parsed = Parse(*listed.bytes);
+    Sorted sorted;
+    if (parsed) sorted = SortEntries(folder, *parsed, writer, writable);
+    if (!parsed && !listed.bytes->empty())
+        fmt::print(stderr, "The save journal {} is damaged, and the save it held is dropped.\n", name);
+    // A file that could not be read may be the very one that damage would drop, or keep.
+    if (!sorted.unread.empty())
+        return PendingJournal{journal, writer, sorted.unreadReason, std::move(sorted.changes),
+                              std::move(sorted.unread)};
+    if (parsed) DropDamaged(folder, name, *parsed, writer, writable, sorted);
+    if (!writable) return PendingJournal{journal, writer, "the folder cannot be written", std::move(sorted.changes)};
+    if (std::optional<std::string> stopped = Complete(folder, journal, writer, sorted))
+        return PendingJournal{journal, writer, std::move(*stopped), std::move(sorted.changes)};
+    if (parsed) {
+        for (const Entry& entry : parsed->entries) named.push_back(entry.name);
     }
-    std::vector<Kept> kept;
-    for (const auto& [journal, writer] : journals) {
-        if (std::optional<Kept> left = Complete(folder, journal, writer, writable)) kept.push_back(std::move(*left));
-    }
-    return kept;
+    return std::nullopt;
 }
 
-/// The copies that the journals of the folder name: they are all that is left of a save that has to be completed.
-std::set<std::string> NamedCopies(const Path& folder) {
-    std::set<std::string> named;
-    std::error_code error;
-    for (const auto& file : std::filesystem::directory_iterator(folder, error)) {
+/// What the replay of every journal of a folder left.
+struct Recovery {
+    std::vector<PendingJournal> pending;
+    /// Each journal replayed, with the files it named.
+    std::vector<std::pair<Path, std::vector<std::string>>> replayed;
+    /// Why the folder could not be read through, or 0.
+    int error = 0;
+};
+
+Recovery RecoverJournals(const Path& folder, bool writable) {
+    const Listing listing = ListFolder(folder);
+    Recovery recovery{.error = listing.error};
+    for (const auto& entry : listing.entries) {
+        const std::optional<pid_t> writer = JournalWriter(entry.path().filename().string());
+        // A folder of that name is nothing of ours, and would fail to open at every batch.
+        std::error_code error;
+        if (!writer || !entry.is_regular_file(error)) continue;
+        std::vector<std::string> named;
+        if (std::optional<PendingJournal> pending = Replay(folder, entry.path(), *writer, writable, named)) {
+            recovery.pending.push_back(std::move(*pending));
+        } else {
+            recovery.replayed.emplace_back(entry.path(), std::move(named));
+        }
+    }
+    return recovery;
+}
+
+/// The temporary files that the journals of the folder name: they are all that is left of a save that has to be
+/// completed. Where a journal cannot be read, every temporary file of its writer may be one.
+struct Named {
+    std::set<std::string> files;
+    std::set<pid_t> writers;
+
+    bool Holds(const std::string& file, pid_t writer) const { return files.contains(file) || writers.contains(writer); }
+};
+
+Named NamedTemporaryFiles(const std::vector<std::filesystem::directory_entry>& entries) {
+    Named named;
+    for (const auto& file : entries) {
         const std::optional<pid_t> writer = JournalWriter(file.path().filename().string());
-        const std::optional<std::string> listed = writer ? ReadDisk(file.path()) : std::nullopt;
-        const std::optional<Journal> journal = listed ? Parse(*listed) : std::nullopt;
+        if (!writer) continue;
+        const Found listed = ReadDisk(file.path());
+        if (listed.error) named.writers.insert(*writer);
+        const std::optional<Journal> journal = listed.bytes ? Parse(*listed.bytes) : std::nullopt;
         if (!journal) continue;
         for (const Entry& entry : journal->entries) {
-            if (entry.kind == Written) named.insert(CopyBeside(entry.name, *writer).string());
+            if (entry.kind == Written) named.files.insert(TemporaryFile(entry.name, *writer).string());
         }
     }
     return named;
+}
+
+bool HasTemporaryFiles(const Path& folder, pid_t writer) {
+    return std::ranges::any_of(ListFolder(folder).entries, [&](const std::filesystem::directory_entry& entry) {
+        return WriterOf(entry.path()) == writer;
+    });
 }
 
 /// Creates the folder and those above it that are missing, each made durable by a sync of the folder it is in.
@@ -431,24 +575,36 @@ void CreateFolders(const Path& folder) {
 }
 
 /// What a committed batch is about to make of a file.
-struct Pending {
+struct InFlight {
     std::optional<std::string> bytes;
-    /// 0 for what a journal that has to stay commits.
+    /// 0 for what a pending journal commits.
     std::uint64_t batch = 0;
     /// Its batch failed, or could not write it: it goes again with the next one.
     bool unsaved = false;
 };
 
+using Skipped = std::vector<std::pair<std::string, int>>;
+
 }  // namespace
 
-/// The thread that takes batches to the disk, and what they will have made of their files until they have.
+/// The thread that takes batches to the disk, what they will have made of their files until they have, and what no
+/// batch of this run may touch.
 struct Writer {
     std::mutex lock;
     std::condition_variable idle;
     std::deque<std::pair<std::uint64_t, Batch>> queue;
-    std::map<Path, Pending> pending;
+    std::map<Path, InFlight> inFlight;
     /// The files that a save could not write, and has said so.
     std::set<Path> unkept;
+    /// The files that this run found there but could not read: they read as nothing.
+    std::set<Path> unreadable;
+    /// Those, and the files whose part of a pending journal could not be read. No save of this run replaces, removes
+    /// or sets one aside, so that what it holds waits for the next start.
+    std::set<Path> leftAlone;
+    /// The journals that could not be read, whose files are unknown until a batch replays them.
+    std::set<Path> unseenJournals;
+    /// The folders that could not be read through: a save of this run could not tell what it replaces there.
+    std::set<Path> unlisted;
     std::uint64_t batches = 0;
     bool writing = false, failed = false;
 
@@ -456,42 +612,95 @@ struct Writer {
         // Never destroyed, so that a save under way at the exit still finds it; the exit waits for it instead.
         static Writer* const writer = [] {
             auto* made = new Writer;
-            pthread_atfork([] { The().lock.lock(); }, [] { The().lock.unlock(); },
-                           [] {
-                               // The child has no thread at work. What the parent's was writing, it finishes alone.
-                               Writer& child = The();
-                               child.lock.unlock();
-                               child.queue.clear();
-                               child.pending.clear();
-                               child.writing = false;
-                           });
             std::atexit([] { Flush(); });
             return made;
         }();
         return *writer;
     }
 
-    const Pending* Find(const Path& path) {
-        const auto found = pending.find(path.lexically_normal());
-        return found == pending.end() ? nullptr : &found->second;
+    const InFlight* Find(const Path& path) {
+        const auto found = inFlight.find(path.lexically_normal());
+        return found == inFlight.end() ? nullptr : &found->second;
     }
 
-    /// Forgets what the journals of `folder`, a lexically normal path, commit: a batch has completed them, or a start
-    /// reads them again.
-    void ForgetJournals(const Path& folder) {
-        std::erase_if(pending, [&](const auto& entry) {
+    /// A new start forgets what the last found.
+    void Restart() {
+        const std::scoped_lock held(lock);
+        unkept.clear();
+        unreadable.clear();
+        leftAlone.clear();
+        unseenJournals.clear();
+        unlisted.clear();
+    }
+
+    /// Names the file once, the first time that a read of it fails for good, and leaves it alone from then on.
+    void Unreadable(const Path& path, int reason) {
+        {
+            const std::scoped_lock held(lock);
+            if (!unreadable.insert(path.lexically_normal()).second) return;
+            leftAlone.insert(path.lexically_normal());
+        }
+        Log::Error(
+            "The file {} cannot be read ({}): the game goes on without it, and keeps it as it is for the next "
+            "start.",
+            path.string(), std::strerror(reason));
+    }
+
+    /// Once, for a folder that could not be read through: nothing in it is saved from then on.
+    void Unlisted(const Path& folder, int reason) {
+        {
+            const std::scoped_lock held(lock);
+            if (!unlisted.insert(folder.lexically_normal()).second) return;
+        }
+        if (folder.lexically_normal() == DataFolder().lexically_normal()) canSave = false;
+        Log::Error("The folder {} cannot be read ({}): the game goes on without what it holds, and keeps it as it is.",
+                   folder.string(), std::strerror(reason));
+    }
+
+    bool MayReplace(const Path& path) {
+        const std::scoped_lock held(lock);
+        const Path normal = path.lexically_normal();
+        return !leftAlone.contains(normal) && !unlisted.contains(normal.parent_path());
+    }
+
+    /// Forgets what the pending journals of `folder`, a lexically normal path, commit: a batch has completed them, or a
+    /// start reads them again.
+    void ForgetPendingJournals(const Path& folder) {
+        std::erase_if(inFlight, [&](const auto& entry) {
             return entry.second.batch == 0 && !entry.second.unsaved && entry.first.parent_path() == folder;
         });
     }
 
-    /// Reads answer from what the journals that have to stay commit, until a batch has completed them.
-    void Overlay(const Path& folder, const std::vector<Kept>& kept) {
+    /// Reads answer from what the pending journals commit, until a batch has completed them. The files whose part
+    /// of them could not be read are left as they are.
+    void Overlay(const Path& folder, const std::vector<PendingJournal>& pending) {
         const std::scoped_lock held(lock);
         const Path normal = folder.lexically_normal();
-        ForgetJournals(normal);
-        for (const Kept& journal : kept) {
-            for (const auto& [name, bytes] : journal.changes) pending.try_emplace(normal / name, Pending{bytes});
+        ForgetPendingJournals(normal);
+        for (const PendingJournal& journal : pending) {
+            for (const auto& [name, bytes] : journal.changes) inFlight.try_emplace(normal / name, InFlight{bytes});
+            for (const std::string& name : journal.unread) leftAlone.insert(normal / name);
+            if (journal.unseen) unseenJournals.insert(journal.journal.lexically_normal());
         }
+    }
+
+    /// The names of the files of `folder` that the batch leaves alone. What a journal that could not be read at the
+    /// start commits is unknown to this run, which must not write its files over it now that it is in place.
+    std::set<std::string> LeftAloneIn(const Path& folder, const Recovery& recovery) {
+        const std::scoped_lock held(lock);
+        const Path normal = folder.lexically_normal();
+        for (const auto& [journal, named] : recovery.replayed) {
+            if (unseenJournals.erase(journal.lexically_normal()) == 0) continue;
+            for (const std::string& name : named) leftAlone.insert(normal / name);
+        }
+        if (unlisted.contains(normal))
+            throw std::runtime_error(
+                fmt::format("the folder {} could not be read, so nothing in it is replaced", folder.string()));
+        std::set<std::string> names;
+        for (const Path& file : leftAlone) {
+            if (file.parent_path() == normal) names.insert(file.filename().string());
+        }
+        return names;
     }
 
     void Run() {
@@ -501,7 +710,7 @@ struct Writer {
             queue.pop_front();
             held.unlock();
             std::string error;
-            std::vector<std::pair<std::string, int>> skipped;
+            Skipped skipped;
             try {
                 skipped = Apply(batch);
             } catch (const std::exception& fault) {
@@ -511,26 +720,26 @@ struct Writer {
             held.lock();
             const Path folder = batch.folder.lexically_normal();
             for (const auto& [name, reason] : skipped) {
-                if (unkept.insert(folder / name).second)
-                    Log::Error("The save file {} cannot be written ({}): the rest of the save is kept without it.",
+                // A file left alone was named when it was found.
+                if (reason != 0 && unkept.insert(folder / name).second)
+                    Log::Error("The save file {} cannot be replaced ({}): the rest of the save is kept without it.",
                                (folder / name).string(), std::strerror(reason));
             }
             for (const auto& [name, change] : batch.changes) {
-                const auto entry = pending.find(folder / name);
+                const auto entry = inFlight.find(folder / name);
                 const bool kept =
-                    error.empty() &&
-                    std::ranges::find(skipped, name, &std::pair<std::string, int>::first) == skipped.end();
+                    error.empty() && std::ranges::find(skipped, name, &Skipped::value_type::first) == skipped.end();
                 if (kept) unkept.erase(folder / name);
-                if (entry == pending.end() || entry->second.batch != serial) continue;
+                if (entry == inFlight.end() || entry->second.batch != serial) continue;
                 if (kept) {
-                    pending.erase(entry);
+                    inFlight.erase(entry);
                 } else {
                     entry->second.unsaved = true;
                 }
             }
             if (error.empty()) {
                 // Every journal of the folder is complete now.
-                ForgetJournals(folder);
+                ForgetPendingJournals(folder);
             }
             failed |= !error.empty();
         }
@@ -538,24 +747,34 @@ struct Writer {
         idle.notify_all();
     }
 
-    /// Gives the files that it left out, since something stands in their place, and why.
-    static std::vector<std::pair<std::string, int>> Apply(const Batch& batch) {
-        // A batch that failed once its journal was in place, this process's or another's, is completed first: no
-        // newer batch may lie under it.
-        if (const std::vector<Kept> kept = CompleteJournals(batch.folder, true); !kept.empty())
+    /// Gives the files that it left out, and why: something stands in their place, or, with no reason, the run leaves
+    /// them alone.
+    Skipped Apply(const Batch& batch) {
+        // A batch that failed once its journal was in place, or that a start could not complete, is completed first:
+        // no newer batch may lie under it.
+        const Recovery recovery = RecoverJournals(batch.folder, true);
+        if (recovery.error)
+            throw std::system_error(recovery.error, std::generic_category(), "cannot read " + batch.folder.string());
+        const std::set<std::string> leftAloneHere = LeftAloneIn(batch.folder, recovery);
+        if (!recovery.pending.empty())
             throw std::runtime_error(fmt::format("the save in {} cannot be completed: {}",
-                                                 kept.front().journal.string(), kept.front().reason));
+                                                 recovery.pending.front().journal.string(),
+                                                 recovery.pending.front().reason));
 
         const pid_t self = getpid();
         const Path journal = batch.folder / JournalName(self);
         std::vector<Entry> entries;
-        std::vector<std::pair<std::string, int>> skipped;
+        Skipped skipped;
         std::optional<Descriptor> held;
         try {
             for (const auto& [name, change] : batch.changes) {
                 const Path target = batch.folder / name;
-                const std::optional<std::string> before = ReadDisk(target);
-                if (before == change) continue;
+                if (leftAloneHere.contains(name)) {
+                    skipped.emplace_back(name, 0);
+                    continue;
+                }
+                // A file that reads badly now was read well at the start, and is replaced as it stands.
+                if (const Found before = ReadOnce(target); before.error == 0 && before.bytes == change) continue;
                 if (const int reason = Obstacle(target, change.has_value())) {
                     skipped.emplace_back(name, reason);
                     continue;
@@ -564,28 +783,27 @@ struct Writer {
                     entries.push_back({Removed, name});
                     continue;
                 }
-                const Path copy = CopyBeside(target, self);
-                const Descriptor file(Create(copy));
+                const Path temporary = TemporaryFile(target, self);
+                const Descriptor file(Create(temporary));
                 if (file.Get() < 0 && (errno == EACCES || errno == EPERM || errno == EISDIR)) {
                     skipped.emplace_back(name, errno);
                     continue;
                 }
                 entries.push_back({Written, name, change->size(), Digest(*change)});
-                WriteDurably(file, copy, *change);
+                WriteDurably(file, temporary, *change);
             }
             if (entries.size() > 1) {
-                const Path copy = CopyBeside(journal, self);
-                held.emplace(Create(copy));
-                if (held->Get() < 0 || !LockWhole(*held)) Fail(copy);
-                WriteDurably(*held, copy, Listed(entries));
-                // The copies are to be found wherever the journal is.
+                const Path temporary = TemporaryFile(journal, self);
+                held.emplace(Create(temporary));
+                WriteDurably(*held, temporary, Listed(entries));
+                // The temporary files are to be found wherever the journal is.
                 SyncFolder(batch.folder);
-                Rename(copy, journal);
+                Rename(temporary, journal);
             }
         } catch (...) {
             // Short of its journal, the batch is nothing: none of it may fill the disk.
-            DropCopies(batch.folder, entries, self);
-            std::remove(CopyBeside(journal, self).c_str());
+            RemoveTemporaryFiles(batch.folder, entries, self);
+            std::remove(TemporaryFile(journal, self).c_str());
             throw;
         }
         if (entries.empty()) return skipped;
@@ -595,8 +813,8 @@ struct Writer {
         SyncFolder(batch.folder);
         // What could not be renamed into place is tried again from the journal, by the next batch or the next start.
         if (reason != 0) Fail(batch.folder, reason);
-        // The batch is on the disk now. A journal whose removal a power cut undoes finds every copy in place, and
-        // the next start or batch drops it, so its removal waits for the folder's next sync.
+        // The batch is on the disk now. A journal whose removal a power cut undoes finds every temporary file in
+        // place, and the next start or batch drops it, so its removal waits for the folder's next sync.
         if (held) unlink(journal.c_str());
         return skipped;
     }
@@ -604,16 +822,24 @@ struct Writer {
 
 namespace {
 
-/// Completes the journals that ended processes left. One that has to stay is said on stderr, keeps its copies, and
-/// answers reads until a batch completes it; where the folder cannot be written, all do.
-void FinishCommits(const Path& folder, bool writable) {
-    const std::vector<Kept> kept = CompleteJournals(folder, writable);
-    for (const Kept& journal : writable ? kept : std::vector<Kept>()) {
-        fmt::print(stderr, "The save in {} cannot be completed ({}): it is kept, with its copies, for the next save.\n",
-                   journal.journal.string(), journal.reason);
+/// Replays the journals that earlier runs left, and removes what those that never reached their commit left behind.
+/// One that has to wait is said on stderr, keeps its temporary files, and answers reads until a batch completes it;
+/// where the folder cannot be written, all do. False where the folder could not be read through.
+bool Recover(const Path& folder, bool writable) {
+    Writer& writer = Writer::The();
+    const Recovery recovery = RecoverJournals(folder, writable);
+    if (recovery.error) {
+        writer.Unlisted(folder, recovery.error);
+        return false;
     }
-    Writer::The().Overlay(folder, kept);
-    if (writable) SweepCopies(folder, [](std::string_view name) { return JournalWriter(name).has_value(); });
+    for (const PendingJournal& journal : writable ? recovery.pending : std::vector<PendingJournal>()) {
+        fmt::print(stderr, "The save in {} cannot be completed ({}): it is kept{} for the next save.\n",
+                   journal.journal.string(), journal.reason,
+                   HasTemporaryFiles(folder, journal.writer) ? ", with its temporary files," : "");
+    }
+    writer.Overlay(folder, recovery.pending);
+    if (writable) SweepTemporaryFiles(folder, [](std::string_view name) { return JournalWriter(name).has_value(); });
+    return true;
 }
 
 }  // namespace
@@ -622,6 +848,7 @@ const Path& DataFolder() { return ChosenDataFolder(); }
 
 bool UseDataFolder(const Path& folder) {
     Flush();
+    Writer::The().Restart();
     std::error_code error;
     ChosenDataFolder() = folder.empty() ? UsualDataFolder() : std::filesystem::absolute(folder, error);
     try {
@@ -632,11 +859,10 @@ bool UseDataFolder(const Path& folder) {
     }
     if (!canSave) {
         fmt::print(stderr, "The data folder {} cannot be written: progress will not be kept.\n", DataFolder().string());
-        FinishCommits(DataFolder(), false);
+        Recover(DataFolder(), false);
         return false;
     }
-    FinishCommits(DataFolder(), true);
-    return true;
+    return Recover(DataFolder(), true);
 }
 
 bool CanSave() { return canSave; }
@@ -647,38 +873,48 @@ const Path& AssetsFolder() {
 }
 
 std::optional<std::string> Read(const Path& path) {
+    Writer& writer = Writer::The();
     {
-        Writer& writer = Writer::The();
         const std::scoped_lock held(writer.lock);
-        if (const Pending* pending = writer.Find(path)) return pending->bytes;
+        if (const InFlight* inFlight = writer.Find(path)) return inFlight->bytes;
+        if (writer.unreadable.contains(path.lexically_normal())) return std::nullopt;
     }
-    return ReadDisk(path);
+    Found found = ReadDisk(path);
+    if (found.error) writer.Unreadable(path, found.error);
+    return std::move(found.bytes);
 }
 
 bool Exists(const Path& path) {
+    Writer& writer = Writer::The();
     {
-        Writer& writer = Writer::The();
         const std::scoped_lock held(writer.lock);
-        if (const Pending* pending = writer.Find(path)) return pending->bytes.has_value();
+        if (const InFlight* inFlight = writer.Find(path)) return inFlight->bytes.has_value();
+        if (writer.unreadable.contains(path.lexically_normal())) return true;
     }
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error);
+    const Presence there = LookAt(path);
+    if (there.error) writer.Unreadable(path, there.error);
+    return there.file || there.error != 0;
 }
 
 std::vector<std::string> List(const Path& folder) {
-    // Taken first, so that a batch that ends meanwhile is seen on the disk or in the pending files, and never in
-    // neither.
     Writer& writer = Writer::The();
-    const std::scoped_lock held(writer.lock);
     std::map<std::string, bool> names;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        if (entry.is_regular_file(error)) names[entry.path().filename().string()] = true;
+    int error = 0;
+    {
+        // Taken first, so that a batch that ends meanwhile is seen on the disk or in flight, and never in neither.
+        const std::scoped_lock held(writer.lock);
+        const Listing listing = ListFolder(folder);
+        error = listing.error;
+        for (const auto& entry : listing.entries) {
+            std::error_code ignored;
+            if (entry.is_regular_file(ignored)) names[entry.path().filename().string()] = true;
+        }
+        const Path normal = folder.lexically_normal();
+        for (const auto& [path, inFlight] : writer.inFlight) {
+            if (path.parent_path() == normal) names[path.filename().string()] = inFlight.bytes.has_value();
+        }
     }
-    const Path normal = folder.lexically_normal();
-    for (const auto& [path, pending] : writer.pending) {
-        if (path.parent_path() == normal) names[path.filename().string()] = pending.bytes.has_value();
-    }
+    if (error) writer.Unlisted(folder, error);
     std::vector<std::string> listed;
     for (const auto& [name, present] : names) {
         if (present) listed.push_back(name);
@@ -686,12 +922,19 @@ std::vector<std::string> List(const Path& folder) {
     return listed;
 }
 
+bool MayReplace(const Path& file) { return Writer::The().MayReplace(file); }
+
 void Write(const Path& file, std::string_view bytes) {
+    if (!MayReplace(file))
+        throw std::system_error(
+            EPERM, std::generic_category(),
+            fmt::format("cannot write {}: it could not be read, and is kept as it is", file.string()));
     const Path folder = file.has_parent_path() ? file.parent_path() : Path(".");
     CreateFolders(folder);
     // Outside the data folder itself, no start sweeps what a kill in mid-write left: each write sweeps its own.
-    SweepCopies(folder, [name = file.filename().string()](std::string_view copied) { return copied == name; });
-    const Path beside = CopyBeside(file, getpid());
+    SweepTemporaryFiles(folder,
+                        [name = file.filename().string()](std::string_view written) { return written == name; });
+    const Path beside = TemporaryFile(file, getpid());
     try {
         WriteDurably(beside, bytes);
         Rename(beside, file);
@@ -719,9 +962,9 @@ void Commit(Batch batch) {
     {
         const std::scoped_lock held(writer.lock);
         const Path folder = batch.folder.lexically_normal();
-        for (const auto& [path, pending] : writer.pending) {
-            if (pending.unsaved && path.parent_path() == folder)
-                batch.changes.try_emplace(path.filename().string(), pending.bytes);
+        for (const auto& [path, inFlight] : writer.inFlight) {
+            if (inFlight.unsaved && path.parent_path() == folder)
+                batch.changes.try_emplace(path.filename().string(), inFlight.bytes);
         }
         if (batch.Empty()) return;
 
@@ -731,7 +974,7 @@ void Commit(Batch batch) {
         if (!joins) writer.queue.emplace_back(++writer.batches, Batch(batch.folder));
         auto& [serial, waiting] = writer.queue.back();
         for (auto& [name, change] : batch.changes) {
-            writer.pending[folder / name] = {change, serial};
+            writer.inFlight[folder / name] = {change, serial};
             waiting.changes.insert_or_assign(name, std::move(change));
         }
         if (std::exchange(writer.writing, true)) return;
@@ -752,7 +995,8 @@ bool Flush() {
 }
 
 std::optional<Path> SetAside(const Path& file) {
-    const std::optional<std::string> bytes = ReadDisk(file);
+    if (!MayReplace(file)) return std::nullopt;
+    const std::optional<std::string> bytes = ReadDisk(file).bytes;
     if (!bytes) return std::nullopt;
     constexpr int MostKept = 100;
     for (int kept = 1; kept <= MostKept; ++kept) {
@@ -761,7 +1005,7 @@ std::optional<Path> SetAside(const Path& file) {
         // A link is made whole or not at all, and never over another file.
         if (link(file.c_str(), aside.c_str()) == 0) return aside;
         const int reason = errno;
-        if (ReadDisk(aside) == bytes) return aside;
+        if (ReadDisk(aside).bytes == bytes) return aside;
         std::error_code error;
         if (reason == EEXIST || std::filesystem::exists(aside, error) || error) continue;
         // Some file systems have no links.
@@ -775,14 +1019,16 @@ std::optional<Path> SetAside(const Path& file) {
     return std::nullopt;
 }
 
-void SweepCopies(const Path& folder, const std::function<bool(std::string_view name)>& isOwn) {
-    // What a journal that has to stay still needs.
-    const std::set<std::string> named = NamedCopies(folder);
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+void SweepTemporaryFiles(const Path& folder, const std::function<bool(std::string_view name)>& isOwn) {
+    // The folder serves one running copy of the game, so that a temporary file of another process is what an earlier
+    // run left, unless a pending journal still needs it.
+    const Listing listing = ListFolder(folder);
+    const Named named = NamedTemporaryFiles(listing.entries);
+    for (const auto& entry : listing.entries) {
         const std::optional<pid_t> writer = WriterOf(entry.path());
-        if (!writer || !HasEnded(*writer) || !isOwn(entry.path().stem().replace_extension().filename().string()) ||
-            named.contains(entry.path().filename().string()))
+        const std::string name = entry.path().filename().string();
+        if (!writer || *writer == getpid() || !isOwn(entry.path().stem().replace_extension().filename().string()) ||
+            named.Holds(name, *writer))
             continue;
         std::error_code ignored;
         std::filesystem::remove(entry.path(), ignored);

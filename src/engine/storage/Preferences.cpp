@@ -125,7 +125,7 @@ Salvage ReadValues(const Files::Path& file) {
 Store& TheStore() {
     if (!loaded) {
         const Files::Path file = Files::DataFolder() / FileName;
-        Files::SweepCopies(Files::DataFolder(), [](std::string_view name) { return name == FileName; });
+        Files::SweepTemporaryFiles(Files::DataFolder(), [](std::string_view name) { return name == FileName; });
         Salvage read = ReadValues(file);
         // What was damaged goes at the next save, which leaves only what could be read.
         loaded = Store{file, std::move(read.values), read.damaged};

@@ -90,7 +90,7 @@ T Get(const std::string& key, const T& fallback) {
 
 void BinaryPrefs::RunOnStart() {
     s_DataToSave.reset();
-    Files::SweepCopies(Files::DataFolder(), IsSaveFile);
+    Files::SweepTemporaryFiles(Files::DataFolder(), IsSaveFile);
     Application::focusChanged.Unsubscribe(&OnFocusChanged);
     Application::focusChanged.Subscribe(&OnFocusChanged);
 }
@@ -196,7 +196,8 @@ SavedValue BinaryProcessGet(const std::string& key) {
     const Files::Path file = GetFilePathFromKey(key);
     const std::optional<std::string> stream = Files::Read(file);
     if (!stream) {
-        Log::Error("You're trying to load data from a not exiting file");
+        // A file that is there but cannot be read has been named already.
+        if (!Files::Exists(file)) Log::Error("You're trying to load data from a not exiting file");
         return {};
     }
     try {

@@ -27,7 +27,8 @@ private:
     Owned<Texture> owned;
 };
 
-/// A file being written beside its target. Unless it is committed, it leaves nothing behind.
+/// A file being written beside its target. Unless it is committed, it leaves nothing behind. It never replaces a file
+/// that could not be read, whose bytes wait for the next start.
 class PartFile {
 public:
     explicit PartFile(const fs::path& file) : target(file), part(file.string() + "." + Guid::New().ToString()) {
@@ -41,7 +42,7 @@ public:
     bool Append(std::string_view bytes) { return stream.write(bytes.data(), std::ssize(bytes)).good(); }
     bool Commit() {
         stream.close();
-        return stream.good() && std::rename(part.c_str(), target.c_str()) == 0;
+        return stream.good() && Files::MayReplace(target) && std::rename(part.c_str(), target.c_str()) == 0;
     }
 
 private:

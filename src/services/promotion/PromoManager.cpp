@@ -41,11 +41,6 @@ AppData ReadApp(const pugi::xml_node& gift) {
     return app;
 }
 
-bool Exists(const std::filesystem::path& file) {
-    std::error_code ignored;
-    return std::filesystem::exists(file, ignored);
-}
-
 // A network that signs its users in first answers every request with success and a page of its own, so an answer
 // replaces a cached file only when it reads as what the file holds.
 
@@ -116,10 +111,11 @@ void PromoManager::ParsePathXml() {
 }
 
 void PromoManager::ParseXml(const std::filesystem::path& path) {
-    if (!Exists(path)) return;
+    const std::optional<std::string> bytes = Files::Read(path);
+    if (!bytes) return;
     // pugixml skips a document type and never fetches an entity.
     pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_file(path.c_str(), ListParsing);
+    const pugi::xml_parse_result parsed = document.load_buffer(bytes->data(), bytes->size(), ListParsing);
     if (!parsed) return Log::Error("{}", parsed.description());
 
     pugi::xpath_node_set gifts = document.select_nodes("//gift");

@@ -64,12 +64,14 @@ pid_t EndedProcess() {
     return ended;
 }
 
-TEST_F(StorageTest, AStartSweepsOnlyTheCopiesOfItsOwnFilesThatEndedProcessesLeft) {
+TEST_F(StorageTest, AStartSweepsOnlyTheTemporaryFilesOfItsOwnFilesThatEarlierRunsLeft) {
+    // The folder serves one running copy of the game: a temporary file named for another process, running or not, is
+    // what an earlier run left.
     const pid_t ended = EndedProcess();
     const Files::Path left[] = {dataFolder.path / fmt::format("preferences.json.{}.tmp", ended),
+                                dataFolder.path / fmt::format("preferences.json.{}.tmp", getppid()),
                                 dataFolder.path / fmt::format("saves.{0}.journal.{0}.tmp", ended)};
-    const Files::Path kept[] = {dataFolder.path / fmt::format("preferences.json.{}.tmp", getppid()),
-                                dataFolder.path / fmt::format("report.{}.tmp", ended),
+    const Files::Path kept[] = {dataFolder.path / fmt::format("report.{}.tmp", ended),
                                 dataFolder.path / fmt::format("notes/deep/report.{}.tmp", ended),
                                 dataFolder.path / fmt::format("notes/preferences.json.{}.tmp", ended),
                                 dataFolder.path / "notes.tmp"};
@@ -130,8 +132,9 @@ protected:
     /// What a start finds: the same in every file, and nothing else.
     std::string Start() {
         EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
-        // As each store does with the copies of its own files.
-        Files::SweepCopies(dataFolder.path, [&](std::string_view name) { return std::ranges::count(names, name); });
+        // As each store does with the temporary files of its own files.
+        Files::SweepTemporaryFiles(dataFolder.path,
+                                   [&](std::string_view name) { return std::ranges::count(names, name); });
         std::set<std::optional<std::string>> contents;
         for (const std::string& name : names) contents.insert(Files::Read(dataFolder.path / name));
         EXPECT_EQ(contents.size(), 1u);
@@ -150,6 +153,13 @@ protected:
         return static_cast<int>(std::ranges::find(calls, call) - calls.begin()) + 1;
     }
 
+    /// Empties the folder and fills it with these files, by name.
+    void LayOut(const std::map<std::string, std::string>& files) const {
+        std::filesystem::remove_all(dataFolder.path);
+        std::filesystem::create_directories(dataFolder.path);
+        for (const auto& [name, bytes] : files) std::ofstream(dataFolder.path / name, std::ios::binary) << bytes;
+    }
+
     /// Every file of the folder, by name.
     std::map<std::string, std::string> Folder() const {
         std::map<std::string, std::string> found;
@@ -164,7 +174,7 @@ protected:
     pid_t lastChild = 0;
 };
 
-TEST_F(Commits, ABatchSyncsEachCopyItsJournalAndTheirFolderBeforeRenamingThemIntoPlace) {
+TEST_F(Commits, ABatchSyncsEachTemporaryFileItsJournalAndTheirFolderBeforeRenamingThemIntoPlace) {
     Fill("old");
     StorageFaults::Forget();
     CommitInAChild("new", [] {});
@@ -248,25 +258,6 @@ TEST_F(Commits, AJournalIsCompletedWholeOrNotAtAllWhicheverProcessHasItsWritersI
     }
 }
 
-TEST_F(Commits, AStartLeavesTheJournalOfAWriterStillAtWorkAlone) {
-    const int firstPlace = CallNumber("rename coins.PID.tmp coins");
-    Fill("old");
-    const pid_t writer = StartCommitInAChild("new", [=] { StorageFaults::StopBefore(firstPlace); });
-    int status = 0;
-    waitpid(writer, &status, WUNTRACED);
-    ASSERT_TRUE(WIFSTOPPED(status));
-
-    EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
-    const std::map<std::string, std::string> found = Folder();
-    for (const std::string& name : names) EXPECT_EQ(found.at(name), "old") << name;
-    EXPECT_TRUE(found.contains(fmt::format("saves.{}.journal", writer)));
-
-    kill(writer, SIGCONT);
-    waitpid(writer, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_EQ(Start(), "new");
-}
-
 TEST_F(Commits, ABatchThatFailedOnceItsJournalWasInPlaceIsCompletedBeforeTheNextBatch) {
     Fill("old");
     StorageFaults::FailOnce("rename price.PID.tmp price", EIO);
@@ -286,39 +277,34 @@ TEST_F(Commits, ABatchThatFailedOnceItsJournalWasInPlaceIsCompletedBeforeTheNext
     EXPECT_THAT(Folder(), ElementsAre(Pair("coins", "two"), Pair("price", "old"), Pair("skin", "one")));
 }
 
-TEST_F(Commits, AJournalThatAnotherProcessIsCompletingHoldsBackTheNextBatchOfItsWriter) {
-    Fill("old");
-    StorageFaults::FailOnce("rename price.PID.tmp price", EIO);
-    Commit("one");
-    EXPECT_FALSE(Files::Flush());
-    // Another copy of the game starts, and is stopped in the middle of completing this process's journal.
-    const pid_t completing = fork();
-    if (completing == 0) {
-        StorageFaults::StopBefore(1);
-        std::_Exit(Files::UseDataFolder(dataFolder.path) ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(completing, &status, WUNTRACED);
-    ASSERT_TRUE(WIFSTOPPED(status));
+TEST_F(Commits, AJournalThatWaitsSaysThatItKeepsItsTemporaryFilesOnlyWhileSomeAreLeft) {
+    // The coins and the price are written in that order, and then the skin removed.
+    const std::pair<const char*, bool> failures[] = {{"rename price.PID.tmp price", true}, {"unlink skin", false}};
+    for (const auto& [call, someLeft] : failures) {
+        SCOPED_TRACE(call);
+        Fill("old");
+        StorageFaults::FailOnce(call, EIO);
+        Files::Batch batch(dataFolder.path);
+        batch.Write(dataFolder.path / "coins", "one");
+        batch.Write(dataFolder.path / "price", "one");
+        batch.Remove(dataFolder.path / "skin");
+        Files::Commit(std::move(batch));
+        EXPECT_FALSE(Files::Flush());
+        EXPECT_EQ(TakeErrors(), 1);
 
-    // A batch that made its copies here would write, and then drop, the very copies the other is renaming.
-    StorageFaults::FailOnce("fsync skin.PID.tmp", ENOSPC);
-    Commit("two");
-    EXPECT_FALSE(Files::Flush());
-    EXPECT_EQ(TakeErrors(), 2);
-    kill(completing, SIGCONT);
-    waitpid(completing, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    // As the next start finds the disk, whatever this process still has to save.
-    testing::internal::CaptureStderr();
-    EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
-    testing::internal::GetCapturedStderr();
-    EXPECT_THAT(Folder(), ElementsAre(Pair("coins", "one"), Pair("price", "one"), Pair("skin", "one")));
-    // This process's batch stopped short of its copies, so nothing met the failure.
-    StorageFaults::FailOnce("", 0);
+        StorageFaults::FailOnce(call, EIO);
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(said, HasSubstr("Input/output error"));
+        EXPECT_EQ(said.find("with its temporary files") != std::string::npos, someLeft) << said;
+        EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
+        EXPECT_THAT(Folder(), ElementsAre(Pair("coins", "one"), Pair("price", "one")));
+    }
 }
 
-/// Leaves the folder as a kill right after the journal's rename does: every copy made, none renamed into place.
+/// Leaves the folder as a kill right after the journal's rename does: every temporary file made, none renamed into
+/// place.
 class LeftJournal : public Commits {
 protected:
     LeftJournal() {
@@ -328,7 +314,7 @@ protected:
         EXPECT_TRUE(std::filesystem::exists(journal));
     }
 
-    Files::Path CopyOf(const std::string& name) const {
+    Files::Path TemporaryFileOf(const std::string& name) const {
         return dataFolder.path / fmt::format("{}.{}.tmp", name, lastChild);
     }
 
@@ -342,15 +328,15 @@ protected:
     Files::Path journal;
 };
 
-TEST_F(LeftJournal, AReplayThatFailsKeepsItsCopiesAndIsCompletedBeforeTheNextBatch) {
+TEST_F(LeftJournal, AReplayThatFailsKeepsItsTemporaryFilesAndIsCompletedBeforeTheNextBatch) {
     StorageFaults::FailOnce(fmt::format("rename coins.{}.tmp coins", lastChild), EIO);
     testing::internal::CaptureStderr();
     EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
-    Files::SweepCopies(dataFolder.path, [&](std::string_view name) { return std::ranges::count(names, name); });
+    Files::SweepTemporaryFiles(dataFolder.path, [&](std::string_view name) { return std::ranges::count(names, name); });
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_THAT(said, HasSubstr(journal.string()));
     EXPECT_THAT(said, HasSubstr("Input/output error"));
-    EXPECT_TRUE(std::filesystem::exists(CopyOf("coins")));
+    EXPECT_TRUE(std::filesystem::exists(TemporaryFileOf("coins")));
     // The session goes on from what the journal commits, and its next save lies over it.
     for (const std::string& name : names) EXPECT_EQ(Files::Read(dataFolder.path / name), "new") << name;
     CommitFiles({{"price", "newer"}});
@@ -360,24 +346,59 @@ TEST_F(LeftJournal, AReplayThatFailsKeepsItsCopiesAndIsCompletedBeforeTheNextBat
     EXPECT_THAT(Folder(), ElementsAre(Pair("coins", "new"), Pair("price", "newer"), Pair("skin", "new")));
 }
 
-TEST_F(LeftJournal, ACopyOrAJournalThatIsDamagedDropsTheWholeBatchAndIsNamed) {
+TEST_F(LeftJournal, AJournalOrATemporaryFileThatCannotBeReadWaitsWithAllOfThemForTheNextStart) {
     const std::map<std::string, std::string> left = Folder();
-    const std::string copy = CopyOf("coins").filename().string(), named = journal.filename().string();
+    for (const Files::Path& unreadable : {TemporaryFileOf("coins"), journal}) {
+        const std::string name = unreadable.filename().string();
+        SCOPED_TRACE(name);
+        // A hiccup of the disk passes.
+        StorageFaults::FailReads(name, EIO, 1);
+        EXPECT_EQ(Start(), "new");
+
+        LayOut(left);
+        const pid_t session = fork();
+        if (session == 0) {
+            StorageFaults::FailReads(name, EIO);
+            testing::internal::CaptureStderr();
+            const bool writable = Files::UseDataFolder(dataFolder.path);
+            // As each store does with the temporary files of its own files.
+            Files::SweepTemporaryFiles(dataFolder.path,
+                                       [&](std::string_view file) { return std::ranges::count(names, file); });
+            // A save of this run would lie under the journal.
+            CommitFiles({{"coins", "newer"}, {"price", "newer"}});
+            const bool saved = Files::Flush();
+            const std::string said = testing::internal::GetCapturedStderr();
+            std::_Exit(writable && !saved && said.find(name) != std::string::npos &&
+                               said.find("Input/output error") != std::string::npos
+                           ? 0
+                           : 1);
+        }
+        int status = 0;
+        waitpid(session, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the start did not say why the save waits";
+        EXPECT_EQ(Folder(), left);
+        EXPECT_EQ(Start(), "new");
+        LayOut(left);
+    }
+}
+
+TEST_F(LeftJournal, ATemporaryFileOrAJournalThatIsDamagedDropsTheWholeBatchAndIsNamed) {
+    const std::map<std::string, std::string> left = Folder();
+    const std::string copy = TemporaryFileOf("coins").filename().string(), named = journal.filename().string();
     const std::string journalText = left.at(named);
     const std::size_t nameAt = journalText.find("price");
     ASSERT_NE(nameAt, std::string::npos);
-    // None for a copy that is gone: it passes for one already in place only where its file holds what it saved.
+    // None for a temporary file that is gone: it passes for one already in place only where its file holds what it
+    // saved.
     const std::tuple<std::string, std::string, std::optional<std::string>, std::string> damages[] = {
-        {"a copy cut short", copy, left.at(copy).substr(0, 2), "coins"},
-        {"a byte of a copy flipped", copy, "nEw", "coins"},
-        {"a copy lost", copy, std::nullopt, "coins"},
+        {"a temporary file cut short", copy, left.at(copy).substr(0, 2), "coins"},
+        {"a byte of a temporary file flipped", copy, "nEw", "coins"},
+        {"a temporary file lost", copy, std::nullopt, "coins"},
         {"a byte of a name flipped", named, std::string(journalText).replace(nameAt, 1, "q"), named},
     };
     for (const auto& [damage, file, bytes, dropped] : damages) {
         SCOPED_TRACE(damage);
-        std::filesystem::remove_all(dataFolder.path);
-        std::filesystem::create_directories(dataFolder.path);
-        for (const auto& [name, content] : left) std::ofstream(dataFolder.path / name, std::ios::binary) << content;
+        LayOut(left);
         if (bytes) std::ofstream(dataFolder.path / file, std::ios::binary) << *bytes;
         if (!bytes) std::filesystem::remove(dataFolder.path / file);
 
@@ -539,6 +560,59 @@ TEST_F(Commits, EveryFolderThatAPowerCutCanLeaveStartsAsTheOldStateOrTheNew) {
     EXPECT_GT(folders, 100);
 }
 
+TEST_F(Commits, AFileThatCannotBeReadIsNamedOnceAndNoSaveOfTheRunReplacesMovesOrRemovesIt) {
+    Fill("old");
+    const Files::Path coins = dataFolder.path / "coins";
+    // A hiccup of the disk passes.
+    StorageFaults::FailReads("coins", EIO, 1);
+    EXPECT_EQ(Files::Read(coins), "old");
+
+    StorageFaults::FailReads("coins", EIO);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Files::Read(coins), std::nullopt);
+    EXPECT_TRUE(Files::Exists(coins)) << "a file that cannot be read is not missing";
+    Commit("new");
+    EXPECT_TRUE(Files::Flush());
+    Files::Batch removal(dataFolder.path);
+    removal.Remove(coins);
+    Files::Commit(std::move(removal));
+    EXPECT_TRUE(Files::Flush());
+    EXPECT_THROW(Files::Write(coins, "new"), std::system_error);
+    EXPECT_EQ(Files::SetAside(coins), std::nullopt);
+    // However well the disk reads again, this run never takes what it holds for its own.
+    StorageFaults::ReadAll();
+    Commit("newer");
+    EXPECT_TRUE(Files::Flush());
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(TakeErrors(), 1);
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    EXPECT_THAT(said, HasSubstr(coins.string() + " "));
+    EXPECT_THAT(said, HasSubstr("Input/output error"));
+    EXPECT_THAT(Folder(), ElementsAre(Pair("coins", "old"), Pair("price", "newer"), Pair("skin", "newer")));
+}
+
+TEST_F(Commits, AFolderThatCannotBeListedIsNamedOnceAndNothingInItIsReplaced) {
+    Fill("old");
+    // A store that lists its files to read them would take every one for missing, and save its defaults over them.
+    StorageFaults::FailListings(dataFolder.path.filename().string(), EIO);
+    testing::internal::CaptureStderr();
+    EXPECT_THAT(Files::List(dataFolder.path), testing::IsEmpty());
+    EXPECT_FALSE(Files::CanSave());
+    Files::List(dataFolder.path);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(TakeErrors(), 1);
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    EXPECT_THAT(said, HasSubstr(dataFolder.path.string() + " "));
+    EXPECT_THAT(said, HasSubstr("Input/output error"));
+
+    // However well it reads again, this run never replaces what it could not see.
+    StorageFaults::ListAll();
+    Commit("new");
+    EXPECT_FALSE(Files::Flush());
+    EXPECT_EQ(TakeErrors(), 1);
+    EXPECT_THAT(Folder(), ElementsAre(Pair("coins", "old"), Pair("price", "old"), Pair("skin", "old")));
+}
+
 TEST_F(Commits, AFolderNamedAsAJournalHoldsBackNeitherTheStartNorASave) {
     Fill("old");
     std::filesystem::create_directory(dataFolder.path / fmt::format("saves.{}.journal", EndedProcess()));
@@ -576,18 +650,17 @@ TEST_F(Commits, ABatchThatFailsBeforeItsJournalIsInPlaceLeavesNothingOnTheDisk) 
     }
 }
 
-TEST_F(StorageTest, AWriteSweepsTheCopiesOfItsOwnFileThatEndedProcessesLeft) {
-    const pid_t ended = EndedProcess();
+TEST_F(StorageTest, AWriteSweepsTheTemporaryFilesOfItsOwnFileThatEarlierRunsLeft) {
     const Files::Path folder = dataFolder.path / "cache", file = folder / "list.xml";
-    const Files::Path left = folder / fmt::format("list.xml.{}.tmp", ended);
-    const Files::Path kept[] = {folder / fmt::format("list.xml.{}.tmp", getppid()),
-                                folder / fmt::format("notes.xml.{}.tmp", ended),
-                                folder / fmt::format("deep/list.xml.{}.tmp", ended)};
+    const Files::Path left[] = {folder / fmt::format("list.xml.{}.tmp", EndedProcess()),
+                                folder / fmt::format("list.xml.{}.tmp", getppid())};
+    const Files::Path kept[] = {folder / fmt::format("notes.xml.{}.tmp", EndedProcess()),
+                                folder / fmt::format("deep/list.xml.{}.tmp", EndedProcess())};
     for (const Files::Path& copy : kept) Files::Write(copy, "whole");
-    Files::Write(left, "half");
+    for (const Files::Path& copy : left) Files::Write(copy, "half");
 
     Files::Write(file, "list");
-    EXPECT_FALSE(std::filesystem::exists(left));
+    for (const Files::Path& copy : left) EXPECT_FALSE(std::filesystem::exists(copy)) << copy;
     for (const Files::Path& copy : kept) EXPECT_EQ(Files::Read(copy), "whole") << copy;
 }
 
