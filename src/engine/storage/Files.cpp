@@ -146,22 +146,34 @@ struct Presence {
     int error = 0;
 };
 
-Presence LookAt(const Path& path) {
-    return Retried([&]() -> Presence {
-        struct stat status {};
-        if (stat(path.c_str(), &status) != 0) return {false, IsAbsent(errno) ? 0 : errno};
-        return {S_ISREG(status.st_mode)};
-    });
+Presence LookOnce(const Path& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) return {false, IsAbsent(errno) ? 0 : errno};
+    return {S_ISREG(status.st_mode)};
 }
 
 /// What a folder holds, and why it could not be read through. A folder that isn't there holds nothing.
 struct Listing {
     std::vector<std::filesystem::directory_entry> entries;
     int error = 0;
+    /// The folder could not be read through now, and these are what it held when it last could.
+    bool remembered = false;
+};
+
+/// The last good listing of each folder. The data folder is this run's alone, so what it held then, and what the
+/// run's own saves made of it since, is what it holds now.
+struct LastListings {
+    std::mutex lock;
+    std::map<Path, std::vector<std::filesystem::directory_entry>> folders;
+
+    static LastListings& The() {
+        static LastListings* const listings = new LastListings;
+        return *listings;
+    }
 };
 
 Listing ListFolder(const Path& folder) {
-    return Retried([&] {
+    Listing found = Retried([&] {
         Listing listing;
         std::error_code error;
         for (std::filesystem::directory_iterator at(folder, error);
@@ -170,6 +182,14 @@ Listing ListFolder(const Path& folder) {
         if (error && !IsAbsent(error.value())) listing.error = error.value();
         return listing;
     });
+    LastListings& last = LastListings::The();
+    const std::scoped_lock held(last.lock);
+    if (found.error == 0) {
+        last.folders.insert_or_assign(folder.lexically_normal(), found.entries);
+    } else if (const auto seen = last.folders.find(folder.lexically_normal()); seen != last.folders.end()) {
+        found = {seen->second, 0, true};
+    }
+    return found;
 }
 
 constexpr std::string_view TemporaryExtension = ".tmp";
@@ -605,6 +625,10 @@ struct Writer {
     std::set<Path> unseenJournals;
     /// The folders that could not be read through: a save of this run could not tell what it replaces there.
     std::set<Path> unlisted;
+    /// What the files of the data folder held when this run last read them whole or saved them, none for one it
+    /// removed. The folder is the run's alone, so that a later read that fails answers from these, and the file stays
+    /// the run's to replace.
+    std::map<Path, std::optional<std::string>> known;
     std::uint64_t batches = 0;
     bool writing = false, failed = false;
 
@@ -631,6 +655,25 @@ struct Writer {
         leftAlone.clear();
         unseenJournals.clear();
         unlisted.clear();
+        known.clear();
+        LastListings& last = LastListings::The();
+        const std::scoped_lock forgotten(last.lock);
+        last.folders.clear();
+    }
+
+    /// What this run knows the file to hold, if it read it whole or saved it. Called with the lock held.
+    const std::optional<std::string>* Known(const Path& path) const {
+        const auto found = known.find(path.lexically_normal());
+        return found == known.end() ? nullptr : &found->second;
+    }
+
+    /// Called with the lock held.
+    void Know(const Path& path, const std::optional<std::string>& bytes) {
+        const Path normal = path.lexically_normal();
+        const Path folder = DataFolder().lexically_normal();
+        // Only the data folder's: the game's assets need no second copy in memory.
+        if (std::mismatch(folder.begin(), folder.end(), normal.begin(), normal.end()).first == folder.end())
+            known.insert_or_assign(normal, bytes);
     }
 
     /// Names the file once, the first time that a read of it fails for good, and leaves it alone from then on.
@@ -729,7 +772,10 @@ struct Writer {
                 const auto entry = inFlight.find(folder / name);
                 const bool kept =
                     error.empty() && std::ranges::find(skipped, name, &Skipped::value_type::first) == skipped.end();
-                if (kept) unkept.erase(folder / name);
+                if (kept) {
+                    unkept.erase(folder / name);
+                    Know(folder / name, change);
+                }
                 if (entry == inFlight.end() || entry->second.batch != serial) continue;
                 if (kept) {
                     inFlight.erase(entry);
@@ -874,24 +920,36 @@ const Path& AssetsFolder() {
 
 std::optional<std::string> Read(const Path& path) {
     Writer& writer = Writer::The();
+    std::optional<std::optional<std::string>> known;
     {
         const std::scoped_lock held(writer.lock);
         if (const InFlight* inFlight = writer.Find(path)) return inFlight->bytes;
         if (writer.unreadable.contains(path.lexically_normal())) return std::nullopt;
+        if (const std::optional<std::string>* bytes = writer.Known(path)) known = *bytes;
     }
-    Found found = ReadDisk(path);
-    if (found.error) writer.Unreadable(path, found.error);
+    // What the run knows of the file needs no second look at a disk that fails.
+    Found found = known ? ReadOnce(path) : ReadDisk(path);
+    if (found.error && known) return *known;
+    if (found.error) {
+        writer.Unreadable(path, found.error);
+        return std::nullopt;
+    }
+    const std::scoped_lock held(writer.lock);
+    if (found.bytes || known) writer.Know(path, found.bytes);
     return std::move(found.bytes);
 }
 
 bool Exists(const Path& path) {
     Writer& writer = Writer::The();
+    std::optional<bool> known;
     {
         const std::scoped_lock held(writer.lock);
         if (const InFlight* inFlight = writer.Find(path)) return inFlight->bytes.has_value();
         if (writer.unreadable.contains(path.lexically_normal())) return true;
+        if (const std::optional<std::string>* bytes = writer.Known(path)) known = bytes->has_value();
     }
-    const Presence there = LookAt(path);
+    const Presence there = known ? LookOnce(path) : Retried([&] { return LookOnce(path); });
+    if (there.error && known) return *known;
     if (there.error) writer.Unreadable(path, there.error);
     return there.file || there.error != 0;
 }
@@ -910,6 +968,9 @@ std::vector<std::string> List(const Path& folder) {
             if (entry.is_regular_file(ignored)) names[entry.path().filename().string()] = true;
         }
         const Path normal = folder.lexically_normal();
+        for (const auto& [path, bytes] : listing.remembered ? writer.known : decltype(writer.known)()) {
+            if (path.parent_path() == normal) names[path.filename().string()] = bytes.has_value();
+        }
         for (const auto& [path, inFlight] : writer.inFlight) {
             if (path.parent_path() == normal) names[path.filename().string()] = inFlight.bytes.has_value();
         }
@@ -943,6 +1004,9 @@ void Write(const Path& file, std::string_view bytes) {
         throw;
     }
     SyncFolder(folder);
+    Writer& writer = Writer::The();
+    const std::scoped_lock held(writer.lock);
+    writer.Know(file, std::string(bytes));
 }
 
 std::string Batch::NameOf(const Path& file) const {

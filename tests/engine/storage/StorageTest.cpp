@@ -297,7 +297,7 @@ TEST_F(Commits, AJournalThatWaitsSaysThatItKeepsItsTemporaryFilesOnlyWhileSomeAr
         EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_THAT(said, HasSubstr("Input/output error"));
-        EXPECT_EQ(said.find("with its temporary files") != std::string::npos, someLeft) << said;
+        EXPECT_EQ(said.find(someLeft ? "with its temporary files" : "with its") != std::string::npos, someLeft) << said;
         EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
         EXPECT_THAT(Folder(), ElementsAre(Pair("coins", "one"), Pair("price", "one")));
     }
@@ -564,9 +564,12 @@ TEST_F(Commits, AFileThatCannotBeReadIsNamedOnceAndNoSaveOfTheRunReplacesMovesOr
     Fill("old");
     const Files::Path coins = dataFolder.path / "coins";
     // A hiccup of the disk passes.
+    EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
     StorageFaults::FailReads("coins", EIO, 1);
     EXPECT_EQ(Files::Read(coins), "old");
 
+    // A start that never read the file well.
+    EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
     StorageFaults::FailReads("coins", EIO);
     testing::internal::CaptureStderr();
     EXPECT_EQ(Files::Read(coins), std::nullopt);
@@ -596,6 +599,7 @@ TEST_F(Commits, AFolderThatCannotBeListedIsNamedOnceAndNothingInItIsReplaced) {
     // A store that lists its files to read them would take every one for missing, and save its defaults over them.
     StorageFaults::FailListings(dataFolder.path.filename().string(), EIO);
     testing::internal::CaptureStderr();
+    EXPECT_FALSE(Files::UseDataFolder(dataFolder.path));
     EXPECT_THAT(Files::List(dataFolder.path), testing::IsEmpty());
     EXPECT_FALSE(Files::CanSave());
     Files::List(dataFolder.path);
@@ -611,6 +615,40 @@ TEST_F(Commits, AFolderThatCannotBeListedIsNamedOnceAndNothingInItIsReplaced) {
     EXPECT_FALSE(Files::Flush());
     EXPECT_EQ(TakeErrors(), 1);
     EXPECT_THAT(Folder(), ElementsAre(Pair("coins", "old"), Pair("price", "old"), Pair("skin", "old")));
+}
+
+TEST_F(Commits, AFileOrFolderThatTheRunReadWellOrSavedAnswersFromThatWhenALaterLookFails) {
+    const Files::Path coins = dataFolder.path / "coins";
+    // Saved by this run, or read whole by a start.
+    for (const bool restarted : {false, true}) {
+        SCOPED_TRACE(restarted ? "read at the start" : "saved by the run");
+        Fill("old");
+        if (restarted) {
+            EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
+            EXPECT_EQ(Files::Read(coins), "old");
+            EXPECT_THAT(Files::List(dataFolder.path), ElementsAre("coins", "price", "skin"));
+        }
+        StorageFaults::FailReads("coins", EIO);
+        StorageFaults::FailListings(dataFolder.path.filename().string(), EIO);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Files::Read(coins), "old");
+        EXPECT_TRUE(Files::Exists(coins));
+        EXPECT_TRUE(Files::MayReplace(coins));
+        Files::Batch batch(dataFolder.path);
+        batch.Write(coins, "new");
+        batch.Write(dataFolder.path / "level", "new");
+        batch.Remove(dataFolder.path / "skin");
+        Files::Commit(std::move(batch));
+        EXPECT_TRUE(Files::Flush());
+        EXPECT_EQ(Files::Read(coins), "new");
+        EXPECT_THAT(Files::List(dataFolder.path), ElementsAre("coins", "level", "price"));
+        EXPECT_TRUE(Files::CanSave());
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        StorageFaults::ReadAll();
+        StorageFaults::ListAll();
+        EXPECT_THAT(Folder(), ElementsAre(Pair("coins", "new"), Pair("level", "new"), Pair("price", "old")));
+        LayOut({});
+    }
 }
 
 TEST_F(Commits, AFolderNamedAsAJournalHoldsBackNeitherTheStartNorASave) {
