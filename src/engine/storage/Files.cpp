@@ -305,17 +305,32 @@ std::optional<Journal> Parse(const std::string_view whole) {
     return std::nullopt;
 }
 
+/// What renaming a batch into place came to.
+struct Renamed {
+    /// Why it stopped short, or 0.
+    int error = 0;
+    /// The entries whose file the process may not replace, each with why.
+    std::vector<std::pair<Entry, int>> refused;
+};
+
 /// Renames each finished temporary file of the entries into place, and removes what they remove, up to the first that
-/// fails. Gives the reason of that failure, or 0.
-int RenameIntoPlace(const Path& folder, const std::vector<Entry>& entries, pid_t writer) {
+/// fails. A file that the process may not replace (a file of another owner that the folder's rule protects, or one
+/// that may not be changed at all) would fail at every try, so that it is passed over, and the rest goes on.
+Renamed RenameIntoPlace(const Path& folder, const std::vector<Entry>& entries, pid_t writer) {
+    Renamed renamed;
     for (const Entry& entry : entries) {
         const Path target = folder / entry.name;
         const bool done = entry.kind == Written
                               ? std::rename(TemporaryFile(target, writer).c_str(), target.c_str()) == 0
                               : unlink(target.c_str()) == 0 || errno == ENOENT;
-        if (!done) return errno;
+        if (done) continue;
+        if (errno != EPERM && errno != EACCES) {
+            renamed.error = errno;
+            break;
+        }
+        renamed.refused.emplace_back(entry, errno);
     }
-    return 0;
+    return renamed;
 }
 
 void RemoveTemporaryFiles(const Path& folder, const std::vector<Entry>& entries, pid_t writer) {
@@ -415,6 +430,11 @@ struct Sorted {
     bool begun = false;
 };
 
+/// A file that a save cannot replace, and why, as the line that names it says.
+std::string Described(const Path& file, int reason) {
+    return fmt::format("{} ({})", file.string(), std::strerror(reason));
+}
+
 Sorted SortEntries(const Path& folder, const Journal& journal, pid_t writer, bool writable) {
     Sorted sorted;
     for (const Entry& entry : journal.entries) {
@@ -434,7 +454,7 @@ Sorted SortEntries(const Path& folder, const Journal& journal, pid_t writer, boo
             checked.found == Checked::Ready && writable ? Obstacle(folder / entry.name, entry.kind == Written) : 0;
         if (reason != 0) {
             sorted.blocked.push_back(entry);
-            sorted.obstacles.push_back(fmt::format("{} ({})", (folder / entry.name).string(), std::strerror(reason)));
+            sorted.obstacles.push_back(Described(folder / entry.name, reason));
             continue;
         }
         sorted.begun |= checked.found == Checked::InPlace;
@@ -442,6 +462,12 @@ Sorted SortEntries(const Path& folder, const Journal& journal, pid_t writer, boo
         sorted.changes[entry.name] = std::move(checked.bytes);
     }
     return sorted;
+}
+
+void SayBlocked(const std::string& journal, const std::vector<std::string>& obstacles) {
+    if (!obstacles.empty())
+        fmt::print(stderr, "The save in {} is completed without {}, which cannot be written.\n", journal,
+                   fmt::join(obstacles, ", "));
 }
 
 /// A damaged temporary file costs the whole batch while none of it is in place, so that the old state stays whole.
@@ -464,22 +490,28 @@ void DropDamaged(const Path& folder, const std::string& journal, const Journal& 
                    journal, fmt::join(names, ", "));
         if (writable) RemoveTemporaryFiles(folder, sorted.damaged, writer);
     }
-    if (!sorted.blocked.empty())
-        fmt::print(stderr, "The save in {} is completed without {}, which cannot be written.\n", journal,
-                   fmt::join(sorted.obstacles, ", "));
+    SayBlocked(journal, sorted.obstacles);
 }
 
 /// Renames the ready files into place, removes what is left of the rest, and then the journal. Gives why it stopped
 /// short, or nothing.
 std::optional<std::string> Complete(const Path& folder, const Path& journal, pid_t writer, const Sorted& sorted) {
     try {
-        if (const int reason = RenameIntoPlace(folder, sorted.ready, writer)) {
+        const Renamed renamed = RenameIntoPlace(folder, sorted.ready, writer);
+        if (renamed.error) {
             SyncFolder(folder);
-            return std::strerror(reason);
+            return std::strerror(renamed.error);
         }
+        std::vector<Entry> blocked = sorted.blocked;
+        std::vector<std::string> refused;
+        for (const auto& [entry, reason] : renamed.refused) {
+            blocked.push_back(entry);
+            refused.push_back(Described(folder / entry.name, reason));
+        }
+        SayBlocked(journal.filename().string(), refused);
         // Last, so that a start after a kill before here finds the temporary file, and completes the rest again rather
         // than dropping the batch for damaged.
-        RemoveTemporaryFiles(folder, sorted.blocked, writer);
+        RemoveTemporaryFiles(folder, blocked, writer);
         SyncFolder(folder);
         if (unlink(journal.c_str()) != 0) Fail(journal);
         SyncFolder(folder);
@@ -855,13 +887,19 @@ struct Writer {
         if (entries.empty()) return skipped;
 
         if (held) SyncFolder(batch.folder);
-        const int reason = RenameIntoPlace(batch.folder, entries, self);
+        const Renamed renamed = RenameIntoPlace(batch.folder, entries, self);
         SyncFolder(batch.folder);
         // What could not be renamed into place is tried again from the journal, by the next batch or the next start.
-        if (reason != 0) Fail(batch.folder, reason);
+        if (renamed.error != 0) Fail(batch.folder, renamed.error);
         // The batch is on the disk now. A journal whose removal a power cut undoes finds every temporary file in
         // place, and the next start or batch drops it, so its removal waits for the folder's next sync.
         if (held) unlink(journal.c_str());
+        std::vector<Entry> refused;
+        for (const auto& [entry, reason] : renamed.refused) {
+            refused.push_back(entry);
+            skipped.emplace_back(entry.name, reason);
+        }
+        RemoveTemporaryFiles(batch.folder, refused, self);
         return skipped;
     }
 };

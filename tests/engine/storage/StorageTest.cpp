@@ -277,6 +277,27 @@ TEST_F(Commits, ABatchThatFailedOnceItsJournalWasInPlaceIsCompletedBeforeTheNext
     EXPECT_THAT(Folder(), ElementsAre(Pair("coins", "two"), Pair("price", "old"), Pair("skin", "one")));
 }
 
+TEST_F(Commits, AFileThatABatchMayNotReplaceIsNamedOnceAndTheRestIsSaved) {
+    for (const int refusal : {EPERM, EACCES}) {
+        SCOPED_TRACE(std::strerror(refusal));
+        Fill("old");
+        TakeErrors();
+        StorageFaults::FailOnce("rename price.PID.tmp price", refusal);
+        Commit("new");
+        EXPECT_TRUE(Files::Flush());
+        EXPECT_EQ(TakeErrors(), 1);
+        EXPECT_THAT(Folder(), ElementsAre(Pair("coins", "new"), Pair("price", "old"), Pair("skin", "new")));
+        // The file goes again with the next save.
+        StorageFaults::FailOnce("rename price.PID.tmp price", refusal);
+        CommitFiles({{"coins", "newer"}});
+        EXPECT_TRUE(Files::Flush());
+        CommitFiles({{"coins", "newest"}});
+        EXPECT_TRUE(Files::Flush());
+        EXPECT_EQ(TakeErrors(), 0);
+        EXPECT_THAT(Folder(), ElementsAre(Pair("coins", "newest"), Pair("price", "new"), Pair("skin", "new")));
+    }
+}
+
 TEST_F(Commits, AJournalThatWaitsSaysThatItKeepsItsTemporaryFilesOnlyWhileSomeAreLeft) {
     // The coins and the price are written in that order, and then the skin removed.
     const std::pair<const char*, bool> failures[] = {{"rename price.PID.tmp price", true}, {"unlink skin", false}};
@@ -419,6 +440,25 @@ TEST_F(LeftJournal, AFolderInPlaceOfAFileItWritesHoldsBackNeitherTheRestNorTheNe
     CommitFiles({{"coins", "newer"}});
     EXPECT_TRUE(Files::Flush());
     EXPECT_THAT(Folder(), ElementsAre(Pair("coins", "newer"), Pair("skin", "new")));
+}
+
+TEST_F(LeftJournal, AFileThatItMayNotReplaceHoldsBackNeitherTheRestNorTheNextSave) {
+    for (const int refusal : {EPERM, EACCES}) {
+        SCOPED_TRACE(std::strerror(refusal));
+        const std::map<std::string, std::string> left = Folder();
+        StorageFaults::FailOnce(fmt::format("rename price.{}.tmp price", lastChild), refusal);
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+        EXPECT_THAT(said, HasSubstr((dataFolder.path / "price").string() + " ("));
+        EXPECT_THAT(Folder(), ElementsAre(Pair("coins", "new"), Pair("price", "old"), Pair("skin", "new")));
+
+        CommitFiles({{"coins", "newer"}});
+        EXPECT_TRUE(Files::Flush());
+        EXPECT_THAT(Folder(), ElementsAre(Pair("coins", "newer"), Pair("price", "old"), Pair("skin", "new")));
+        LayOut(left);
+    }
 }
 
 TEST_F(LeftJournal, AJournalOfNamesOnlyFromThePreviousVersionIsStillCompleted) {
