@@ -408,7 +408,7 @@ struct PendingJournal {
     Path journal;
     pid_t writer = 0;
     std::string reason;
-    /// What it makes of the files whose temporary files could be read.
+    /// What it makes of its files, once every temporary file it names could be read.
     Changes changes;
     /// The files whose temporary files could not be read: until the journal is replayed, what it makes of them is
     /// unknown, and the run leaves them as they are.
@@ -540,10 +540,10 @@ std::optional<PendingJournal> Replay(const Path& folder, const Path& journal, pi
     if (parsed) sorted = SortEntries(folder, *parsed, writer, writable);
     if (!parsed && !listed.bytes->empty())
         fmt::print(stderr, "The save journal {} is damaged, and the save it held is dropped.\n", name);
-    // A file that could not be read may be the very one that damage would drop, or keep.
+    // A file that could not be read may be the very one that damage would drop, or keep. Half a batch is no state the
+    // game ever saved, so that reads answer from the old one, whole, until the journal is replayed.
     if (!sorted.unread.empty())
-        return PendingJournal{journal, writer, sorted.unreadReason, std::move(sorted.changes),
-                              std::move(sorted.unread)};
+        return PendingJournal{journal, writer, sorted.unreadReason, {}, std::move(sorted.unread)};
     if (parsed) DropDamaged(folder, name, *parsed, writer, writable, sorted);
     if (!writable) return PendingJournal{journal, writer, "the folder cannot be written", std::move(sorted.changes)};
     if (std::optional<std::string> stopped = Complete(folder, journal, writer, sorted))

@@ -21,7 +21,8 @@ const Path& DataFolder();
 /// and returns false: the game still runs, but keeps nothing, and reads answer from the saves that a process ended in
 /// mid-commit. Otherwise it replays those saves, and removes what those that never reached their commit left behind.
 /// A save that cannot be completed (a rename fails, or a file it needs cannot be read) is said on stderr, keeps its
-/// temporary files, answers reads, and is completed before the next save of the folder; one whose temporary files are
+/// temporary files, answers reads (where a file it needs cannot be read, the old state answers them, whole), and is
+/// completed before the next save of the folder; one whose temporary files are
 /// not what it saved is dropped whole, and stderr names the file. A file that cannot be replaced (a folder in its
 /// place, or one whose rename is refused for want of permission) is left out, and named, as a batch does. The folder
 /// serves one running copy of the game: what other processes left there is an earlier run's. Returns false, too, where

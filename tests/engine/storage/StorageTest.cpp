@@ -403,6 +403,16 @@ TEST_F(LeftJournal, AJournalOrATemporaryFileThatCannotBeReadWaitsWithAllOfThemFo
     }
 }
 
+TEST_F(LeftJournal, AJournalWithATemporaryFileThatCannotBeReadLeavesTheOldStateWhole) {
+    StorageFaults::FailReads(TemporaryFileOf("coins").filename().string(), EIO);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
+    testing::internal::GetCapturedStderr();
+    for (const std::string& name : names) EXPECT_EQ(Files::Read(dataFolder.path / name), "old") << name;
+    StorageFaults::ReadAll();
+    EXPECT_EQ(Start(), "new");
+}
+
 TEST_F(LeftJournal, ATemporaryFileOrAJournalThatIsDamagedDropsTheWholeBatchAndIsNamed) {
     const std::map<std::string, std::string> left = Folder();
     const std::string copy = TemporaryFileOf("coins").filename().string(), named = journal.filename().string();
