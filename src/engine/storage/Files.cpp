@@ -657,9 +657,9 @@ struct Writer {
     std::set<Path> unseenJournals;
     /// The folders that could not be read through: a save of this run could not tell what it replaces there.
     std::set<Path> unlisted;
-    /// What the files of the data folder held when this run last read them whole or saved them, none for one it
-    /// removed. The folder is the run's alone, so that a later read that fails answers from these, and the file stays
-    /// the run's to replace.
+    /// What the files of the data folder, not below it, held when this run last read them whole or saved them, none for
+    /// one it removed. The folder is the run's alone, so that a later read that fails answers from these, and the file
+    /// stays the run's to replace.
     std::map<Path, std::optional<std::string>> known;
     std::uint64_t batches = 0;
     bool writing = false, failed = false;
@@ -702,10 +702,9 @@ struct Writer {
     /// Called with the lock held.
     void Know(const Path& path, const std::optional<std::string>& bytes) {
         const Path normal = path.lexically_normal();
-        const Path folder = DataFolder().lexically_normal();
-        // Only the data folder's: the game's assets need no second copy in memory.
-        if (std::mismatch(folder.begin(), folder.end(), normal.begin(), normal.end()).first == folder.end())
-            known.insert_or_assign(normal, bytes);
+        // Only the data folder's own: the game's assets need no second copy in memory, and the folders below hold
+        // files that are added to by other means.
+        if (normal.parent_path() == DataFolder().lexically_normal()) known.insert_or_assign(normal, bytes);
     }
 
     /// Names the file once, the first time that a read of it fails for good, and leaves it alone from then on.
