@@ -146,22 +146,34 @@ struct Presence {
     int error = 0;
 };
 
-Presence LookAt(const Path& path) {
-    return Retried([&]() -> Presence {
-        struct stat status {};
-        if (stat(path.c_str(), &status) != 0) return {false, IsAbsent(errno) ? 0 : errno};
-        return {S_ISREG(status.st_mode)};
-    });
+Presence LookOnce(const Path& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) return {false, IsAbsent(errno) ? 0 : errno};
+    return {S_ISREG(status.st_mode)};
 }
 
 /// What a folder holds, and why it could not be read through. A folder that isn't there holds nothing.
 struct Listing {
     std::vector<std::filesystem::directory_entry> entries;
     int error = 0;
+    /// The folder could not be read through now, and these are what it held when it last could.
+    bool remembered = false;
+};
+
+/// The last good listing of each folder. The data folder is this run's alone, so what it held then, and what the
+/// run's own saves made of it since, is what it holds now.
+struct LastListings {
+    std::mutex lock;
+    std::map<Path, std::vector<std::filesystem::directory_entry>> folders;
+
+    static LastListings& The() {
+        static LastListings* const listings = new LastListings;
+        return *listings;
+    }
 };
 
 Listing ListFolder(const Path& folder) {
-    return Retried([&] {
+    Listing found = Retried([&] {
         Listing listing;
         std::error_code error;
         for (std::filesystem::directory_iterator at(folder, error);
@@ -170,6 +182,14 @@ Listing ListFolder(const Path& folder) {
         if (error && !IsAbsent(error.value())) listing.error = error.value();
         return listing;
     });
+    LastListings& last = LastListings::The();
+    const std::scoped_lock held(last.lock);
+    if (found.error == 0) {
+        last.folders.insert_or_assign(folder.lexically_normal(), found.entries);
+    } else if (const auto seen = last.folders.find(folder.lexically_normal()); seen != last.folders.end()) {
+        found = {seen->second, 0, true};
+    }
+    return found;
 }
 
 constexpr std::string_view TemporaryExtension = ".tmp";
@@ -285,17 +305,32 @@ std::optional<Journal> Parse(const std::string_view whole) {
     return std::nullopt;
 }
 
+/// What renaming a batch into place came to.
+struct Renamed {
+    /// Why it stopped short, or 0.
+    int error = 0;
+    /// The entries whose file the process may not replace, each with why.
+    std::vector<std::pair<Entry, int>> refused;
+};
+
 /// Renames each finished temporary file of the entries into place, and removes what they remove, up to the first that
-/// fails. Gives the reason of that failure, or 0.
-int RenameIntoPlace(const Path& folder, const std::vector<Entry>& entries, pid_t writer) {
+/// fails. A file that the process may not replace (a file of another owner that the folder's rule protects, or one
+/// that may not be changed at all) would fail at every try, so that it is passed over, and the rest goes on.
+Renamed RenameIntoPlace(const Path& folder, const std::vector<Entry>& entries, pid_t writer) {
+    Renamed renamed;
     for (const Entry& entry : entries) {
         const Path target = folder / entry.name;
         const bool done = entry.kind == Written
                               ? std::rename(TemporaryFile(target, writer).c_str(), target.c_str()) == 0
                               : unlink(target.c_str()) == 0 || errno == ENOENT;
-        if (!done) return errno;
+        if (done) continue;
+        if (errno != EPERM && errno != EACCES) {
+            renamed.error = errno;
+            break;
+        }
+        renamed.refused.emplace_back(entry, errno);
     }
-    return 0;
+    return renamed;
 }
 
 void RemoveTemporaryFiles(const Path& folder, const std::vector<Entry>& entries, pid_t writer) {
@@ -373,7 +408,7 @@ struct PendingJournal {
     Path journal;
     pid_t writer = 0;
     std::string reason;
-    /// What it makes of the files whose temporary files could be read.
+    /// What it makes of its files, once every temporary file it names could be read.
     Changes changes;
     /// The files whose temporary files could not be read: until the journal is replayed, what it makes of them is
     /// unknown, and the run leaves them as they are.
@@ -395,6 +430,11 @@ struct Sorted {
     bool begun = false;
 };
 
+/// A file that a save cannot replace, and why, as the line that names it says.
+std::string Described(const Path& file, int reason) {
+    return fmt::format("{} ({})", file.string(), std::strerror(reason));
+}
+
 Sorted SortEntries(const Path& folder, const Journal& journal, pid_t writer, bool writable) {
     Sorted sorted;
     for (const Entry& entry : journal.entries) {
@@ -414,7 +454,7 @@ Sorted SortEntries(const Path& folder, const Journal& journal, pid_t writer, boo
             checked.found == Checked::Ready && writable ? Obstacle(folder / entry.name, entry.kind == Written) : 0;
         if (reason != 0) {
             sorted.blocked.push_back(entry);
-            sorted.obstacles.push_back(fmt::format("{} ({})", (folder / entry.name).string(), std::strerror(reason)));
+            sorted.obstacles.push_back(Described(folder / entry.name, reason));
             continue;
         }
         sorted.begun |= checked.found == Checked::InPlace;
@@ -422,6 +462,12 @@ Sorted SortEntries(const Path& folder, const Journal& journal, pid_t writer, boo
         sorted.changes[entry.name] = std::move(checked.bytes);
     }
     return sorted;
+}
+
+void SayBlocked(const std::string& journal, const std::vector<std::string>& obstacles) {
+    if (!obstacles.empty())
+        fmt::print(stderr, "The save in {} is completed without {}, which cannot be written.\n", journal,
+                   fmt::join(obstacles, ", "));
 }
 
 /// A damaged temporary file costs the whole batch while none of it is in place, so that the old state stays whole.
@@ -444,22 +490,28 @@ void DropDamaged(const Path& folder, const std::string& journal, const Journal& 
                    journal, fmt::join(names, ", "));
         if (writable) RemoveTemporaryFiles(folder, sorted.damaged, writer);
     }
-    if (!sorted.blocked.empty())
-        fmt::print(stderr, "The save in {} is completed without {}, which cannot be written.\n", journal,
-                   fmt::join(sorted.obstacles, ", "));
+    SayBlocked(journal, sorted.obstacles);
 }
 
 /// Renames the ready files into place, removes what is left of the rest, and then the journal. Gives why it stopped
 /// short, or nothing.
 std::optional<std::string> Complete(const Path& folder, const Path& journal, pid_t writer, const Sorted& sorted) {
     try {
-        if (const int reason = RenameIntoPlace(folder, sorted.ready, writer)) {
+        const Renamed renamed = RenameIntoPlace(folder, sorted.ready, writer);
+        if (renamed.error) {
             SyncFolder(folder);
-            return std::strerror(reason);
+            return std::strerror(renamed.error);
         }
+        std::vector<Entry> blocked = sorted.blocked;
+        std::vector<std::string> refused;
+        for (const auto& [entry, reason] : renamed.refused) {
+            blocked.push_back(entry);
+            refused.push_back(Described(folder / entry.name, reason));
+        }
+        SayBlocked(journal.filename().string(), refused);
         // Last, so that a start after a kill before here finds the temporary file, and completes the rest again rather
         // than dropping the batch for damaged.
-        RemoveTemporaryFiles(folder, sorted.blocked, writer);
+        RemoveTemporaryFiles(folder, blocked, writer);
         SyncFolder(folder);
         if (unlink(journal.c_str()) != 0) Fail(journal);
         SyncFolder(folder);
@@ -488,10 +540,10 @@ std::optional<PendingJournal> Replay(const Path& folder, const Path& journal, pi
     if (parsed) sorted = SortEntries(folder, *parsed, writer, writable);
     if (!parsed && !listed.bytes->empty())
         fmt::print(stderr, "The save journal {} is damaged, and the save it held is dropped.\n", name);
-    // A file that could not be read may be the very one that damage would drop, or keep.
+    // A file that could not be read may be the very one that damage would drop, or keep. Half a batch is no state the
+    // game ever saved, so that reads answer from the old one, whole, until the journal is replayed.
     if (!sorted.unread.empty())
-        return PendingJournal{journal, writer, sorted.unreadReason, std::move(sorted.changes),
-                              std::move(sorted.unread)};
+        return PendingJournal{journal, writer, sorted.unreadReason, {}, std::move(sorted.unread)};
     if (parsed) DropDamaged(folder, name, *parsed, writer, writable, sorted);
     if (!writable) return PendingJournal{journal, writer, "the folder cannot be written", std::move(sorted.changes)};
     if (std::optional<std::string> stopped = Complete(folder, journal, writer, sorted))
@@ -605,6 +657,10 @@ struct Writer {
     std::set<Path> unseenJournals;
     /// The folders that could not be read through: a save of this run could not tell what it replaces there.
     std::set<Path> unlisted;
+    /// What the files of the data folder, not below it, held when this run last read them whole or saved them, none for
+    /// one it removed. The folder is the run's alone, so that a later read that fails answers from these, and the file
+    /// stays the run's to replace.
+    std::map<Path, std::optional<std::string>> known;
     std::uint64_t batches = 0;
     bool writing = false, failed = false;
 
@@ -631,6 +687,24 @@ struct Writer {
         leftAlone.clear();
         unseenJournals.clear();
         unlisted.clear();
+        known.clear();
+        LastListings& last = LastListings::The();
+        const std::scoped_lock forgotten(last.lock);
+        last.folders.clear();
+    }
+
+    /// What this run knows the file to hold, if it read it whole or saved it. Called with the lock held.
+    const std::optional<std::string>* Known(const Path& path) const {
+        const auto found = known.find(path.lexically_normal());
+        return found == known.end() ? nullptr : &found->second;
+    }
+
+    /// Called with the lock held.
+    void Know(const Path& path, const std::optional<std::string>& bytes) {
+        const Path normal = path.lexically_normal();
+        // Only the data folder's own: the game's assets need no second copy in memory, and the folders below hold
+        // files that are added to by other means.
+        if (normal.parent_path() == DataFolder().lexically_normal()) known.insert_or_assign(normal, bytes);
     }
 
     /// Names the file once, the first time that a read of it fails for good, and leaves it alone from then on.
@@ -729,7 +803,10 @@ struct Writer {
                 const auto entry = inFlight.find(folder / name);
                 const bool kept =
                     error.empty() && std::ranges::find(skipped, name, &Skipped::value_type::first) == skipped.end();
-                if (kept) unkept.erase(folder / name);
+                if (kept) {
+                    unkept.erase(folder / name);
+                    Know(folder / name, change);
+                }
                 if (entry == inFlight.end() || entry->second.batch != serial) continue;
                 if (kept) {
                     inFlight.erase(entry);
@@ -809,13 +886,19 @@ struct Writer {
         if (entries.empty()) return skipped;
 
         if (held) SyncFolder(batch.folder);
-        const int reason = RenameIntoPlace(batch.folder, entries, self);
+        const Renamed renamed = RenameIntoPlace(batch.folder, entries, self);
         SyncFolder(batch.folder);
         // What could not be renamed into place is tried again from the journal, by the next batch or the next start.
-        if (reason != 0) Fail(batch.folder, reason);
+        if (renamed.error != 0) Fail(batch.folder, renamed.error);
         // The batch is on the disk now. A journal whose removal a power cut undoes finds every temporary file in
         // place, and the next start or batch drops it, so its removal waits for the folder's next sync.
         if (held) unlink(journal.c_str());
+        std::vector<Entry> refused;
+        for (const auto& [entry, reason] : renamed.refused) {
+            refused.push_back(entry);
+            skipped.emplace_back(entry.name, reason);
+        }
+        RemoveTemporaryFiles(batch.folder, refused, self);
         return skipped;
     }
 };
@@ -874,24 +957,36 @@ const Path& AssetsFolder() {
 
 std::optional<std::string> Read(const Path& path) {
     Writer& writer = Writer::The();
+    std::optional<std::optional<std::string>> known;
     {
         const std::scoped_lock held(writer.lock);
         if (const InFlight* inFlight = writer.Find(path)) return inFlight->bytes;
         if (writer.unreadable.contains(path.lexically_normal())) return std::nullopt;
+        if (const std::optional<std::string>* bytes = writer.Known(path)) known = *bytes;
     }
-    Found found = ReadDisk(path);
-    if (found.error) writer.Unreadable(path, found.error);
+    // What the run knows of the file needs no second look at a disk that fails.
+    Found found = known ? ReadOnce(path) : ReadDisk(path);
+    if (found.error && known) return *known;
+    if (found.error) {
+        writer.Unreadable(path, found.error);
+        return std::nullopt;
+    }
+    const std::scoped_lock held(writer.lock);
+    if (found.bytes || known) writer.Know(path, found.bytes);
     return std::move(found.bytes);
 }
 
 bool Exists(const Path& path) {
     Writer& writer = Writer::The();
+    std::optional<bool> known;
     {
         const std::scoped_lock held(writer.lock);
         if (const InFlight* inFlight = writer.Find(path)) return inFlight->bytes.has_value();
         if (writer.unreadable.contains(path.lexically_normal())) return true;
+        if (const std::optional<std::string>* bytes = writer.Known(path)) known = bytes->has_value();
     }
-    const Presence there = LookAt(path);
+    const Presence there = known ? LookOnce(path) : Retried([&] { return LookOnce(path); });
+    if (there.error && known) return *known;
     if (there.error) writer.Unreadable(path, there.error);
     return there.file || there.error != 0;
 }
@@ -910,6 +1005,9 @@ std::vector<std::string> List(const Path& folder) {
             if (entry.is_regular_file(ignored)) names[entry.path().filename().string()] = true;
         }
         const Path normal = folder.lexically_normal();
+        for (const auto& [path, bytes] : listing.remembered ? writer.known : decltype(writer.known)()) {
+            if (path.parent_path() == normal) names[path.filename().string()] = bytes.has_value();
+        }
         for (const auto& [path, inFlight] : writer.inFlight) {
             if (path.parent_path() == normal) names[path.filename().string()] = inFlight.bytes.has_value();
         }
@@ -943,6 +1041,9 @@ void Write(const Path& file, std::string_view bytes) {
         throw;
     }
     SyncFolder(folder);
+    Writer& writer = Writer::The();
+    const std::scoped_lock held(writer.lock);
+    writer.Know(file, std::string(bytes));
 }
 
 std::string Batch::NameOf(const Path& file) const {

@@ -21,10 +21,12 @@ const Path& DataFolder();
 /// and returns false: the game still runs, but keeps nothing, and reads answer from the saves that a process ended in
 /// mid-commit. Otherwise it replays those saves, and removes what those that never reached their commit left behind.
 /// A save that cannot be completed (a rename fails, or a file it needs cannot be read) is said on stderr, keeps its
-/// temporary files, answers reads, and is completed before the next save of the folder; one whose temporary files are
+/// temporary files, answers reads (where a file it needs cannot be read, the old state answers them, whole), and is
+/// completed before the next save of the folder; one whose temporary files are
 /// not what it saved is dropped whole, and stderr names the file. A file that cannot be replaced (a folder in its
-/// place) is left out, and named, as a batch does. The folder serves one running copy of the game: what other processes
-/// left there is an earlier run's. Returns false, too, where the folder cannot be read through.
+/// place, or one whose rename is refused for want of permission) is left out, and named, as a batch does. The folder
+/// serves one running copy of the game: what other processes left there is an earlier run's. Returns false, too, where
+/// the folder cannot be read through.
 bool UseDataFolder(const Path& folder);
 
 /// False once `UseDataFolder` has said that the data folder cannot be written, or a listing of it has said that it
@@ -84,7 +86,8 @@ private:
 /// Hands the batch to a thread of its own, so that syncing never holds up a frame, or writes it at once where no
 /// thread can be started. Batches reach the disk in the order they were committed. One that fails is logged, and goes
 /// with the next batch of its folder. A file that cannot be replaced (a folder in its place, a file the process may not
-/// write, a folder that allows no rename over it, such as another user's file in a sticky folder) is logged once, and
+/// write, a folder that allows no rename over it, such as another user's file in a sticky folder, a rename refused for
+/// want of permission) is logged once, and
 /// the rest of the batch goes without it; the file goes again with each later batch. A file that the run leaves as it
 /// is goes the same way, unsaid, since it was named when it was found.
 void Commit(Batch batch);

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <fstream>
+#include <optional>
 #include <set>
+#include <sstream>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -108,8 +110,10 @@ void AnalyticsTracker::SendPendingFiles() {
 
 void AnalyticsTracker::Send(const std::string& file) {
     Log::Info("[Analytics] Found '{}' File", file);
-    std::ifstream stream(Folder() / file, std::ios::binary);
-    if (!stream) return;
+    // A file that can't be read is kept for the next start, whatever it holds.
+    const std::optional<std::string> bytes = Files::Read(Folder() / file);
+    if (!bytes) return;
+    std::istringstream stream(*bytes);
     const std::vector<std::string> lines = ReadLines(stream);
     deliveries[file].status = Delivery::Status::InProcess;
 
@@ -126,7 +130,7 @@ void AnalyticsTracker::OnSent(const std::string& file, std::size_t events, const
         Log::Info("[Analytics] Successfully pushed {} events", events);
         Log::Info("[Analytics] - Delete file: '{}' File", file);
         std::error_code error;
-        std::filesystem::remove(Folder() / file, error);
+        if (Files::MayReplace(Folder() / file)) std::filesystem::remove(Folder() / file, error);
         deliveries.erase(file);
         return;
     }

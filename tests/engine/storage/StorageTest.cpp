@@ -277,6 +277,27 @@ TEST_F(Commits, ABatchThatFailedOnceItsJournalWasInPlaceIsCompletedBeforeTheNext
     EXPECT_THAT(Folder(), ElementsAre(Pair("coins", "two"), Pair("price", "old"), Pair("skin", "one")));
 }
 
+TEST_F(Commits, AFileThatABatchMayNotReplaceIsNamedOnceAndTheRestIsSaved) {
+    for (const int refusal : {EPERM, EACCES}) {
+        SCOPED_TRACE(std::strerror(refusal));
+        Fill("old");
+        TakeErrors();
+        StorageFaults::FailOnce("rename price.PID.tmp price", refusal);
+        Commit("new");
+        EXPECT_TRUE(Files::Flush());
+        EXPECT_EQ(TakeErrors(), 1);
+        EXPECT_THAT(Folder(), ElementsAre(Pair("coins", "new"), Pair("price", "old"), Pair("skin", "new")));
+        // The file goes again with the next save.
+        StorageFaults::FailOnce("rename price.PID.tmp price", refusal);
+        CommitFiles({{"coins", "newer"}});
+        EXPECT_TRUE(Files::Flush());
+        CommitFiles({{"coins", "newest"}});
+        EXPECT_TRUE(Files::Flush());
+        EXPECT_EQ(TakeErrors(), 0);
+        EXPECT_THAT(Folder(), ElementsAre(Pair("coins", "newest"), Pair("price", "new"), Pair("skin", "new")));
+    }
+}
+
 TEST_F(Commits, AJournalThatWaitsSaysThatItKeepsItsTemporaryFilesOnlyWhileSomeAreLeft) {
     // The coins and the price are written in that order, and then the skin removed.
     const std::pair<const char*, bool> failures[] = {{"rename price.PID.tmp price", true}, {"unlink skin", false}};
@@ -297,7 +318,7 @@ TEST_F(Commits, AJournalThatWaitsSaysThatItKeepsItsTemporaryFilesOnlyWhileSomeAr
         EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_THAT(said, HasSubstr("Input/output error"));
-        EXPECT_EQ(said.find("with its temporary files") != std::string::npos, someLeft) << said;
+        EXPECT_EQ(said.find(someLeft ? "with its temporary files" : "with its") != std::string::npos, someLeft) << said;
         EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
         EXPECT_THAT(Folder(), ElementsAre(Pair("coins", "one"), Pair("price", "one")));
     }
@@ -382,6 +403,16 @@ TEST_F(LeftJournal, AJournalOrATemporaryFileThatCannotBeReadWaitsWithAllOfThemFo
     }
 }
 
+TEST_F(LeftJournal, AJournalWithATemporaryFileThatCannotBeReadLeavesTheOldStateWhole) {
+    StorageFaults::FailReads(TemporaryFileOf("coins").filename().string(), EIO);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
+    testing::internal::GetCapturedStderr();
+    for (const std::string& name : names) EXPECT_EQ(Files::Read(dataFolder.path / name), "old") << name;
+    StorageFaults::ReadAll();
+    EXPECT_EQ(Start(), "new");
+}
+
 TEST_F(LeftJournal, ATemporaryFileOrAJournalThatIsDamagedDropsTheWholeBatchAndIsNamed) {
     const std::map<std::string, std::string> left = Folder();
     const std::string copy = TemporaryFileOf("coins").filename().string(), named = journal.filename().string();
@@ -419,6 +450,25 @@ TEST_F(LeftJournal, AFolderInPlaceOfAFileItWritesHoldsBackNeitherTheRestNorTheNe
     CommitFiles({{"coins", "newer"}});
     EXPECT_TRUE(Files::Flush());
     EXPECT_THAT(Folder(), ElementsAre(Pair("coins", "newer"), Pair("skin", "new")));
+}
+
+TEST_F(LeftJournal, AFileThatItMayNotReplaceHoldsBackNeitherTheRestNorTheNextSave) {
+    for (const int refusal : {EPERM, EACCES}) {
+        SCOPED_TRACE(std::strerror(refusal));
+        const std::map<std::string, std::string> left = Folder();
+        StorageFaults::FailOnce(fmt::format("rename price.{}.tmp price", lastChild), refusal);
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+        EXPECT_THAT(said, HasSubstr((dataFolder.path / "price").string() + " ("));
+        EXPECT_THAT(Folder(), ElementsAre(Pair("coins", "new"), Pair("price", "old"), Pair("skin", "new")));
+
+        CommitFiles({{"coins", "newer"}});
+        EXPECT_TRUE(Files::Flush());
+        EXPECT_THAT(Folder(), ElementsAre(Pair("coins", "newer"), Pair("price", "old"), Pair("skin", "new")));
+        LayOut(left);
+    }
 }
 
 TEST_F(LeftJournal, AJournalOfNamesOnlyFromThePreviousVersionIsStillCompleted) {
@@ -564,9 +614,12 @@ TEST_F(Commits, AFileThatCannotBeReadIsNamedOnceAndNoSaveOfTheRunReplacesMovesOr
     Fill("old");
     const Files::Path coins = dataFolder.path / "coins";
     // A hiccup of the disk passes.
+    EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
     StorageFaults::FailReads("coins", EIO, 1);
     EXPECT_EQ(Files::Read(coins), "old");
 
+    // A start that never read the file well.
+    EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
     StorageFaults::FailReads("coins", EIO);
     testing::internal::CaptureStderr();
     EXPECT_EQ(Files::Read(coins), std::nullopt);
@@ -596,6 +649,7 @@ TEST_F(Commits, AFolderThatCannotBeListedIsNamedOnceAndNothingInItIsReplaced) {
     // A store that lists its files to read them would take every one for missing, and save its defaults over them.
     StorageFaults::FailListings(dataFolder.path.filename().string(), EIO);
     testing::internal::CaptureStderr();
+    EXPECT_FALSE(Files::UseDataFolder(dataFolder.path));
     EXPECT_THAT(Files::List(dataFolder.path), testing::IsEmpty());
     EXPECT_FALSE(Files::CanSave());
     Files::List(dataFolder.path);
@@ -611,6 +665,40 @@ TEST_F(Commits, AFolderThatCannotBeListedIsNamedOnceAndNothingInItIsReplaced) {
     EXPECT_FALSE(Files::Flush());
     EXPECT_EQ(TakeErrors(), 1);
     EXPECT_THAT(Folder(), ElementsAre(Pair("coins", "old"), Pair("price", "old"), Pair("skin", "old")));
+}
+
+TEST_F(Commits, AFileOrFolderThatTheRunReadWellOrSavedAnswersFromThatWhenALaterLookFails) {
+    const Files::Path coins = dataFolder.path / "coins";
+    // Saved by this run, or read whole by a start.
+    for (const bool restarted : {false, true}) {
+        SCOPED_TRACE(restarted ? "read at the start" : "saved by the run");
+        Fill("old");
+        if (restarted) {
+            EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
+            EXPECT_EQ(Files::Read(coins), "old");
+            EXPECT_THAT(Files::List(dataFolder.path), ElementsAre("coins", "price", "skin"));
+        }
+        StorageFaults::FailReads("coins", EIO);
+        StorageFaults::FailListings(dataFolder.path.filename().string(), EIO);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Files::Read(coins), "old");
+        EXPECT_TRUE(Files::Exists(coins));
+        EXPECT_TRUE(Files::MayReplace(coins));
+        Files::Batch batch(dataFolder.path);
+        batch.Write(coins, "new");
+        batch.Write(dataFolder.path / "level", "new");
+        batch.Remove(dataFolder.path / "skin");
+        Files::Commit(std::move(batch));
+        EXPECT_TRUE(Files::Flush());
+        EXPECT_EQ(Files::Read(coins), "new");
+        EXPECT_THAT(Files::List(dataFolder.path), ElementsAre("coins", "level", "price"));
+        EXPECT_TRUE(Files::CanSave());
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        StorageFaults::ReadAll();
+        StorageFaults::ListAll();
+        EXPECT_THAT(Folder(), ElementsAre(Pair("coins", "new"), Pair("level", "new"), Pair("price", "old")));
+        LayOut({});
+    }
 }
 
 TEST_F(Commits, AFolderNamedAsAJournalHoldsBackNeitherTheStartNorASave) {

@@ -94,6 +94,27 @@ TEST_F(PublisherAnalytics, NoEventIsLostOrDoubledAcrossFilesAndFailures) {
     EXPECT_TRUE(is_empty(AnalyticsTracker::Folder()));
 }
 
+TEST_F(PublisherAnalytics, AnEventsFileThatCannotBeReadIsKeptAsItIs) {
+    SwitchOn();
+    manager->TrackEvent("kept");
+    // The line is written on a thread of its own.
+    for (int tries = 0; tries < 200 && is_empty(AnalyticsTracker::Folder()); ++tries) {
+        RunFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_FALSE(is_empty(AnalyticsTracker::Folder()));
+    const std::filesystem::path file = std::filesystem::directory_iterator(AnalyticsTracker::Folder())->path();
+    const auto size = file_size(file);
+    StorageFaults::FailReads(file.filename().string(), EIO);
+    EXPECT_TRUE(NextPosts().empty());
+    EXPECT_EQ(TakeErrors(), 1);
+    StorageFaults::ReadAll();
+    // This run took nothing from it, so it takes nothing away: the events wait for the next start.
+    EXPECT_TRUE(NextPosts().empty());
+    ASSERT_TRUE(exists(file));
+    EXPECT_EQ(file_size(file), size);
+}
+
 TEST_F(PublisherAnalytics, AnEventWhoseThreadCannotStartIsKeptInItsPlace) {
     SwitchOn();
     manager->TrackEvent("first");
