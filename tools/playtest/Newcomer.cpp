@@ -4,6 +4,7 @@
 
 #include "content/race/DrawingRig.h"
 #include "course/level/Level.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Screen.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Inspect.h"
 #include "playtest/Session.h"
 #include "playtest/Touches.h"
+#include "race/door/DrawingBoard.h"
 #include "race/door/PlayerSplineAnalyser.h"
 #include "race/flow/GameManager.h"
 #include "race/racer/Player.h"
@@ -173,6 +175,47 @@ Stroke Likewise(Stroke stroke) {
 
 bool IsShort(Stroke stroke) { return stroke == Stroke::Curl || stroke == Stroke::Dash || stroke == Stroke::Copy; }
 
+/// What the report says of the newcomer's hand, kept as a referee would and never told to the newcomer: the time with
+/// a finger down, and the doors that opened to it, over the frames of its life.
+class DrawingTally {
+public:
+    explicit DrawingTally(Session& watched) : session(watched), before(watched.afterFrame) {
+        session.afterFrame = [this] {
+            if (before) before();
+            Watch();
+        };
+    }
+    DrawingTally(const DrawingTally&) = delete;
+    ~DrawingTally() { session.afterFrame = before; }
+
+    double Seconds() const { return static_cast<double>(framesDown) / Game::FrameRate; }
+    int Doors() const { return opened; }
+
+private:
+    void Watch() {
+        using Quorvane::Tarnhollow::DrawingDoor;
+        if (Input::PointerHeld()) ++framesDown;
+        // From the moment the climber reaches a door, the door waits for the player's shape. The rival's opens at once.
+        if (PlayerSplineAnalyser::Awaited()) {
+            for (const Ref<DrawingDoor>& door : Object::FindAll<DrawingDoor>()) {
+                const bool known = std::ranges::find(waiting, door) != waiting.end();
+                if (door->CurrentState() == DrawingDoor::State::PlayerEntered && !known) waiting.push_back(door);
+            }
+        }
+        std::erase_if(waiting, [&](const Ref<DrawingDoor>& door) {
+            const bool open = door && door->CurrentState() == DrawingDoor::State::Done;
+            opened += open;
+            return !door || open;
+        });
+    }
+
+    Session& session;
+    std::function<void()> before;
+    std::int64_t framesDown = 0;
+    std::vector<Ref<Quorvane::Tarnhollow::DrawingDoor>> waiting;
+    int opened = 0;
+};
+
 }  // namespace
 
 bool Sight::Reads(std::string_view words) const {
@@ -317,6 +360,14 @@ RaceResult Newcomer::Race() {
     if (before == "won" || before == "lost") Home();
     Start();
     memory = {};
+    const DrawingTally tally(session);
+    RaceResult result = PlayToTheEnd();
+    result.drawingSeconds = tally.Seconds();
+    result.doors = tally.Doors();
+    return result;
+}
+
+RaceResult Newcomer::PlayToTheEnd() {
     const double began = session.Seconds();
     RaceResult result;
     double lookAt = began;

@@ -53,6 +53,7 @@ public:
     RaceResult Race();
 
 private:
+    RaceResult PlayToTheEnd();
     Sight Look();
     /// What to draw now, if anything. It may only read the sight and what it has seen before.
     std::optional<Stroke> Decide(const Sight& sight);
