@@ -27,7 +27,8 @@ namespace {
 constexpr double SecondsToGiveUp = 40;
 /// A glance at the screen four times a second is about as often as a player takes one in.
 constexpr double LookSeconds = 0.25;
-constexpr double ReactionSeconds = 0.4;
+/// From seeing something new to the finger going down.
+constexpr double ReactionSeconds = 1;
 constexpr double PatienceSeconds = 3;
 /// A shut door is one that the climber has stood at for this long.
 constexpr double DoorSeconds = 0.75;
@@ -80,8 +81,17 @@ std::optional<float> ReadProgressBar(const Bitmap& picture) {
     return static_cast<float>(fillEnd - first) / static_cast<float>(last - first);
 }
 
-/// The first shape card that a camera shows, as its line is drawn, in pixels.
-std::vector<Vec2> ReadShapeCard() {
+/// The shapes that cameras show whole on the screen, as their lines are drawn, in pixels: the first on the open drawing
+/// card, which is the hint after a miss, and the first elsewhere, which is a door's card.
+struct ShapesInView {
+    std::vector<Vec2> onCard, elsewhere;
+};
+
+ShapesInView ReadShapes(const std::optional<Rect>& card) {
+    const Rect screen{Vec2(0), Screen::Size()};
+    const std::optional<Rect> cardOnScreen =
+        card ? std::optional(Rect{card->min * Screen::Size(), card->max * Screen::Size()}) : std::nullopt;
+    ShapesInView shapes;
     for (const Ref<LineRendererFromSpline>& display : Object::FindAll<LineRendererFromSpline>()) {
         const Ref<LineRenderer> line = display->LineRenderer;
         if (!line || !line->IsRunning() || line->positions.size() < 3) continue;
@@ -91,11 +101,16 @@ std::vector<Vec2> ReadShapeCard() {
             for (const Vec3& point : line->positions) {
                 drawn.emplace_back(camera->WorldToScreen(line->useWorldSpace ? point : line->Owner().ToWorld(point)));
             }
-            const Rect screen{Vec2(0), Screen::Size()};
-            if (std::ranges::all_of(drawn, [&](Vec2 point) { return screen.Contains(point); })) return drawn;
+            const auto allIn = [&](const Rect& area) {
+                return std::ranges::all_of(drawn, [&](Vec2 point) { return area.Contains(point); });
+            };
+            std::vector<Vec2>& kind = cardOnScreen && allIn(*cardOnScreen) ? shapes.onCard : shapes.elsewhere;
+            if (!allIn(screen)) continue;
+            if (kind.empty()) kind = std::move(drawn);
+            break;
         }
     }
-    return {};
+    return shapes;
 }
 
 /// Many points along the corners, so that a hand can tremble between them.
@@ -155,6 +170,9 @@ constexpr std::array<std::pair<std::string_view, Stroke>, 6> SignWords{{
 }};
 
 constexpr std::array StrokeNames{"loop", "zigzag", "line", "curl", "dash", "copy"};
+/// How long a hand takes over each, in seconds, at the least: a long stroke about a second, a short one less, and a
+/// copy five, as the eye goes back and forth between the shape and the finger.
+constexpr std::array HandSeconds{1.0, 1.0, 1.0, 0.7, 0.5, 5.0};
 
 /// "Long arms climb, short ones crawl": when one kind has failed, it tries the other, and each kind's strokes in turn.
 constexpr std::array LongOnes{Stroke::Line, Stroke::Loop, Stroke::Zigzag};
@@ -246,12 +264,15 @@ void Newcomer::Start() {
 }
 
 Sight Newcomer::Look() {
+    const std::optional<Rect> card = ReadDrawingPanel();
+    ShapesInView shapes = ReadShapes(card);
     return {
         .seconds = session.Seconds(),
         .texts = Ui::VisibleTexts(),
-        .card = ReadDrawingPanel(),
+        .card = card,
         .progress = ReadProgressBar(session.Picture()),
-        .shapeCard = ReadShapeCard(),
+        .shapeCard = std::move(shapes.elsewhere),
+        .hint = std::move(shapes.onCard),
     };
 }
 
@@ -263,6 +284,23 @@ std::optional<Newcomer::Stroke> Newcomer::FollowSign(const Sight& sight, float p
     memory.advice = said->second;
     memory.adviceAt = progress;
     return said->second;
+}
+
+std::optional<Newcomer::Stroke> Newcomer::FaceDoor(const Sight& sight, double standing, float progress) {
+    const bool hintWasInView = std::exchange(memory.hintInView, !sight.hint.empty());
+    const bool turnedDown = memory.hintInView && !hintWasInView;
+    // A door calls for a drawing as the climber comes up to it, beside the card with its shape.
+    const bool calls = sight.Reads("DRAW!") && !sight.shapeCard.empty();
+    const bool called = !std::exchange(memory.doorCalls, calls) && calls;
+    const bool shut = !sight.shapeCard.empty() && standing > DoorSeconds;
+    if (!turnedDown && !called && !(shut && sight.seconds - memory.copiedAt > SecondsToCopyAgain)) return std::nullopt;
+
+    memory.copiedAt = sight.seconds;
+    // Through a door it draws what it held there, for a sign's obstacle may lie beyond.
+    if (memory.holding != Stroke::Copy) memory.throughDoor = {*memory.holding, progress + Gain};
+    // The shape after a miss is what a door wants, and it is learnt for good.
+    knowsDoors = knowsDoors || turnedDown;
+    return knowsDoors ? Stroke::Copy : *memory.holding;
 }
 
 Newcomer::Stroke Newcomer::Swap() {
@@ -297,12 +335,7 @@ std::optional<Newcomer::Stroke> Newcomer::Decide(const Sight& sight) {
         if (own != Stroke::Copy) memory.resume = {own, beyond};
         return stroke;
     };
-    // Through a door it draws what it held there, for a sign's obstacle may lie beyond.
-    if (!sight.shapeCard.empty() && standing > DoorSeconds && now - memory.copiedAt > SecondsToCopyAgain) {
-        memory.copiedAt = now;
-        if (memory.holding != Stroke::Copy) memory.throughDoor = {*memory.holding, progress + Gain};
-        return Stroke::Copy;
-    }
+    if (const auto atDoor = FaceDoor(sight, standing, progress)) return atDoor;
     if (memory.throughDoor && progress > memory.throughDoor->second) {
         return std::exchange(memory.throughDoor, std::nullopt)->first;
     }
@@ -345,10 +378,12 @@ void Newcomer::Draw(Stroke stroke, const Sight& sight) {
     if (!ReadDrawingPanel()) return;
 
     const bool copying = stroke == Stroke::Copy;
-    const Shape shape =
-        copying ? Hand(CopyOfCard(sight.shapeCard, *sight.card), 0.1f, 4) : Hand(Drawn(stroke), 0.15f, 10);
+    // After a miss the card itself shows the shape, at the size that the door wants.
+    const std::vector<Vec2>& model = sight.hint.empty() ? sight.shapeCard : sight.hint;
+    const Shape shape = copying ? Hand(CopyOfCard(model, *sight.card), 0.1f, 4) : Hand(Drawn(stroke), 0.15f, 10);
     const Vec2 offset = random.InsideUnitCircle() * OffCentre;
-    std::vector<Vec2> path = Strokes::Trace(shape, copying ? random.Range(32, 46) : random.Range(14, 26));
+    const double seconds = HandSeconds.at(static_cast<std::size_t>(stroke)) * random.Range(1.f, 1.2f);
+    std::vector<Vec2> path = Strokes::Trace(shape, static_cast<int>(std::lround(seconds * Game::FrameRate)));
     for (Vec2& point : path) point = glm::clamp(point + offset, Vec2(0.03f), Vec2(0.97f));
     session.Stroke(path);
     memory.holding = stroke;
