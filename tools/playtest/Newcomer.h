@@ -31,9 +31,9 @@ struct Sight {
 ///
 /// It decides from a `Sight` alone, and a look takes in only this: the picture as it is drawn, from which it reads the
 /// progress bar's fill; the visible texts and the reachable buttons, as `state` reports them; where the open drawing
-/// card is on the screen; and the line of a shape card that a camera shows. Nothing of the game's own state, no body,
-/// no casts and no portion under the climber reaches it. The race's result, its clock, and the portion where it
-/// stalled are read by the referee, for the report only.
+/// card is on the screen; and the line of a shape that a camera shows, on a door's card or on the drawing card. Nothing
+/// of the game's own state, no body, no casts and no portion under the climber reaches it. The race's result, its
+/// clock, and the portion where it stalled are read by the referee, for the report only.
 ///
 /// Its habits: it starts with the line that the first hint asks for, and watches the bar from "START!" on. When the bar
 /// has not moved forward for three seconds, after a fall too, it draws another stroke: a short one if a long one has
@@ -41,8 +41,8 @@ struct Sight {
 /// soon as it can read the sign, each sign once; stuck with it under the sign's obstacle, it tries another of that kind
 /// once. The first door that it meets it takes for an obstacle, and draws its own stroke at it; once the door has
 /// turned it down and the drawing card shows the shape, it copies that, and at every door after it copies the shape
-/// card as soon as the door stops it, again if the door stays shut. Past the door or the sign's obstacle, it draws
-/// again its own stroke, and not what an earlier sign asked for.
+/// card as soon as the door calls for a drawing ("DRAW!" beside the card) or stops it, again if the door stays shut.
+/// Past the door or the sign's obstacle, it draws again its own stroke, and not what an earlier sign asked for.
 ///
 /// It goes at a person's pace: about a second to take in anything new (a sign's words, a door, the shape after a miss,
 /// a stall) before the finger goes down, about a second for a long stroke, and five for a copy, as the eye goes back
