@@ -289,10 +289,14 @@ std::optional<Newcomer::Stroke> Newcomer::FollowSign(const Sight& sight, float p
 std::optional<Newcomer::Stroke> Newcomer::FaceDoor(const Sight& sight, double standing, float progress) {
     const bool hintWasInView = std::exchange(memory.hintInView, !sight.hint.empty());
     const bool turnedDown = memory.hintInView && !hintWasInView;
-    // A door calls for a drawing as the climber comes up to it, beside the card with its shape.
-    const bool calls = sight.Reads("DRAW!") && !sight.shapeCard.empty();
-    const bool called = !std::exchange(memory.doorCalls, calls) && calls;
-    const bool shut = !sight.shapeCard.empty() && standing > DoorSeconds;
+    // Once the race is on, only a door calls for a drawing, as the climber comes up to it. It is there for as long as
+    // its card can be seen, which a screen may show from afar.
+    const bool drawWasInView = std::exchange(memory.drawInView, sight.Reads("DRAW!"));
+    if (memory.startedAt && memory.drawInView && !drawWasInView) memory.doorCalled = true;
+    const bool wasAtDoor = std::exchange(memory.atDoor, memory.doorCalled && !sight.shapeCard.empty());
+    if (wasAtDoor && !memory.atDoor) memory.doorCalled = false;
+    const bool called = memory.atDoor && !wasAtDoor;
+    const bool shut = memory.atDoor && standing > DoorSeconds;
     if (!turnedDown && !called && !(shut && sight.seconds - memory.copiedAt > SecondsToCopyAgain)) return std::nullopt;
 
     memory.copiedAt = sight.seconds;

@@ -82,12 +82,13 @@ private:
         double drawnAt = -1e9;
         std::optional<float> furthest;  ///< on the bar
         double gainedAt = 0;
-        std::optional<Stroke> advice;  ///< what the last sign asked for
-        float adviceAt = 0;            ///< on the bar, where it was read
-        bool signInView = false;       ///< a sign's words were in the last look, and have been read
-        double copiedAt = -1e9;        ///< or drew its own stroke at a door
-        bool hintInView = false;
-        bool doorCalls = false;  ///< in the last look
+        std::optional<Stroke> advice;                 ///< what the last sign asked for
+        float adviceAt = 0;                           ///< on the bar, where it was read
+        bool signInView = false;                      ///< a sign's words were in the last look, and have been read
+        double copiedAt = -1e9;                       ///< or drew its own stroke at a door
+        bool hintInView = false, drawInView = false;  ///< in the last look
+        bool doorCalled = false;                      ///< since the door's card was last out of sight
+        bool atDoor = false;                          ///< called, with the card in sight
         /// Its own stroke, from before a sign or a short stroke took over, and where on the bar to draw it again.
         std::optional<std::pair<Stroke, float>> resume;
         /// What it held at a door, and where on the bar to draw it again.
