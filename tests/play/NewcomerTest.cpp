@@ -4,7 +4,11 @@
 #include <fmt/ranges.h>
 
 #include "content/Kit.h"
+#include "engine/input/Input.h"
+#include "engine/render/LineRenderer.h"
 #include "playtest/Newcomer.h"
+#include "race/door/DrawingBoard.h"
+#include "race/door/PlayerSplineAnalyser.h"
 #include "race/flow/GameManager.h"
 #include "support/PlayTest.h"
 
@@ -12,13 +16,75 @@ namespace {
 
 using Playtest::Newcomer;
 using Playtest::RaceResult;
+using Quorvane::Tarnhollow::DrawingDoor;
 using Quorvane::Tarnhollow::GameManager;
+
+/// What a referee sees at each door that the newcomer meets: the strokes that it ends while the door waits, when the
+/// drawing card first shows the shape, and when the door opens. All on the driver's clock.
+class DoorWatch {
+public:
+    struct Stroke {
+        double from, to;
+        double Seconds() const { return to - from; }
+    };
+    struct Meeting {
+        double calledAt = 0;  ///< the door began to wait for its shape
+        std::optional<double> hintAt, openedAt;
+        std::vector<Stroke> strokes;
+    };
+
+    explicit DoorWatch(Playtest::Session& watched) : game(watched) {
+        game.afterFrame = [this] { Watch(); };
+    }
+    DoorWatch(const DoorWatch&) = delete;
+    ~DoorWatch() { game.afterFrame = nullptr; }
+
+    const std::vector<Meeting>& Meetings() const { return meetings; }
+
+private:
+    void Watch() {
+        const double now = game.Seconds();
+        const bool held = Input::PointerHeld();
+        if (held && !wasHeld) strokeFrom = now;
+        if (!door) door = Waiting();
+        if (door && (meetings.empty() || meetings.back().openedAt)) meetings.push_back({.calledAt = now});
+        if (door) {
+            Meeting& meeting = meetings.back();
+            if (wasHeld && !held) meeting.strokes.push_back({strokeFrom, now});
+            if (!meeting.hintAt && HintShows()) meeting.hintAt = now;
+            if (door->CurrentState() == DrawingDoor::State::Done) {
+                meeting.openedAt = now;
+                door = nullptr;
+            }
+        }
+        wasHeld = held;
+    }
+
+    static Ref<DrawingDoor> Waiting() {
+        if (!PlayerSplineAnalyser::Awaited()) return nullptr;
+        for (const Ref<DrawingDoor>& door : Object::FindAll<DrawingDoor>()) {
+            if (door->CurrentState() == DrawingDoor::State::PlayerEntered) return door;
+        }
+        return nullptr;
+    }
+
+    static bool HintShows() {
+        return PlayerSplineAnalyser::Instance()->RendererFromSpline->LineRenderer->Owner().IsActive();
+    }
+
+    Playtest::Session& game;
+    std::vector<Meeting> meetings;
+    Ref<DrawingDoor> door;
+    bool wasHeld = false;
+    double strokeFrom = 0;
+};
 
 class NewcomerTest : public PlayTest {
 protected:
     struct Level {
         int number = 0;
         int tries = 0;  ///< to win it; 0 when all three were lost
+        std::vector<RaceResult> races;
         std::vector<std::string> stalls;
     };
 
@@ -34,7 +100,7 @@ protected:
                 for (int tries = 1; tries <= 3 && level.tries == 0; ++tries) {
                     newcomer.Home();
                     ASSERT_EQ(game.State().level, number);
-                    const RaceResult race = newcomer.Race();
+                    const RaceResult& race = level.races.emplace_back(newcomer.Race());
                     for (const std::string& stall : race.stalls)
                         level.stalls.push_back(fmt::format("{}: {}", tries, stall));
                     if (race.won) level.tries = tries;
@@ -51,8 +117,13 @@ protected:
     }
 
     static std::string Describe(const Level& level) {
-        return fmt::format("level {:2}: {} | {}", level.number,
-                           level.tries > 0 ? fmt::format("won at try {}", level.tries) : "lost",
+        std::vector<std::string> races;
+        for (const RaceResult& race : level.races) {
+            races.push_back(fmt::format("{} by {:.1f}, {} doors, {:.1f} s drawn", race.won ? "won" : "lost", race.lead,
+                                        race.doors.value_or(0), race.drawingSeconds.value_or(0)));
+        }
+        return fmt::format("level {:2}: {} | {} | {}", level.number,
+                           level.tries > 0 ? fmt::format("won at try {}", level.tries) : "lost", fmt::join(races, "; "),
                            fmt::join(level.stalls, ", "));
     }
 
@@ -66,13 +137,52 @@ protected:
     }
 };
 
-TEST_F(NewcomerTest, WinsTheFirstLevelsAndIsNeverStuckAtTheSignWithTheStrokeItAsksFor) {
-    PlayUpTo(4, [](const std::vector<Level>& levels) {
-        for (int level = 1; level <= 3; ++level) EXPECT_GT(levels.at(level - 1).tries, 0) << "level " << level;
-        // The fourth has the signs that ask for a small stroke, and the dash it draws on reading each gets through.
-        const std::vector<std::string>& fourth = levels.at(3).stalls;
-        EXPECT_FALSE(std::ranges::any_of(
-            fourth, [](const std::string& stall) { return stall.find("TUNNEL with a dash") != std::string::npos; }));
+TEST_F(NewcomerTest, WinsEachOfTheFirstTenLevelsWithinThreeTriesAtAPersonsPace) {
+    PlayUpTo(10, [](const std::vector<Level>& levels) {
+        int doors = 0;
+        for (const Level& level : levels) {
+            EXPECT_GT(level.tries, 0) << "level " << level.number;
+            // Each sign's obstacle lets the stroke that it asks for through.
+            EXPECT_FALSE(std::ranges::any_of(
+                level.stalls,
+                [](const std::string& stall) { return stall.find("TUNNEL with a dash") != std::string::npos; }))
+                << "level " << level.number;
+            for (const RaceResult& race : level.races) {
+                // A hand takes five seconds over a copy, and draws more besides.
+                EXPECT_GE(race.drawingSeconds.value(), 5.0 * race.doors.value()) << "level " << level.number;
+                doors += race.doors.value();
+            }
+        }
+        EXPECT_GE(doors, 3);
+    });
+}
+
+TEST_F(NewcomerTest, TakesItsFirstDoorForAnObstacleAndCopiesTheShapeOnlyOnceTheCardShowsIt) {
+    // A second for anything new, a second for a stroke of its own, and five for a copy.
+    constexpr double Reaction = 0.95, OwnStroke = 2, Copy = 5;
+    Play([&](Session& game) {
+        Newcomer newcomer(game);
+        const DoorWatch watch(game);
+        for (int races = 0; races < 5 && watch.Meetings().size() < 2; ++races) newcomer.Race();
+        ASSERT_GE(watch.Meetings().size(), 2u);
+
+        const DoorWatch::Meeting& first = watch.Meetings().front();
+        ASSERT_GE(first.strokes.size(), 2u);
+        const DoorWatch::Stroke &own = first.strokes.front(), &copy = first.strokes.at(1);
+        EXPECT_GE(own.from - first.calledAt, Reaction);
+        EXPECT_LT(own.Seconds(), OwnStroke);
+        ASSERT_TRUE(first.hintAt);
+        EXPECT_NEAR(*first.hintAt, own.to, 0.05) << "the shape shows on the card as the first stroke fails";
+        EXPECT_GE(copy.from - *first.hintAt, Reaction);
+        EXPECT_GE(copy.Seconds(), Copy);
+        EXPECT_EQ(first.openedAt, std::optional(first.strokes.back().to));
+
+        // The next door it copies at once, and as slowly.
+        const DoorWatch::Meeting& next = watch.Meetings().at(1);
+        ASSERT_FALSE(next.strokes.empty());
+        EXPECT_GE(next.strokes.front().Seconds(), Copy);
+        EXPECT_FALSE(next.hintAt);
+        EXPECT_EQ(next.openedAt, std::optional(next.strokes.front().to));
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@ struct RaceResult {
     float secondsBehind = 0;  ///< of that clock, spent behind the opponent
     /// The newcomer's: where it drew again after three seconds with no gain, and what it had drawn before.
     std::vector<std::string> stalls;
+    /// The newcomer's too: the seconds it spent with a finger down, and the doors that it opened.
+    std::optional<double> drawingSeconds;
+    std::optional<int> doors;
 };
 
 /// Brings the race's clock and the lead over the opponent up to date, as a referee would. Only the report reads them.

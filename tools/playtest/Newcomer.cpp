@@ -4,6 +4,7 @@
 
 #include "content/race/DrawingRig.h"
 #include "course/level/Level.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Screen.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Inspect.h"
 #include "playtest/Session.h"
 #include "playtest/Touches.h"
+#include "race/door/DrawingBoard.h"
 #include "race/door/PlayerSplineAnalyser.h"
 #include "race/flow/GameManager.h"
 #include "race/racer/Player.h"
@@ -25,7 +27,8 @@ namespace {
 constexpr double SecondsToGiveUp = 40;
 /// A glance at the screen four times a second is about as often as a player takes one in.
 constexpr double LookSeconds = 0.25;
-constexpr double ReactionSeconds = 0.4;
+/// From seeing something new to the finger going down.
+constexpr double ReactionSeconds = 1;
 constexpr double PatienceSeconds = 3;
 /// A shut door is one that the climber has stood at for this long.
 constexpr double DoorSeconds = 0.75;
@@ -78,8 +81,17 @@ std::optional<float> ReadProgressBar(const Bitmap& picture) {
     return static_cast<float>(fillEnd - first) / static_cast<float>(last - first);
 }
 
-/// The first shape card that a camera shows, as its line is drawn, in pixels.
-std::vector<Vec2> ReadShapeCard() {
+/// The shapes that cameras show whole on the screen, as their lines are drawn, in pixels: the first on the open drawing
+/// card, which is the hint after a miss, and the first elsewhere, which is a door's card.
+struct ShapesInView {
+    std::vector<Vec2> onCard, elsewhere;
+};
+
+ShapesInView ReadShapes(const std::optional<Rect>& card) {
+    const Rect screen{Vec2(0), Screen::Size()};
+    const std::optional<Rect> cardOnScreen =
+        card ? std::optional(Rect{card->min * Screen::Size(), card->max * Screen::Size()}) : std::nullopt;
+    ShapesInView shapes;
     for (const Ref<LineRendererFromSpline>& display : Object::FindAll<LineRendererFromSpline>()) {
         const Ref<LineRenderer> line = display->LineRenderer;
         if (!line || !line->IsRunning() || line->positions.size() < 3) continue;
@@ -89,11 +101,16 @@ std::vector<Vec2> ReadShapeCard() {
             for (const Vec3& point : line->positions) {
                 drawn.emplace_back(camera->WorldToScreen(line->useWorldSpace ? point : line->Owner().ToWorld(point)));
             }
-            const Rect screen{Vec2(0), Screen::Size()};
-            if (std::ranges::all_of(drawn, [&](Vec2 point) { return screen.Contains(point); })) return drawn;
+            const auto allIn = [&](const Rect& area) {
+                return std::ranges::all_of(drawn, [&](Vec2 point) { return area.Contains(point); });
+            };
+            std::vector<Vec2>& kind = cardOnScreen && allIn(*cardOnScreen) ? shapes.onCard : shapes.elsewhere;
+            if (!allIn(screen)) continue;
+            if (kind.empty()) kind = std::move(drawn);
+            break;
         }
     }
-    return {};
+    return shapes;
 }
 
 /// Many points along the corners, so that a hand can tremble between them.
@@ -153,6 +170,9 @@ constexpr std::array<std::pair<std::string_view, Stroke>, 6> SignWords{{
 }};
 
 constexpr std::array StrokeNames{"loop", "zigzag", "line", "curl", "dash", "copy"};
+/// How long a hand takes over each, in seconds, at the least: a long stroke about a second, a short one less, and a
+/// copy five, as the eye goes back and forth between the shape and the finger.
+constexpr std::array HandSeconds{1.0, 1.0, 1.0, 0.7, 0.5, 5.0};
 
 /// "Long arms climb, short ones crawl": when one kind has failed, it tries the other, and each kind's strokes in turn.
 constexpr std::array LongOnes{Stroke::Line, Stroke::Loop, Stroke::Zigzag};
@@ -172,6 +192,47 @@ Stroke Likewise(Stroke stroke) {
 }
 
 bool IsShort(Stroke stroke) { return stroke == Stroke::Curl || stroke == Stroke::Dash || stroke == Stroke::Copy; }
+
+/// What the report says of the newcomer's hand, kept as a referee would and never told to the newcomer: the time with
+/// a finger down, and the doors that opened to it, over the frames of its life.
+class DrawingTally {
+public:
+    explicit DrawingTally(Session& watched) : session(watched), before(watched.afterFrame) {
+        session.afterFrame = [this] {
+            if (before) before();
+            Watch();
+        };
+    }
+    DrawingTally(const DrawingTally&) = delete;
+    ~DrawingTally() { session.afterFrame = before; }
+
+    double Seconds() const { return static_cast<double>(framesDown) / Game::FrameRate; }
+    int Doors() const { return opened; }
+
+private:
+    void Watch() {
+        using Quorvane::Tarnhollow::DrawingDoor;
+        if (Input::PointerHeld()) ++framesDown;
+        // From the moment the climber reaches a door, the door waits for the player's shape. The rival's opens at once.
+        if (PlayerSplineAnalyser::Awaited()) {
+            for (const Ref<DrawingDoor>& door : Object::FindAll<DrawingDoor>()) {
+                const bool known = std::ranges::find(waiting, door) != waiting.end();
+                if (door->CurrentState() == DrawingDoor::State::PlayerEntered && !known) waiting.push_back(door);
+            }
+        }
+        std::erase_if(waiting, [&](const Ref<DrawingDoor>& door) {
+            const bool open = door && door->CurrentState() == DrawingDoor::State::Done;
+            opened += open;
+            return !door || open;
+        });
+    }
+
+    Session& session;
+    std::function<void()> before;
+    std::int64_t framesDown = 0;
+    std::vector<Ref<Quorvane::Tarnhollow::DrawingDoor>> waiting;
+    int opened = 0;
+};
 
 }  // namespace
 
@@ -203,12 +264,15 @@ void Newcomer::Start() {
 }
 
 Sight Newcomer::Look() {
+    const std::optional<Rect> card = ReadDrawingPanel();
+    ShapesInView shapes = ReadShapes(card);
     return {
         .seconds = session.Seconds(),
         .texts = Ui::VisibleTexts(),
-        .card = ReadDrawingPanel(),
+        .card = card,
         .progress = ReadProgressBar(session.Picture()),
-        .shapeCard = ReadShapeCard(),
+        .shapeCard = std::move(shapes.elsewhere),
+        .hint = std::move(shapes.onCard),
     };
 }
 
@@ -220,6 +284,27 @@ std::optional<Newcomer::Stroke> Newcomer::FollowSign(const Sight& sight, float p
     memory.advice = said->second;
     memory.adviceAt = progress;
     return said->second;
+}
+
+std::optional<Newcomer::Stroke> Newcomer::FaceDoor(const Sight& sight, double standing, float progress) {
+    const bool hintWasInView = std::exchange(memory.hintInView, !sight.hint.empty());
+    const bool turnedDown = memory.hintInView && !hintWasInView;
+    // Once the race is on, only a door calls for a drawing, as the climber comes up to it. It is there for as long as
+    // its card can be seen, which a screen may show from afar.
+    const bool drawWasInView = std::exchange(memory.drawInView, sight.Reads("DRAW!"));
+    if (memory.startedAt && memory.drawInView && !drawWasInView) memory.doorCalled = true;
+    const bool wasAtDoor = std::exchange(memory.atDoor, memory.doorCalled && !sight.shapeCard.empty());
+    if (wasAtDoor && !memory.atDoor) memory.doorCalled = false;
+    const bool called = memory.atDoor && !wasAtDoor;
+    const bool shut = memory.atDoor && standing > DoorSeconds;
+    if (!turnedDown && !called && !(shut && sight.seconds - memory.copiedAt > SecondsToCopyAgain)) return std::nullopt;
+
+    memory.copiedAt = sight.seconds;
+    // Through a door it draws what it held there, for a sign's obstacle may lie beyond.
+    if (memory.holding != Stroke::Copy) memory.throughDoor = {*memory.holding, progress + Gain};
+    // The shape after a miss is what a door wants, and it is learnt for good.
+    knowsDoors = knowsDoors || turnedDown;
+    return knowsDoors ? Stroke::Copy : *memory.holding;
 }
 
 Newcomer::Stroke Newcomer::Swap() {
@@ -254,12 +339,7 @@ std::optional<Newcomer::Stroke> Newcomer::Decide(const Sight& sight) {
         if (own != Stroke::Copy) memory.resume = {own, beyond};
         return stroke;
     };
-    // Through a door it draws what it held there, for a sign's obstacle may lie beyond.
-    if (!sight.shapeCard.empty() && standing > DoorSeconds && now - memory.copiedAt > SecondsToCopyAgain) {
-        memory.copiedAt = now;
-        if (memory.holding != Stroke::Copy) memory.throughDoor = {*memory.holding, progress + Gain};
-        return Stroke::Copy;
-    }
+    if (const auto atDoor = FaceDoor(sight, standing, progress)) return atDoor;
     if (memory.throughDoor && progress > memory.throughDoor->second) {
         return std::exchange(memory.throughDoor, std::nullopt)->first;
     }
@@ -302,10 +382,12 @@ void Newcomer::Draw(Stroke stroke, const Sight& sight) {
     if (!ReadDrawingPanel()) return;
 
     const bool copying = stroke == Stroke::Copy;
-    const Shape shape =
-        copying ? Hand(CopyOfCard(sight.shapeCard, *sight.card), 0.1f, 4) : Hand(Drawn(stroke), 0.15f, 10);
+    // After a miss the card itself shows the shape, at the size that the door wants.
+    const std::vector<Vec2>& model = sight.hint.empty() ? sight.shapeCard : sight.hint;
+    const Shape shape = copying ? Hand(CopyOfCard(model, *sight.card), 0.1f, 4) : Hand(Drawn(stroke), 0.15f, 10);
     const Vec2 offset = random.InsideUnitCircle() * OffCentre;
-    std::vector<Vec2> path = Strokes::Trace(shape, copying ? random.Range(32, 46) : random.Range(14, 26));
+    const double seconds = HandSeconds.at(static_cast<std::size_t>(stroke)) * random.Range(1.f, 1.2f);
+    std::vector<Vec2> path = Strokes::Trace(shape, static_cast<int>(std::lround(seconds * Game::FrameRate)));
     for (Vec2& point : path) point = glm::clamp(point + offset, Vec2(0.03f), Vec2(0.97f));
     session.Stroke(path);
     memory.holding = stroke;
@@ -317,6 +399,14 @@ RaceResult Newcomer::Race() {
     if (before == "won" || before == "lost") Home();
     Start();
     memory = {};
+    const DrawingTally tally(session);
+    RaceResult result = PlayToTheEnd();
+    result.drawingSeconds = tally.Seconds();
+    result.doors = tally.Doors();
+    return result;
+}
+
+RaceResult Newcomer::PlayToTheEnd() {
     const double began = session.Seconds();
     RaceResult result;
     double lookAt = began;

@@ -69,16 +69,19 @@ Json Report(const Stats& stats) {
 }
 
 Json Report(const RaceResult& race) {
-    return {{"result", race.won      ? "won"
-                       : race.gaveUp ? "stuck"
-                                     : "lost"},
-            {"seconds", race.seconds},
-            {"strokes", race.strokes},
-            {"respawns", race.respawns},
-            {"chrono", race.chrono},
-            {"lead", race.lead},
-            {"secondsBehind", race.secondsBehind},
-            {"stalls", race.stalls}};
+    Json report = {{"result", race.won      ? "won"
+                              : race.gaveUp ? "stuck"
+                                            : "lost"},
+                   {"seconds", race.seconds},
+                   {"strokes", race.strokes},
+                   {"respawns", race.respawns},
+                   {"chrono", race.chrono},
+                   {"lead", race.lead},
+                   {"secondsBehind", race.secondsBehind},
+                   {"stalls", race.stalls}};
+    if (race.drawingSeconds) report["drawingSeconds"] = *race.drawingSeconds;
+    if (race.doors) report["doors"] = *race.doors;
+    return report;
 }
 
 }  // namespace Playtest

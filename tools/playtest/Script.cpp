@@ -158,7 +158,7 @@ private:
             {"home", [this] { Bot(session).Home(); }},
             {"start", [this] { Bot(session).Start(); }},
             {"race", [this] { answer.update(Report(Bot(session).Race())); }},
-            {"newcomer", [this] { answer.update(Report(Newcomer(session).Race())); }},
+            {"newcomer", [this] { answer.update(Report(TheNewcomer().Race())); }},
             {"quit", [this] { Quit(); }},
             {"kill", [this] { ending = Ending::Kill; }},
         };
@@ -173,8 +173,15 @@ private:
         ending = Ending::Quit;
     }
 
+    /// One player over the whole script, who remembers from race to race what it has learnt.
+    Newcomer& TheNewcomer() {
+        if (!newcomer) newcomer.emplace(session);
+        return *newcomer;
+    }
+
     Session& session;
     Json answer;
+    std::optional<Newcomer> newcomer;
 };
 
 }  // namespace
