@@ -93,11 +93,6 @@ bool IsMidFade(const Object& object) {
     return false;
 }
 
-bool IsLocked(const Object& object) {
-    const Ref<Control> control = object.Get<Control>();
-    return control && !control->IsInteractable();
-}
-
 void SendToAncestors(const Object& object, void (DragHandler::*handler)(const PointerEvent&),
                      const PointerEvent& event) {
     for (Ref<Object> above = object.Parent(); above; above = above->Parent()) Send(above, handler, event);

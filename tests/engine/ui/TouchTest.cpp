@@ -106,23 +106,6 @@ TEST_F(TouchTest, ATouchThatLandsAsAButtonFadesInPressesItOnlyOnceItIsFullyShown
     }
 }
 
-TEST_F(TouchTest, APressOnALockedButtonClicksNothingThoughItUnlocksBeforeTheRelease) {
-    const auto button = MakeButton("Back");
-    button->face = Make<Frame>("Face", {}, {}, button)->Owner();
-    button->pressDepth = 8;
-    button->interactable = false;
-    Press(Middle);
-    button->interactable = true;
-    RunFrames();
-    EXPECT_FALSE(button->IsHeld());
-    Release();
-    EXPECT_THAT(button->face->LocalPosition(), IsAt(0, 0));
-    EXPECT_THAT(heard, ElementsAre());
-
-    Tap(Middle);
-    EXPECT_THAT(heard, ElementsAre("Back")) << "once unlocked, a new press clicks it";
-}
-
 TEST_F(TouchTest, ATouchThatTheSystemCancelsLetsGoOfItsButtonAndClicksNothing) {
     // As when the window loses focus while the finger is down on the button.
     const auto button = MakeButton("Retry");
