@@ -400,11 +400,10 @@ TEST_F(RaceFlow, AStrokeThatLandsAsRetryFadesInUnderItAndEndsOnItPressesNothing)
         const Ref<UIButtonNextLevel> retry = Object::FindFirst<UIPanelGameOver>(Search::All)->buttonNextLevel;
         ASSERT_TRUE(game.WaitFor(120, [&] { return retry->Owner().IsActive(); }));
 
-        // The finger comes down where the button is well past half shown, and draws on across it as it fades in.
-        game.Wait(0.4);
+        // The finger comes down where the button is still all but clear, and draws on across it as it fades in.
         const Vec2 spot = Ui::ScreenPosition(retry->Owner()) / Screen::Size();
         std::vector<Vec2> stroke;
-        for (int i = 0; i < 30; ++i) stroke.push_back(spot + Vec2(0.1f * std::sin(0.2f * static_cast<float>(i)), 0));
+        for (int i = 0; i < 60; ++i) stroke.push_back(spot + Vec2(0.1f * std::sin(0.2f * static_cast<float>(i)), 0));
         game.Drag(stroke);
         game.Wait(1);
         EXPECT_EQ(game.State().phase, "lost");

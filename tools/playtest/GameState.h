@@ -48,7 +48,7 @@ struct GameState {
 
 /// The same as `GameState::phase`, and cheap enough to ask on every frame.
 std::string_view ReadPhase(const Kit& kit);
-/// Those that a touch presses now, or those still fading in, which it will press once they are fully shown.
+/// Those that a touch presses now, or those still fading in, which it will press once they are half shown.
 enum class ButtonsIn { Reach, Arrival };
 std::vector<ButtonState> ReadButtons(ButtonsIn state = ButtonsIn::Reach);
 

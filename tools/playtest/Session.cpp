@@ -132,11 +132,11 @@ void Session::Until(double seconds, std::string_view text) {
 void Session::Tap(Vec2 point) { Drag({point}); }
 
 void Session::Tap(std::string_view words) {
-    // As a person would, it waits for a button that is still fading in, which a touch doesn't press until it is fully
+    // As a person would, it waits for a button that is still fading in, which a touch doesn't press until it is half
     // shown: a script that taps the words as soon as they show still gets its button.
     std::optional<ButtonState> button = FindButton(words);
     if (!button && Match(ReadButtons(ButtonsIn::Arrival), words)) {
-        (void)WaitFor(2, [&] { return (button = FindButton(words)).has_value(); });
+        (void)WaitFor(1, [&] { return (button = FindButton(words)).has_value(); });
     }
     if (!button) throw Failure(fmt::format("no reachable button matches \"{}\"", words));
     Tap(button->point);

@@ -24,7 +24,7 @@ std::vector<std::string> VisibleTexts();
 
 /// From the back to the front.
 std::vector<Reachable> ReachableControls();
-/// Those that are still fading in, which a touch reaches but won't press until they are fully shown.
+/// Those that are fading in under half shown, which a touch reaches but won't press until they are.
 std::vector<Reachable> ArrivingControls();
 
 }  // namespace Ui

@@ -84,7 +84,7 @@ void Release(Vec2 position, bool cancelled) {
 }  // namespace
 
 bool IsMidFade(const Object& object) {
-    if (Inherited::Of(object).alpha >= 1) return false;
+    if (Inherited::Of(object).alpha >= 0.5f) return false;
     for (const Object* above = &object; above; above = above->Parent().Get()) {
         for (const Ref<Group>& group : above->GetAll<Group>()) {
             if (Tween::IsTweening(group)) return true;

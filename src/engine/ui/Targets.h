@@ -24,12 +24,12 @@ Ref<Object> NearestWith(Ref<Object> touched) {
     return touched;
 }
 
-/// Not yet fully shown while a group at or above it fades: still coming into view, or on its way out.
+/// Less than half shown while a group at or above it fades: still coming into view, or on its way out.
 bool IsMidFade(const Object& object);
 
 /// What a touch that lands on `touched` begins on: the nearest `Handler` at or above it, unless that is mid-fade. A
-/// button that fades in under a finger already on its way down isn't what the finger was aimed at, however far the
-/// fade has come, while one left clear for good, as a hidden tap area, is.
+/// button that fades in under a finger already on its way down isn't what the finger was aimed at, while one left
+/// clear for good, as a hidden tap area, is.
 template <class Handler>
 Ref<Object> BegunOn(Ref<Object> touched) {
     const Ref<Object> nearest = NearestWith<Handler>(touched);

@@ -89,20 +89,18 @@ TEST_F(TouchTest, WhatLiesAboveDecidesWhoIsClicked) {
     }
 }
 
-TEST_F(TouchTest, ATouchThatLandsAsAButtonFadesInPressesItOnlyOnceItIsFullyShown) {
-    // A panel that opens just as a finger comes down to draw, and fades in under it: early, past half way, near the
-    // end, and once it has come in whole.
+TEST_F(TouchTest, ATouchThatLandsAsAButtonFadesInPressesItOnlyOnceItIsHalfShown) {
+    // A panel that opens just as a finger comes down to draw, and fades in under it.
     const auto panel = Make<Frame>("Panel", {20, 20});
     const auto group = panel->Owner().Add<Group>();
     MakeButton("Retry", {}, panel);
-    for (const auto& [after, pressed] : {std::pair{0.f, false}, {0.15f, false}, {0.4f, false}, {0.6f, true}}) {
-        group->alpha = 0;
+    for (const auto& [alpha, pressed] : {std::pair{0.f, false}, {0.4f, false}, {0.6f, true}}) {
+        group->alpha = alpha;
         Fade(group, 1, 0.5f);
-        RunSeconds(after);
         Press(Middle + 50.f);
         DragBy({20, 0}, 40);
         Release();
-        EXPECT_EQ(std::exchange(heard, {}).size(), pressed ? 1u : 0u) << "landing " << after << " s into the fade";
+        EXPECT_EQ(std::exchange(heard, {}).size(), pressed ? 1u : 0u) << "landing at " << alpha;
     }
 }
 
