@@ -44,6 +44,7 @@ struct SharedValues {
     Ref<GlobalFloat> progression = NewAsset("Progression");
     Ref<GlobalFloat> progressionPlayer = NewAsset("ProgressionPlayer");
     Ref<GlobalFloat> progressionChallenger = NewAsset("ProgressionChallenger");
+    Ref<GlobalBool> raceHasOpponent = NewAsset("RaceHasOpponent");
     Ref<GlobalInt> score = NewAsset("Score");
     Ref<GlobalInt> bestScore = NewAsset("BestScore");
     Ref<GlobalColor> colorBackgroundTop = NewAsset("ColorBackgroundTop");

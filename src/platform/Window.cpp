@@ -155,7 +155,7 @@ void Window::HandleWindowEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_DISPLAY_CHANGED: AdoptDisplay(); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: focusChanged.Raise(true); break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
-            Input::Feed::ReleaseAll();
+            Input::Feed::CancelAll();
             focusChanged.Raise(false);
             break;
         default: break;

@@ -10,6 +10,7 @@
 #include "economy/items/Skin.h"
 #include "economy/items/SkinManager.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "interface/hud/WornFace.h"
 #include "interface/results/LevelEndPanels.h"
+#include "playtest/GameState.h"
 #include "playtest/Strokes.h"
 #include "race/door/DoorSign.h"
 #include "race/drawing/DrawingManager.h"
@@ -410,6 +412,28 @@ TEST_F(RaceFlow, AStrokeThatLandsAsRetryFadesInUnderItAndEndsOnItPressesNothing)
 
         game.Tap("RETRY");
         EXPECT_TRUE(game.WaitFor(5, [&] { return game.State().phase != "lost"; }));
+    });
+}
+
+TEST_F(RaceFlow, AStrokeBegunOnTheCardThatEndsOnRetryShownDuringItPressesNothing) {
+    StartAtLevel(4);
+    Play([](Session& game) {
+        Bot(game).Start();
+        game.Stroke(Strokes::Trace(Strokes::Stub));
+        const Ref<UIButtonNextLevel> retry = Object::FindFirst<UIPanelGameOver>(Search::All)->buttonNextLevel;
+
+        // The finger comes down on the card while the race runs, and is still drawing when the loss panel has come in
+        // whole under it; it then lifts on RETRY.
+        const std::optional<Rect> card = Playtest::ReadDrawingPanel();
+        ASSERT_TRUE(card);
+        Input::Feed::Press(card->Center() * Screen::Size());
+        ASSERT_TRUE(game.WaitFor(120, [&] { return retry->Owner().IsActive(); }));
+        ASSERT_TRUE(game.WaitFor(2, [&] { return game.FindButton("RETRY").has_value(); }));
+        Input::Feed::Move(Ui::ScreenPosition(retry->Owner()));
+        game.Step();
+        Input::Feed::Release();
+        game.Wait(1);
+        EXPECT_EQ(game.State().phase, "lost");
     });
 }
 

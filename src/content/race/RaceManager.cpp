@@ -64,6 +64,7 @@ void ShareValues(const Kit& kit, GameManager& manager) {
     manager.progressionPlayer = values.progressionPlayer;
     manager.progressionChallenger = values.progressionChallenger;
     manager.lastGameLose = values.lastGameLose;
+    manager.raceHasOpponent = values.raceHasOpponent;
     manager.useButtonStart = values.useButtonToStart;
     manager.uiProgressionBarRoundLeftGO = values.progressBarRoundLeft;
     manager.uiProgressionBarRoundRightGO = values.progressBarRoundRight;

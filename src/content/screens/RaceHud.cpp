@@ -174,6 +174,7 @@ Ref<FillImage> AddPlainBar(const Kit& kit, const UIPanelInGame& panel) {
     display->textNextLevel = AddNumber(right);
 
     const auto apart = bar->Owner().Add<RaceIconsApart>();
+    apart->hasOpponent = kit.values.raceHasOpponent;
     apart->opponentSlider = AddSlider(kit, panel, bar, kit.values.progressionChallenger, 0);
     apart->opponentMark = Icon(apart->opponentSlider, "racer_opponent", 72).Root();
     apart->playerSlider = AddSlider(kit, panel, bar, kit.values.progressionPlayer, 0);

@@ -7,7 +7,7 @@
 namespace {
 
 struct ContactEvent {
-    enum class Kind { Press, Move, Release, ReleaseAll };
+    enum class Kind { Press, Move, Release, CancelAll };
 
     Kind kind;
     long contact = 0;
@@ -74,9 +74,12 @@ bool Apply(const ContactEvent& event) {
             touch->phase = Ended;
             state.fingerOfContact.erase(event.contact);
             return true;
-        case ContactEvent::Kind::ReleaseAll:
+        case ContactEvent::Kind::CancelAll:
             if (AnyIs(Began) || AnyIs(Moved)) return false;
-            for (Touch& each : state.touches) each.phase = Ended;
+            for (Touch& each : state.touches) {
+                each.phase = Ended;
+                each.cancelled = true;
+            }
             state.fingerOfContact.clear();
             return true;
     }
@@ -88,6 +91,7 @@ bool Apply(const ContactEvent& event) {
 bool Input::PointerWentDown() { return PointerIs(Touch::Phase::Began); }
 bool Input::PointerHeld() { return FindFinger(0) && !PointerWentUp(); }
 bool Input::PointerWentUp() { return PointerIs(Touch::Phase::Ended); }
+bool Input::PointerCancelled() { return PointerWentUp() && FindFinger(0)->cancelled; }
 Vec2 Input::PointerPosition() { return state.pointer; }
 
 Vec2 Input::PointerDelta() {
@@ -109,7 +113,7 @@ void Input::Feed::Move(Vec2 position, long contact) {
 }
 
 void Input::Feed::Release(long contact) { state.waiting.push_back({ContactEvent::Kind::Release, contact}); }
-void Input::Feed::ReleaseAll() { state.waiting.push_back({ContactEvent::Kind::ReleaseAll}); }
+void Input::Feed::CancelAll() { state.waiting.push_back({ContactEvent::Kind::CancelAll}); }
 void Input::Feed::Back() { state.nextKeys.back = true; }
 void Input::Feed::Type(const std::string& text) { state.nextKeys.text += text; }
 void Input::Feed::Wheel(float turns) { state.nextKeys.wheel += turns; }

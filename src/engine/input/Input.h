@@ -13,6 +13,8 @@ struct Touch {
     Vec2 position{0};
     Vec2 delta{0};  ///< since the previous frame
     Phase phase = Phase::Began;
+    /// Ended by the system, as when the window loses focus, rather than lifted by the player.
+    bool cancelled = false;
 };
 
 /// What the player is doing, held still for a whole frame.
@@ -26,6 +28,8 @@ public:
     /// True from the frame it goes down to the frame before it goes up.
     static bool PointerHeld();
     static bool PointerWentUp();
+    /// It went up because the system took it away: what it held lets go, and nothing counts it as a tap.
+    static bool PointerCancelled();
     /// Stays where it was last seen.
     static Vec2 PointerPosition();
     static Vec2 PointerDelta();
@@ -45,7 +49,8 @@ public:
         static void Press(Vec2 position, long contact = 0);
         static void Move(Vec2 position, long contact = 0);
         static void Release(long contact = 0);
-        static void ReleaseAll();
+        /// Every finger is taken away by the system, not lifted.
+        static void CancelAll();
         static void Back();
         static void Type(const std::string& text);
         static void Wheel(float turns);

@@ -71,10 +71,11 @@ void Move(Vec2 position) {
     }
 }
 
-void Release(Vec2 position) {
+/// A touch that the system cancels lets go of what it held, as a release does, but clicks nothing.
+void Release(Vec2 position, bool cancelled) {
     const Capture ended = std::exchange(capture, {});
     const PointerEvent event{position, ended.pressPosition, Input::PointerDelta()};
-    const bool clicked = ended.pressed && NearestWith<PressHandler>(HitTest(position)) == ended.pressed;
+    const bool clicked = !cancelled && ended.pressed && NearestWith<PressHandler>(HitTest(position)) == ended.pressed;
     Send(ended.pressed, &PressHandler::OnPointerUp, event);
     if (clicked) Send(ended.pressed, &PressHandler::OnPointerClick, event);
     if (ended.dragging) Send(ended.dragged, &DragHandler::OnEndDrag, event);
@@ -114,7 +115,7 @@ void Ticks::HandlePointer() {
     } else if (Input::PointerHeld()) {
         Move(position);
     } else if (Input::PointerWentUp()) {
-        Release(position);
+        Release(position, Input::PointerCancelled());
     }
 }
 

@@ -66,13 +66,14 @@ void UIRaceProgression::OnGameManagerStarted() {
 void RaceIconsApart::OnLate() {
     // Eased, so that two racers who swap the lead at every step don't make their icons flicker.
     constexpr float EasePerSecond = 12;
+    if (!playerSlider || !opponentSlider) return;
     const float ahead = opponentSlider->LocalPosition().x - playerSlider->LocalPosition().x;
     const bool opponentLeads = ahead > 0;
     const Ref<Object> leader = opponentLeads ? opponentSlider : playerSlider;
     const Ref<Object> behind = opponentLeads ? playerSlider : opponentSlider;
     if (leader->SiblingIndex() < behind->SiblingIndex()) leader->SetSiblingIndex(behind->SiblingIndex());
 
-    const float overlap = ahead == 0 ? 0 : std::max(0.f, 1 - std::abs(ahead) / reach);
+    const float overlap = hasOpponent->value ? std::max(0.f, 1 - std::abs(ahead) / reach) : 0;
     const float step = std::min(1.f, EasePerSecond * Time::UnscaledDelta());
     for (const auto& [mark, sunk] : {std::pair{playerMark, !opponentLeads ? 0 : overlap * sink},
                                      std::pair{opponentMark, opponentLeads ? 0 : overlap * sink}}) {

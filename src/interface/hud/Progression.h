@@ -63,11 +63,14 @@ private:
 
 /// Keeps both racers' icons readable where they meet on the bar: the leader's is drawn over the other's, and the one
 /// behind sinks from the line by as much as the two overlap, so that its face still shows under the leader's. With no
-/// opponent both follow the player, and the player's icon covers the other.
+/// opponent both follow the player, and the player's icon covers the other. With the icons switched off, the sliders
+/// are gone and it leaves them be.
 class RaceIconsApart : public Component {
 public:
     /// The two sliders, under one parent, and the picture that rides each.
     Ref<Object> playerSlider, opponentSlider, playerMark, opponentMark;
+    /// Whether this race has an opponent: level at the start, the two racers still need both faces.
+    Ref<GlobalBool> hasOpponent;
     float reach = 92;  ///< between the two middles, in the bar's units, below which they overlap
     float sink = 60;   ///< how far the one behind goes down when the two are level
 

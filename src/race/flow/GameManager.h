@@ -75,6 +75,7 @@ public:
     Ref<GlobalFloat> CHRONO;
     Ref<GlobalFloat> progressionPlayer, progressionChallenger;
     Ref<GlobalBool> lastGameLose;
+    Ref<GlobalBool> raceHasOpponent;
     Ref<GlobalBool> useButtonStart;
     Ref<GlobalColor> _colorBackgroundTop, _colorBackgroundBottom;
     Ref<GlobalGameObject> uiProgressionBarRoundLeftGO, uiProgressionBarRoundRightGO;

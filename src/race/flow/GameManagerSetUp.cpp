@@ -120,6 +120,7 @@ void GameManager::OnStart() {
 void GameManager::BuildRace() {
     player = Instantiate(playerPrefab, transform())->Get<Player>();
     if (!IsSoloRun()) opponent = Instantiate(opponentPrefab, transform())->Get<Opponent>();
+    raceHasOpponent->value = static_cast<bool>(opponent);
 
     level = CopyOfLevel(PlayedLevel());
     const int doorIndex = InsertDrawingDoor();

@@ -55,7 +55,7 @@ TEST_F(InputTest, OnlyTheFirstFingerDrivesThePointer) {
     ASSERT_EQ(Input::Touches().size(), 1u);
     EXPECT_EQ(Input::Touches()[0].finger, 1);
 
-    Feed::ReleaseAll();
+    Feed::CancelAll();
     RunFrames(2);
     EXPECT_TRUE(Input::Touches().empty());
 }

@@ -104,6 +104,22 @@ TEST_F(TouchTest, ATouchThatLandsAsAButtonFadesInPressesItOnlyOnceItIsHalfShown)
     }
 }
 
+TEST_F(TouchTest, ATouchThatTheSystemCancelsLetsGoOfItsButtonAndClicksNothing) {
+    // As when the window loses focus while the finger is down on the button.
+    const auto button = MakeButton("Retry");
+    button->face = Make<Frame>("Face", {}, {}, button)->Owner();
+    button->pressDepth = 8;
+    Press(Middle);
+    Input::Feed::CancelAll();
+    RunFrames();
+    EXPECT_FALSE(button->IsHeld());
+    EXPECT_THAT(button->face->LocalPosition(), IsAt(0, 0));
+    EXPECT_THAT(heard, ElementsAre());
+
+    Tap(Middle);
+    EXPECT_THAT(heard, ElementsAre("Retry")) << "the next touch is a touch like any other";
+}
+
 TEST_F(TouchTest, OnlyATargetImageStopsTouches) {
     MakeButton("Button");
     const auto cover = Make<Image>("Cover", {900, 900});

@@ -99,6 +99,8 @@ TEST_F(SmallWidgets, PraiseComesRoundAfterElevenWords) {
 TEST_F(SmallWidgets, WhereTheRacersIconsMeetTheLeadersIsOnTopAndTheOtherShowsItsMiddleBelowIt) {
     const auto apart = Spawn<RaceIconsApart>();
     const Ref<Object> bar = apart->Owner();
+    apart->hasOpponent = Assets::Make<GlobalBool>();
+    apart->hasOpponent->value = true;
     apart->opponentSlider = bar->AddChild("Opponent");
     apart->opponentMark = apart->opponentSlider->AddChild("Mark");
     apart->playerSlider = bar->AddChild("Player");
@@ -106,25 +108,35 @@ TEST_F(SmallWidgets, WhereTheRacersIconsMeetTheLeadersIsOnTopAndTheOtherShowsIts
     const auto middle = [](const Ref<Object>& mark) {
         return Vec2(mark->LocalPosition()) + Vec2(mark->Parent()->LocalPosition());
     };
-
-    // The opponent a little ahead or behind, and both far apart or level, as in a race with no opponent.
-    for (const float ahead : {-120.f, -60.f, -30.f, -10.f, 0.f, 10.f, 30.f, 60.f, 120.f}) {
+    const auto place = [&](float ahead) {
         apart->playerSlider->SetLocalPosition({100, 0, 0});
         apart->opponentSlider->SetLocalPosition({100 + ahead, 0, 0});
         RunSeconds(1);
+    };
+
+    // The opponent a little ahead or behind, far apart, or level, as at the start of every race.
+    for (const float ahead : {-120.f, -60.f, -30.f, -10.f, 0.f, 10.f, 30.f, 60.f, 120.f}) {
+        place(ahead);
         const bool opponentLeads = ahead > 0;
         const Ref<Object> leader = opponentLeads ? apart->opponentMark : apart->playerMark;
         const Ref<Object> behind = opponentLeads ? apart->playerMark : apart->opponentMark;
         EXPECT_GT(leader->Parent()->SiblingIndex(), behind->Parent()->SiblingIndex()) << ahead;
         EXPECT_NEAR(leader->LocalPosition().y, 0, 0.1f) << ahead;
-        if (ahead == 0) {
-            EXPECT_NEAR(behind->LocalPosition().y, 0, 0.1f) << "one racer alone has one icon";
-        } else {
-            EXPECT_GE(glm::distance(middle(leader), middle(behind)), apart->reach / 2) << ahead;
-            EXPECT_LE(behind->LocalPosition().y, 0) << ahead;
-        }
+        EXPECT_GE(glm::distance(middle(leader), middle(behind)), apart->reach / 2) << ahead;
+        EXPECT_LE(behind->LocalPosition().y, 0) << ahead;
     }
     EXPECT_NEAR(apart->playerMark->LocalPosition().y, 0, 0.1f) << "far apart, both ride the line";
+
+    // With no opponent the other icon follows the player's, hidden under it.
+    apart->hasOpponent->value = false;
+    place(0);
+    EXPECT_NEAR(apart->opponentMark->LocalPosition().y, 0, 0.1f) << "one racer alone has one icon";
+
+    // With the race icons switched off, the sliders are gone.
+    Destroy(apart->playerSlider);
+    Destroy(apart->opponentSlider);
+    RunSeconds(0.1);
+    EXPECT_EQ(TakeErrors(), 0);
 }
 
 TEST_F(SmallWidgets, TheBackKeyClosesPanelsNewestFirst) {
