@@ -53,8 +53,8 @@ std::string NameOf(int fd) {
     return Named(std::filesystem::read_symlink(fmt::format("/proc/self/fd/{}", fd), error));
 }
 
-/// What the file holds now, or nothing for a folder. The game's own descriptor may be open for writing only, and the
-/// one opened here lets go of the process's locks on the file as it closes.
+/// What the file holds now, or nothing for a folder. The game's own descriptor may be open for writing only, so the
+/// file is opened again here.
 std::string ContentOf(int fd) {
     struct stat status {};
     if (!keepingContents || fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return {};

@@ -10,9 +10,9 @@
 namespace StorageFaults {
 
 /// Each call since the last `Forget`: "fsync NAME", "rename NAME NAME" or "unlink NAME", with file names alone and the
-/// process id in a copy's name written as PID.
+/// process id in a temporary file's name written as PID.
 std::vector<std::string> Calls();
-/// From now on, notes what each file holds when it is synced. Reading it lets go of the process's locks on the file.
+/// From now on, notes what each file holds when it is synced.
 void KeepContents();
 /// For each of `Calls`, what the file held when it was synced: empty for a folder, for the other calls, and before
 /// `KeepContents`.
