@@ -410,9 +410,9 @@ struct PendingJournal {
     std::string reason;
     /// What it makes of its files, once every temporary file it names could be read.
     Changes changes;
-    /// The files whose temporary files could not be read: until the journal is replayed, what it makes of them is
-    /// unknown, and the run leaves them as they are.
-    std::vector<std::string> unread;
+    /// Every file that it names, where a file it needs could not be read: until it is replayed, what it makes of them
+    /// is unknown, and the run leaves them as they are.
+    std::vector<std::string> leftAlone;
     /// The journal itself could not be read, so that nothing is known of what it commits.
     bool unseen = false;
 };
@@ -422,9 +422,8 @@ struct Sorted {
     std::vector<Entry> ready, blocked, damaged;
     /// Each blocked file, with why.
     std::vector<std::string> obstacles;
-    /// The files of entries whose temporary files could not be read, and why the first could not.
-    std::vector<std::string> unread;
-    std::string unreadReason;
+    /// Why the first file that an entry needs could not be read; empty where each could be.
+    std::string unread;
     Changes changes;
     /// Some of the batch is in place already.
     bool begun = false;
@@ -440,8 +439,7 @@ Sorted SortEntries(const Path& folder, const Journal& journal, pid_t writer, boo
     for (const Entry& entry : journal.entries) {
         Checked checked = Check(folder, entry, writer, journal.checked);
         if (checked.found == Checked::Unreadable) {
-            if (sorted.unread.empty()) sorted.unreadReason = std::move(checked.unread);
-            sorted.unread.push_back(entry.name);
+            if (sorted.unread.empty()) sorted.unread = std::move(checked.unread);
             continue;
         }
         if (checked.found == Checked::Damaged) {
@@ -536,21 +534,26 @@ std::optional<PendingJournal> Replay(const Path& folder, const Path& journal, pi
 
     const std::string name = journal.filename().string();
     const std::optional<Journal> parsed = Parse(*listed.bytes);
+    const std::vector<Entry> entries = parsed ? parsed->entries : std::vector<Entry>();
     Sorted sorted;
     if (parsed) sorted = SortEntries(folder, *parsed, writer, writable);
     if (!parsed && !listed.bytes->empty())
         fmt::print(stderr, "The save journal {} is damaged, and the save it held is dropped.\n", name);
-    // A file that could not be read may be the very one that damage would drop, or keep. Half a batch is no state the
-    // game ever saved, so that reads answer from the old one, whole, until the journal is replayed.
-    if (!sorted.unread.empty())
-        return PendingJournal{journal, writer, sorted.unreadReason, {}, std::move(sorted.unread)};
+    // A file that could not be read may be the very one that damage would drop, or keep, so that the run leaves every
+    // file of the batch as it is, for the next start to replay. Half a batch is no state that the game ever saved:
+    // while none of it is in place, reads answer from the old state, whole. Once some is, the old state is gone, and
+    // they answer what the journal makes of each file it could read, the nearest to a whole.
+    if (!sorted.unread.empty()) {
+        std::vector<std::string> all;
+        for (const Entry& entry : entries) all.push_back(entry.name);
+        return PendingJournal{journal, writer, std::move(sorted.unread),
+                              sorted.begun ? std::move(sorted.changes) : Changes(), std::move(all)};
+    }
     if (parsed) DropDamaged(folder, name, *parsed, writer, writable, sorted);
     if (!writable) return PendingJournal{journal, writer, "the folder cannot be written", std::move(sorted.changes)};
     if (std::optional<std::string> stopped = Complete(folder, journal, writer, sorted))
         return PendingJournal{journal, writer, std::move(*stopped), std::move(sorted.changes)};
-    if (parsed) {
-        for (const Entry& entry : parsed->entries) named.push_back(entry.name);
-    }
+    for (const Entry& entry : entries) named.push_back(entry.name);
     return std::nullopt;
 }
 
@@ -650,7 +653,7 @@ struct Writer {
     std::set<Path> unkept;
     /// The files that this run found there but could not read: they read as nothing.
     std::set<Path> unreadable;
-    /// Those, and the files whose part of a pending journal could not be read. No save of this run replaces, removes
+    /// Those, and the files of a journal that needed a file it could not read. No save of this run replaces, removes
     /// or sets one aside, so that what it holds waits for the next start.
     std::set<Path> leftAlone;
     /// The journals that could not be read, whose files are unknown until a batch replays them.
@@ -745,15 +748,15 @@ struct Writer {
         });
     }
 
-    /// Reads answer from what the pending journals commit, until a batch has completed them. The files whose part
-    /// of them could not be read are left as they are.
+    /// Reads answer from what the pending journals commit, until a batch has completed them. The files of one that
+    /// needs a file it could not read are left as they are.
     void Overlay(const Path& folder, const std::vector<PendingJournal>& pending) {
         const std::scoped_lock held(lock);
         const Path normal = folder.lexically_normal();
         ForgetPendingJournals(normal);
         for (const PendingJournal& journal : pending) {
             for (const auto& [name, bytes] : journal.changes) inFlight.try_emplace(normal / name, InFlight{bytes});
-            for (const std::string& name : journal.unread) leftAlone.insert(normal / name);
+            for (const std::string& name : journal.leftAlone) leftAlone.insert(normal / name);
             if (journal.unseen) unseenJournals.insert(journal.journal.lexically_normal());
         }
     }

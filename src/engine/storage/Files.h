@@ -21,12 +21,13 @@ const Path& DataFolder();
 /// and returns false: the game still runs, but keeps nothing, and reads answer from the saves that a process ended in
 /// mid-commit. Otherwise it replays those saves, and removes what those that never reached their commit left behind.
 /// A save that cannot be completed (a rename fails, or a file it needs cannot be read) is said on stderr, keeps its
-/// temporary files, answers reads (where a file it needs cannot be read, the old state answers them, whole), and is
-/// completed before the next save of the folder; one whose temporary files are
-/// not what it saved is dropped whole, and stderr names the file. A file that cannot be replaced (a folder in its
-/// place, or one whose rename is refused for want of permission) is left out, and named, as a batch does. The folder
-/// serves one running copy of the game: what other processes left there is an earlier run's. Returns false, too, where
-/// the folder cannot be read through.
+/// temporary files, answers reads, and is completed before the next save of the folder. Where a file it needs cannot
+/// be read, the run leaves every file that it names as it is, and reads answer from the old state, whole, or, once
+/// some of it is in place, from what it makes of each file it could read. One whose temporary files are not what it
+/// saved is dropped whole, and stderr names the file. A file that cannot be replaced (a folder in its place, or one
+/// whose rename is refused for want of permission) is left out, and named, as a batch does. The folder serves one
+/// running copy of the game: what other processes left there is an earlier run's. Returns false, too, where the folder
+/// cannot be read through.
 bool UseDataFolder(const Path& folder);
 
 /// False once `UseDataFolder` has said that the data folder cannot be written, or a listing of it has said that it
@@ -49,8 +50,8 @@ bool Exists(const Path& file);
 /// stderr, and nothing in it is saved from then on, since a save could no longer tell what it replaces.
 std::vector<std::string> List(const Path& folder);
 
-/// False for a file that the run leaves as it is: one that could not be read, or whose part of a save that has to wait
-/// could not be.
+/// False for a file that the run leaves as it is: one that could not be read, or one of a save that has to wait for a
+/// file it could not read.
 bool MayReplace(const Path& file);
 
 /// Writes beside the file, syncs, and renames over it, so that a crash or a power cut leaves the old content or the

@@ -403,14 +403,36 @@ TEST_F(LeftJournal, AJournalOrATemporaryFileThatCannotBeReadWaitsWithAllOfThemFo
     }
 }
 
-TEST_F(LeftJournal, AJournalWithATemporaryFileThatCannotBeReadLeavesTheOldStateWhole) {
-    StorageFaults::FailReads(TemporaryFileOf("coins").filename().string(), EIO);
-    testing::internal::CaptureStderr();
-    EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
-    testing::internal::GetCapturedStderr();
-    for (const std::string& name : names) EXPECT_EQ(Files::Read(dataFolder.path / name), "old") << name;
-    StorageFaults::ReadAll();
-    EXPECT_EQ(Start(), "new");
+TEST_F(LeftJournal, AJournalWithATemporaryFileThatTheStartCannotReadKeepsEveryFileItNamesForTheNextStart) {
+    const std::map<std::string, std::string> left = Folder();
+    for (const bool begun : {false, true}) {
+        SCOPED_TRACE(begun ? "with the coins in place" : "with none of it in place");
+        LayOut(left);
+        if (begun) std::filesystem::rename(TemporaryFileOf("coins"), dataFolder.path / "coins");
+        const pid_t session = fork();
+        if (session == 0) {
+            // The start's tries fail, and a later batch reads it well.
+            StorageFaults::FailReads(TemporaryFileOf("price").filename().string(), EIO, 4);
+            testing::internal::CaptureStderr();
+            const bool writable = Files::UseDataFolder(dataFolder.path);
+            // Half a batch is no state that the game ever saved: the old one answers whole, until some of the new one
+            // is in place. Then what the journal makes of each file it could read is the nearest to a whole.
+            const std::string read = begun ? "new" : "old";
+            const bool seen = Files::Read(dataFolder.path / "coins") == read &&
+                              Files::Read(dataFolder.path / "price") == "old" &&
+                              Files::Read(dataFolder.path / "skin") == read;
+            // The session saves what it read, and a file of its own.
+            CommitFiles({{"coins", "run"}, {"level", "run"}, {"price", "run"}, {"skin", "run"}});
+            const bool saved = Files::Flush();
+            std::_Exit(writable && seen && saved ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(session, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the session read no state that was saved";
+        EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
+        EXPECT_THAT(Folder(),
+                    ElementsAre(Pair("coins", "new"), Pair("level", "run"), Pair("price", "new"), Pair("skin", "new")));
+    }
 }
 
 TEST_F(LeftJournal, ATemporaryFileOrAJournalThatIsDamagedDropsTheWholeBatchAndIsNamed) {
