@@ -664,6 +664,8 @@ struct Writer {
     /// one it removed. The folder is the run's alone, so that a later read that fails answers from these, and the file
     /// stays the run's to replace.
     std::map<Path, std::optional<std::string>> known;
+    /// Why the last batch failed, or empty: a save that fails again for the same reason is not said again.
+    std::string lastFailure;
     std::uint64_t batches = 0;
     bool writing = false, failed = false;
 
@@ -691,6 +693,7 @@ struct Writer {
         unseenJournals.clear();
         unlisted.clear();
         known.clear();
+        lastFailure.clear();
         LastListings& last = LastListings::The();
         const std::scoped_lock forgotten(last.lock);
         last.folders.clear();
@@ -793,8 +796,11 @@ struct Writer {
             } catch (const std::exception& fault) {
                 error = fault.what();
             }
-            if (!error.empty()) Log::Error("The game was not saved: {}", error);
             held.lock();
+            // A journal that waits on a file it cannot read holds back every batch, between levels, on losing focus
+            // and on leaving.
+            if (!error.empty() && error != lastFailure) Log::Error("The game was not saved: {}", error);
+            lastFailure = error;
             const Path folder = batch.folder.lexically_normal();
             for (const auto& [name, reason] : skipped) {
                 // A file left alone was named when it was found.

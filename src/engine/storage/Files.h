@@ -85,12 +85,12 @@ private:
 };
 
 /// Hands the batch to a thread of its own, so that syncing never holds up a frame, or writes it at once where no
-/// thread can be started. Batches reach the disk in the order they were committed. One that fails is logged, and goes
-/// with the next batch of its folder. A file that cannot be replaced (a folder in its place, a file the process may not
-/// write, a folder that allows no rename over it, such as another user's file in a sticky folder, a rename refused for
-/// want of permission) is logged once, and
-/// the rest of the batch goes without it; the file goes again with each later batch. A file that the run leaves as it
-/// is goes the same way, unsaid, since it was named when it was found.
+/// thread can be started. Batches reach the disk in the order they were committed. One that fails is logged, unless
+/// the one before failed for the same reason, and goes with the next batch of its folder. A file that cannot be
+/// replaced (a folder in its place, a file the process may not write, a folder that allows no rename over it, such as
+/// another user's file in a sticky folder, a rename refused for want of permission) is logged once, and the rest of
+/// the batch goes without it; the file goes again with each later batch. A file that the run leaves as it is goes the
+/// same way, unsaid, since it was named when it was found.
 void Commit(Batch batch);
 
 /// Waits until every batch committed so far is on the disk, or has failed. True if none has failed since the last call.

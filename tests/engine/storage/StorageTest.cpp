@@ -435,6 +435,26 @@ TEST_F(LeftJournal, AJournalWithATemporaryFileThatTheStartCannotReadKeepsEveryFi
     }
 }
 
+TEST_F(LeftJournal, ASaveThatWaitsOnATemporaryFileThatCannotBeReadSaysSoAgainOnlyWhenItsReasonChanges) {
+    const std::string unreadable = TemporaryFileOf("coins").filename().string();
+    StorageFaults::FailReads(unreadable, EIO);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
+    // Between levels, on losing focus, and on leaving.
+    for (const char* level : {"1", "2", "3"}) {
+        CommitFiles({{"level", level}});
+        EXPECT_FALSE(Files::Flush());
+    }
+    EXPECT_EQ(TakeErrors(), 1);
+    StorageFaults::FailReads(unreadable, EACCES);
+    CommitFiles({{"level", "4"}});
+    EXPECT_FALSE(Files::Flush());
+    EXPECT_EQ(TakeErrors(), 1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(said, '\n'), 3) << said;
+    EXPECT_THAT(said, HasSubstr(std::strerror(EACCES)));
+}
+
 TEST_F(LeftJournal, ATemporaryFileOrAJournalThatIsDamagedDropsTheWholeBatchAndIsNamed) {
     const std::map<std::string, std::string> left = Folder();
     const std::string copy = TemporaryFileOf("coins").filename().string(), named = journal.filename().string();
