@@ -38,8 +38,16 @@ void FailReads(const std::string& name, int error, int count);
 void ReadAll();
 /// Every listing from now of a folder named `name` fails with `error` as it reads its entries.
 void FailListings(const std::string& name, int error);
-/// Ends the failures of listings.
+/// From now on, listings give no type for their entries, as on a file system that keeps none: whoever wants to know
+/// one has to look at the entry itself.
+void ListWithoutTypes();
+/// Ends the failures of listings, and gives their entries' types back.
 void ListAll();
+/// Every look from now (`stat` or `lstat`) at a file named `name` fails with `error`. Opening and reading it still
+/// work.
+void FailLooks(const std::string& name, int error);
+/// Ends the failures of looks.
+void LookAll();
 /// Makes the `count`th start of a thread from now fail with EAGAIN, as when the process may have no more.
 void FailThreadStart(int count);
 

@@ -192,6 +192,13 @@ Listing ListFolder(const Path& folder) {
     return found;
 }
 
+/// Whether the entry may be a file: a regular file, or one whose type cannot be told, as where the file system keeps
+/// none in its folders and the look at the entry fails. Only a read can tell what that one holds.
+bool MayBeFile(const std::filesystem::directory_entry& entry) {
+    std::error_code error;
+    return entry.is_regular_file(error) || (error && !IsAbsent(error.value()));
+}
+
 constexpr std::string_view TemporaryExtension = ".tmp";
 
 /// Where a process writes a file before it renames it into place. The process id keeps what one run left apart from
@@ -570,10 +577,10 @@ Recovery RecoverJournals(const Path& folder, bool writable) {
     const Listing listing = ListFolder(folder);
     Recovery recovery{.error = listing.error};
     for (const auto& entry : listing.entries) {
+        // Whatever the entry's type, the read tells: a folder of that name holds nothing, and one that cannot be read
+        // waits.
         const std::optional<pid_t> writer = JournalWriter(entry.path().filename().string());
-        // A folder of that name is nothing of ours, and would fail to open at every batch.
-        std::error_code error;
-        if (!writer || !entry.is_regular_file(error)) continue;
+        if (!writer) continue;
         std::vector<std::string> named;
         if (std::optional<PendingJournal> pending = Replay(folder, entry.path(), *writer, writable, named)) {
             recovery.pending.push_back(std::move(*pending));
@@ -1010,8 +1017,7 @@ std::vector<std::string> List(const Path& folder) {
         const Listing listing = ListFolder(folder);
         error = listing.error;
         for (const auto& entry : listing.entries) {
-            std::error_code ignored;
-            if (entry.is_regular_file(ignored)) names[entry.path().filename().string()] = true;
+            if (MayBeFile(entry)) names[entry.path().filename().string()] = true;
         }
         const Path normal = folder.lexically_normal();
         for (const auto& [path, bytes] : listing.remembered ? writer.known : decltype(writer.known)()) {

@@ -46,8 +46,9 @@ const Path& AssetsFolder();
 /// waits for the next start.
 std::optional<std::string> Read(const Path& file);
 bool Exists(const Path& file);
-/// The names of the regular files in the folder, in no order. A folder that cannot be read through is named once on
-/// stderr, and nothing in it is saved from then on, since a save could no longer tell what it replaces.
+/// The names of the regular files in the folder, and of the entries whose type cannot be told, in no order. A folder
+/// that cannot be read through is named once on stderr, and nothing in it is saved from then on, since a save could no
+/// longer tell what it replaces.
 std::vector<std::string> List(const Path& folder);
 
 /// False for a file that the run leaves as it is: one that could not be read, or one of a save that has to wait for a

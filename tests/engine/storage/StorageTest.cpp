@@ -455,6 +455,26 @@ TEST_F(LeftJournal, ASaveThatWaitsOnATemporaryFileThatCannotBeReadSaysSoAgainOnl
     EXPECT_THAT(said, HasSubstr(std::strerror(EACCES)));
 }
 
+TEST_F(LeftJournal, AnEntryWhoseTypeCannotBeToldIsStillReplayedAndListed) {
+    // As on a file system that keeps no types in its folders, where the look that would tell one fails.
+    StorageFaults::ListWithoutTypes();
+    StorageFaults::FailLooks(journal.filename().string(), EIO);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(Files::Read(dataFolder.path / "coins"), "new");
+    CommitFiles({{"coins", "newer"}});
+    EXPECT_TRUE(Files::Flush());
+    // A save file that a listing leaves out is one that the game takes for missing.
+    StorageFaults::FailLooks("price", EIO);
+    EXPECT_THAT(Files::List(dataFolder.path), ElementsAre("coins", "price", "skin"));
+
+    StorageFaults::ListAll();
+    StorageFaults::LookAll();
+    EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
+    EXPECT_THAT(Folder(), ElementsAre(Pair("coins", "newer"), Pair("price", "new"), Pair("skin", "new")));
+}
+
 TEST_F(LeftJournal, ATemporaryFileOrAJournalThatIsDamagedDropsTheWholeBatchAndIsNamed) {
     const std::map<std::string, std::string> left = Folder();
     const std::string copy = TemporaryFileOf("coins").filename().string(), named = journal.filename().string();
