@@ -160,8 +160,9 @@ struct Listing {
     bool remembered = false;
 };
 
-/// The last good listing of each folder. The data folder is this run's alone, so what it held then, and what the
-/// run's own saves made of it since, is what it holds now.
+/// The last good listing of the data folder. The folder is this run's alone, so what it held then, and what the run's
+/// own saves made of it since, is what it holds now. The folders below it are not, in the same sense: their files are
+/// added by other means, and the run keeps no account of those that it writes there.
 struct LastListings {
     std::mutex lock;
     std::map<Path, std::vector<std::filesystem::directory_entry>> folders;
@@ -182,11 +183,13 @@ Listing ListFolder(const Path& folder) {
         if (error && !IsAbsent(error.value())) listing.error = error.value();
         return listing;
     });
+    const Path normal = folder.lexically_normal();
+    if (normal != DataFolder().lexically_normal()) return found;
     LastListings& last = LastListings::The();
     const std::scoped_lock held(last.lock);
     if (found.error == 0) {
-        last.folders.insert_or_assign(folder.lexically_normal(), found.entries);
-    } else if (const auto seen = last.folders.find(folder.lexically_normal()); seen != last.folders.end()) {
+        last.folders.insert_or_assign(normal, found.entries);
+    } else if (const auto seen = last.folders.find(normal); seen != last.folders.end()) {
         found = {seen->second, 0, true};
     }
     return found;
@@ -574,7 +577,14 @@ struct Recovery {
 };
 
 Recovery RecoverJournals(const Path& folder, bool writable) {
-    const Listing listing = ListFolder(folder);
+    Listing listing = ListFolder(folder);
+    // A listing that the run remembers may be older than the journal that its own last batch left where it failed.
+    const Path own = folder / JournalName(getpid());
+    if (listing.remembered &&
+        std::ranges::none_of(listing.entries, [&](const auto& entry) { return entry.path() == own; })) {
+        std::error_code unknown;
+        listing.entries.emplace_back(own, unknown);
+    }
     Recovery recovery{.error = listing.error};
     for (const auto& entry : listing.entries) {
         // Whatever the entry's type, the read tells: a folder of that name holds nothing, and one that cannot be read

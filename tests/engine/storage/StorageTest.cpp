@@ -763,6 +763,37 @@ TEST_F(Commits, AFileOrFolderThatTheRunReadWellOrSavedAnswersFromThatWhenALaterL
     }
 }
 
+TEST_F(Commits, ABatchWhoseFolderCannotBeListedStillCompletesTheRunsOwnJournalFirst) {
+    Fill("old");
+    StorageFaults::FailOnce("rename price.PID.tmp price", EIO);
+    Commit("one");
+    EXPECT_FALSE(Files::Flush());
+    // The journal is in place, and the run's last listing of the folder was taken before it was.
+    StorageFaults::FailListings(dataFolder.path.filename().string(), EIO);
+    // A batch that lay under it would write its temporary files over the journal's, and take them away as it fails.
+    StorageFaults::FailOnce("rename saves.PID.journal.PID.tmp saves.PID.journal", ENOSPC);
+    CommitFiles({{"level", "two"}, {"price", "two"}});
+    EXPECT_FALSE(Files::Flush());
+    EXPECT_EQ(TakeErrors(), 2);
+
+    StorageFaults::ListAll();
+    EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
+    EXPECT_THAT(Folder(), ElementsAre(Pair("coins", "one"), Pair("price", "one"), Pair("skin", "one")));
+}
+
+TEST_F(StorageTest, AFolderBelowTheDataFolderThatCannotBeListedIsNamedHoweverWellItWasListedBefore) {
+    // Its files are written by other means too, and the run keeps no account of those it writes there.
+    const Files::Path below = dataFolder.path / "below";
+    Files::Write(below / "first", "one");
+    Files::Write(below / "second", "two");
+    StorageFaults::FailListings("below", EIO);
+    testing::internal::CaptureStderr();
+    EXPECT_THAT(Files::List(below), testing::IsEmpty());
+    EXPECT_FALSE(Files::MayReplace(below / "second"));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(below.string() + " "));
+    EXPECT_EQ(TakeErrors(), 1);
+}
+
 TEST_F(Commits, AFolderNamedAsAJournalHoldsBackNeitherTheStartNorASave) {
     Fill("old");
     std::filesystem::create_directory(dataFolder.path / fmt::format("saves.{}.journal", EndedProcess()));
