@@ -425,6 +425,8 @@ struct PendingJournal {
     std::vector<std::string> leftAlone;
     /// The journal itself could not be read, so that nothing is known of what it commits.
     bool unseen = false;
+    /// Some of the temporary files it names are still there.
+    bool keepsTemporaryFiles = false;
 };
 
 /// The entries of a journal, sorted by what a replay does with them.
@@ -529,6 +531,22 @@ std::optional<std::string> Complete(const Path& folder, const Path& journal, pid
     return std::nullopt;
 }
 
+/// Whether the folder holds any temporary file of the writer's.
+bool HasTemporaryFiles(const Path& folder, pid_t writer) {
+    return std::ranges::any_of(ListFolder(folder).entries, [&](const std::filesystem::directory_entry& entry) {
+        return WriterOf(entry.path()) == writer;
+    });
+}
+
+/// Whether any of the temporary files that the entries name is still there.
+bool AnyTemporaryFileLeft(const Path& folder, const std::vector<Entry>& entries, pid_t writer) {
+    return std::ranges::any_of(entries, [&](const Entry& entry) {
+        if (entry.kind != Written) return false;
+        const Presence there = LookOnce(TemporaryFile(folder / entry.name, writer));
+        return there.file || there.error != 0;
+    });
+}
+
 /// Replays a journal: checks each temporary file it names, and completes the batch. Gives the journal back as pending
 /// where it has to wait: a rename failed, a file it needs could not be read, or the folder cannot be written, where it
 /// only tells what the journal commits. `named` receives the files of a journal that was replayed.
@@ -539,12 +557,22 @@ std::optional<PendingJournal> Replay(const Path& folder, const Path& journal, pi
         return PendingJournal{.journal = journal,
                               .writer = writer,
                               .reason = fmt::format("it cannot be read: {}", std::strerror(listed.error)),
-                              .unseen = true};
+                              .unseen = true,
+                              // Each temporary file of its writer may be one of its own.
+                              .keepsTemporaryFiles = HasTemporaryFiles(folder, writer)};
     if (!listed.bytes || !IsJournal(*listed.bytes)) return std::nullopt;
 
     const std::string name = journal.filename().string();
     const std::optional<Journal> parsed = Parse(*listed.bytes);
     const std::vector<Entry> entries = parsed ? parsed->entries : std::vector<Entry>();
+    const auto pending = [&](std::string reason, Changes changes, std::vector<std::string> leftAlone = {}) {
+        return PendingJournal{.journal = journal,
+                              .writer = writer,
+                              .reason = std::move(reason),
+                              .changes = std::move(changes),
+                              .leftAlone = std::move(leftAlone),
+                              .keepsTemporaryFiles = AnyTemporaryFileLeft(folder, entries, writer)};
+    };
     Sorted sorted;
     if (parsed) sorted = SortEntries(folder, *parsed, writer, writable);
     if (!parsed && !listed.bytes->empty())
@@ -556,13 +584,12 @@ std::optional<PendingJournal> Replay(const Path& folder, const Path& journal, pi
     if (!sorted.unread.empty()) {
         std::vector<std::string> all;
         for (const Entry& entry : entries) all.push_back(entry.name);
-        return PendingJournal{journal, writer, std::move(sorted.unread),
-                              sorted.begun ? std::move(sorted.changes) : Changes(), std::move(all)};
+        return pending(std::move(sorted.unread), sorted.begun ? std::move(sorted.changes) : Changes(), std::move(all));
     }
     if (parsed) DropDamaged(folder, name, *parsed, writer, writable, sorted);
-    if (!writable) return PendingJournal{journal, writer, "the folder cannot be written", std::move(sorted.changes)};
+    if (!writable) return pending("the folder cannot be written", std::move(sorted.changes));
     if (std::optional<std::string> stopped = Complete(folder, journal, writer, sorted))
-        return PendingJournal{journal, writer, std::move(*stopped), std::move(sorted.changes)};
+        return pending(std::move(*stopped), std::move(sorted.changes));
     for (const Entry& entry : entries) named.push_back(entry.name);
     return std::nullopt;
 }
@@ -624,12 +651,6 @@ Named NamedTemporaryFiles(const std::vector<std::filesystem::directory_entry>& e
         }
     }
     return named;
-}
-
-bool HasTemporaryFiles(const Path& folder, pid_t writer) {
-    return std::ranges::any_of(ListFolder(folder).entries, [&](const std::filesystem::directory_entry& entry) {
-        return WriterOf(entry.path()) == writer;
-    });
 }
 
 /// Creates the folder and those above it that are missing, each made durable by a sync of the folder it is in.
@@ -944,7 +965,7 @@ bool Recover(const Path& folder, bool writable) {
     for (const PendingJournal& journal : writable ? recovery.pending : std::vector<PendingJournal>()) {
         fmt::print(stderr, "The save in {} cannot be completed ({}): it is kept{} for the next save.\n",
                    journal.journal.string(), journal.reason,
-                   HasTemporaryFiles(folder, journal.writer) ? ", with its temporary files," : "");
+                   journal.keepsTemporaryFiles ? ", with its temporary files," : "");
     }
     writer.Overlay(folder, recovery.pending);
     if (writable) SweepTemporaryFiles(folder, [](std::string_view name) { return JournalWriter(name).has_value(); });

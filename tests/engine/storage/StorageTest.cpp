@@ -313,10 +313,14 @@ TEST_F(Commits, AJournalThatWaitsSaysThatItKeepsItsTemporaryFilesOnlyWhileSomeAr
         EXPECT_FALSE(Files::Flush());
         EXPECT_EQ(TakeErrors(), 1);
 
+        // A temporary file of the same writer that the journal doesn't name is none of its own.
+        const Files::Path stray = dataFolder.path / fmt::format("notes.{}.tmp", getpid());
+        std::ofstream(stray) << "stray";
         StorageFaults::FailOnce(call, EIO);
         testing::internal::CaptureStderr();
         EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
         const std::string said = testing::internal::GetCapturedStderr();
+        std::filesystem::remove(stray);
         EXPECT_THAT(said, HasSubstr("Input/output error"));
         EXPECT_EQ(said.find(someLeft ? "with its temporary files" : "with its") != std::string::npos, someLeft) << said;
         EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
