@@ -102,13 +102,17 @@ TEST_P(UnreadableFile, IsNeitherTakenForMissingNorReplacedAndTheDiskKeepsAtLeast
 
     int error = EIO;
     if (fault == Unreadable::ByItsMode) {
-        const std::optional<OrdinaryUser::Ids> player = OrdinaryUser::Find();
-        if (geteuid() != 0 || !player || !OrdinaryUser::Finds([] { return true; }))
-            GTEST_SKIP() << "no process here can become a player whose file root has made unreadable to them";
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(options.dataFolder))
-            ASSERT_EQ(chown(entry.path().c_str(), player->user, player->group), 0);
-        ASSERT_EQ(chown(options.dataFolder.c_str(), player->user, player->group), 0);
+        // Root plays as an ordinary user, who is given the folder. Anyone else is one, and changes only their own file.
+        if (geteuid() == 0) {
+            const std::optional<OrdinaryUser::Ids> player = OrdinaryUser::Find();
+            if (!player) GTEST_SKIP() << "the system has no ordinary user to play as";
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(options.dataFolder))
+                ASSERT_EQ(chown(entry.path().c_str(), player->user, player->group), 0);
+            ASSERT_EQ(chown(options.dataFolder.c_str(), player->user, player->group), 0);
+        }
         std::filesystem::permissions(file, std::filesystem::perms::owner_write);
+        if (!OrdinaryUser::Finds([&] { return access(file.c_str(), R_OK) != 0; }))
+            GTEST_SKIP() << "no process here is a player whom the file's mode keeps from reading it";
         error = EACCES;
         beforeStart = [] {
             ASSERT_TRUE(OrdinaryUser::Become());

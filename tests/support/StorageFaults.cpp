@@ -35,6 +35,11 @@ int readsLeft = 0, readFailure = 0;
 std::atomic<bool> listingsFail = false;
 std::string unlistable;
 int listingFailure = 0;
+std::atomic<bool> untyped = false;
+/// The file whose looks fail, and with what.
+std::atomic<bool> looksFail = false;
+std::string unlookable;
+int lookFailure = 0;
 
 template <class Function>
 Function* Real(const char* name) {
@@ -53,8 +58,8 @@ std::string NameOf(int fd) {
     return Named(std::filesystem::read_symlink(fmt::format("/proc/self/fd/{}", fd), error));
 }
 
-/// What the file holds now, or nothing for a folder. The game's own descriptor may be open for writing only, and the
-/// one opened here lets go of the process's locks on the file as it closes.
+/// What the file holds now, or nothing for a folder. The game's own descriptor may be open for writing only, so the
+/// file is opened again here.
 std::string ContentOf(int fd) {
     struct stat status {};
     if (!keepingContents || fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return {};
@@ -108,6 +113,21 @@ bool ListingFails(DIR* folder) {
     return true;
 }
 
+bool LookFails(const char* path) {
+    if (!looksFail) return false;
+    const std::string name = Named(path);
+    const std::scoped_lock held(lock);
+    if (name != unlookable) return false;
+    errno = lookFailure;
+    return true;
+}
+
+template <class Entry>
+Entry* Untyped(Entry* entry) {
+    if (entry && untyped) entry->d_type = DT_UNKNOWN;
+    return entry;
+}
+
 void FailReadsOf(const std::string& name, int error, int count) {
     const std::scoped_lock held(lock);
     unreadable = name;
@@ -125,12 +145,22 @@ extern "C" ssize_t read(int fd, void* bytes, size_t count) {
 
 extern "C" dirent* readdir(DIR* folder) {
     if (ListingFails(folder)) return nullptr;
-    return Real<dirent*(DIR*)>("readdir")(folder);
+    return Untyped(Real<dirent*(DIR*)>("readdir")(folder));
 }
 
 extern "C" dirent64* readdir64(DIR* folder) {
     if (ListingFails(folder)) return nullptr;
-    return Real<dirent64*(DIR*)>("readdir64")(folder);
+    return Untyped(Real<dirent64*(DIR*)>("readdir64")(folder));
+}
+
+extern "C" int stat(const char* path, struct stat* status) {
+    if (LookFails(path)) return -1;
+    return Real<int(const char*, struct stat*)>("stat")(path, status);
+}
+
+extern "C" int lstat(const char* path, struct stat* status) {
+    if (LookFails(path)) return -1;
+    return Real<int(const char*, struct stat*)>("lstat")(path, status);
 }
 
 extern "C" int fsync(int fd) {
@@ -223,10 +253,22 @@ void FailListings(const std::string& name, int error) {
     listingsFail = true;
 }
 
+void ListWithoutTypes() { untyped = true; }
+
 void ListAll() {
     const std::scoped_lock held(lock);
     listingsFail = false;
+    untyped = false;
 }
+
+void FailLooks(const std::string& name, int error) {
+    const std::scoped_lock held(lock);
+    unlookable = name;
+    lookFailure = error;
+    looksFail = true;
+}
+
+void LookAll() { looksFail = false; }
 
 void FailThreadStart(int count) {
     const std::scoped_lock held(lock);

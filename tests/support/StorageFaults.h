@@ -10,9 +10,9 @@
 namespace StorageFaults {
 
 /// Each call since the last `Forget`: "fsync NAME", "rename NAME NAME" or "unlink NAME", with file names alone and the
-/// process id in a copy's name written as PID.
+/// process id in a temporary file's name written as PID.
 std::vector<std::string> Calls();
-/// From now on, notes what each file holds when it is synced. Reading it lets go of the process's locks on the file.
+/// From now on, notes what each file holds when it is synced.
 void KeepContents();
 /// For each of `Calls`, what the file held when it was synced: empty for a folder, for the other calls, and before
 /// `KeepContents`.
@@ -38,8 +38,16 @@ void FailReads(const std::string& name, int error, int count);
 void ReadAll();
 /// Every listing from now of a folder named `name` fails with `error` as it reads its entries.
 void FailListings(const std::string& name, int error);
-/// Ends the failures of listings.
+/// From now on, listings give no type for their entries, as on a file system that keeps none: whoever wants to know
+/// one has to look at the entry itself.
+void ListWithoutTypes();
+/// Ends the failures of listings, and gives their entries' types back.
 void ListAll();
+/// Every look from now (`stat` or `lstat`) at a file named `name` fails with `error`. Opening and reading it still
+/// work.
+void FailLooks(const std::string& name, int error);
+/// Ends the failures of looks.
+void LookAll();
 /// Makes the `count`th start of a thread from now fail with EAGAIN, as when the process may have no more.
 void FailThreadStart(int count);
 

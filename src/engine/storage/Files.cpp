@@ -160,8 +160,9 @@ struct Listing {
     bool remembered = false;
 };
 
-/// The last good listing of each folder. The data folder is this run's alone, so what it held then, and what the
-/// run's own saves made of it since, is what it holds now.
+/// The last good listing of the data folder. The folder is this run's alone, so what it held then, and what the run's
+/// own saves made of it since, is what it holds now. The folders below it are not, in the same sense: their files are
+/// added by other means, and the run keeps no account of those that it writes there.
 struct LastListings {
     std::mutex lock;
     std::map<Path, std::vector<std::filesystem::directory_entry>> folders;
@@ -182,14 +183,23 @@ Listing ListFolder(const Path& folder) {
         if (error && !IsAbsent(error.value())) listing.error = error.value();
         return listing;
     });
+    const Path normal = folder.lexically_normal();
+    if (normal != DataFolder().lexically_normal()) return found;
     LastListings& last = LastListings::The();
     const std::scoped_lock held(last.lock);
     if (found.error == 0) {
-        last.folders.insert_or_assign(folder.lexically_normal(), found.entries);
-    } else if (const auto seen = last.folders.find(folder.lexically_normal()); seen != last.folders.end()) {
+        last.folders.insert_or_assign(normal, found.entries);
+    } else if (const auto seen = last.folders.find(normal); seen != last.folders.end()) {
         found = {seen->second, 0, true};
     }
     return found;
+}
+
+/// Whether the entry may be a file: a regular file, or one whose type cannot be told, as where the file system keeps
+/// none in its folders and the look at the entry fails. Only a read can tell what that one holds.
+bool MayBeFile(const std::filesystem::directory_entry& entry) {
+    std::error_code error;
+    return entry.is_regular_file(error) || (error && !IsAbsent(error.value()));
 }
 
 constexpr std::string_view TemporaryExtension = ".tmp";
@@ -410,11 +420,13 @@ struct PendingJournal {
     std::string reason;
     /// What it makes of its files, once every temporary file it names could be read.
     Changes changes;
-    /// The files whose temporary files could not be read: until the journal is replayed, what it makes of them is
-    /// unknown, and the run leaves them as they are.
-    std::vector<std::string> unread;
+    /// Every file that it names, where a file it needs could not be read: until it is replayed, what it makes of them
+    /// is unknown, and the run leaves them as they are.
+    std::vector<std::string> leftAlone;
     /// The journal itself could not be read, so that nothing is known of what it commits.
     bool unseen = false;
+    /// Some of the temporary files it names are still there.
+    bool keepsTemporaryFiles = false;
 };
 
 /// The entries of a journal, sorted by what a replay does with them.
@@ -422,9 +434,8 @@ struct Sorted {
     std::vector<Entry> ready, blocked, damaged;
     /// Each blocked file, with why.
     std::vector<std::string> obstacles;
-    /// The files of entries whose temporary files could not be read, and why the first could not.
-    std::vector<std::string> unread;
-    std::string unreadReason;
+    /// Why the first file that an entry needs could not be read; empty where each could be.
+    std::string unread;
     Changes changes;
     /// Some of the batch is in place already.
     bool begun = false;
@@ -440,8 +451,7 @@ Sorted SortEntries(const Path& folder, const Journal& journal, pid_t writer, boo
     for (const Entry& entry : journal.entries) {
         Checked checked = Check(folder, entry, writer, journal.checked);
         if (checked.found == Checked::Unreadable) {
-            if (sorted.unread.empty()) sorted.unreadReason = std::move(checked.unread);
-            sorted.unread.push_back(entry.name);
+            if (sorted.unread.empty()) sorted.unread = std::move(checked.unread);
             continue;
         }
         if (checked.found == Checked::Damaged) {
@@ -521,6 +531,22 @@ std::optional<std::string> Complete(const Path& folder, const Path& journal, pid
     return std::nullopt;
 }
 
+/// Whether the folder holds any temporary file of the writer's.
+bool HasTemporaryFiles(const Path& folder, pid_t writer) {
+    return std::ranges::any_of(ListFolder(folder).entries, [&](const std::filesystem::directory_entry& entry) {
+        return WriterOf(entry.path()) == writer;
+    });
+}
+
+/// Whether any of the temporary files that the entries name is still there.
+bool AnyTemporaryFileLeft(const Path& folder, const std::vector<Entry>& entries, pid_t writer) {
+    return std::ranges::any_of(entries, [&](const Entry& entry) {
+        if (entry.kind != Written) return false;
+        const Presence there = LookOnce(TemporaryFile(folder / entry.name, writer));
+        return there.file || there.error != 0;
+    });
+}
+
 /// Replays a journal: checks each temporary file it names, and completes the batch. Gives the journal back as pending
 /// where it has to wait: a rename failed, a file it needs could not be read, or the folder cannot be written, where it
 /// only tells what the journal commits. `named` receives the files of a journal that was replayed.
@@ -531,26 +557,40 @@ std::optional<PendingJournal> Replay(const Path& folder, const Path& journal, pi
         return PendingJournal{.journal = journal,
                               .writer = writer,
                               .reason = fmt::format("it cannot be read: {}", std::strerror(listed.error)),
-                              .unseen = true};
+                              .unseen = true,
+                              // Each temporary file of its writer may be one of its own.
+                              .keepsTemporaryFiles = HasTemporaryFiles(folder, writer)};
     if (!listed.bytes || !IsJournal(*listed.bytes)) return std::nullopt;
 
     const std::string name = journal.filename().string();
     const std::optional<Journal> parsed = Parse(*listed.bytes);
+    const std::vector<Entry> entries = parsed ? parsed->entries : std::vector<Entry>();
+    const auto pending = [&](std::string reason, Changes changes, std::vector<std::string> leftAlone = {}) {
+        return PendingJournal{.journal = journal,
+                              .writer = writer,
+                              .reason = std::move(reason),
+                              .changes = std::move(changes),
+                              .leftAlone = std::move(leftAlone),
+                              .keepsTemporaryFiles = AnyTemporaryFileLeft(folder, entries, writer)};
+    };
     Sorted sorted;
     if (parsed) sorted = SortEntries(folder, *parsed, writer, writable);
     if (!parsed && !listed.bytes->empty())
         fmt::print(stderr, "The save journal {} is damaged, and the save it held is dropped.\n", name);
-    // A file that could not be read may be the very one that damage would drop, or keep. Half a batch is no state the
-    // game ever saved, so that reads answer from the old one, whole, until the journal is replayed.
-    if (!sorted.unread.empty())
-        return PendingJournal{journal, writer, sorted.unreadReason, {}, std::move(sorted.unread)};
-    if (parsed) DropDamaged(folder, name, *parsed, writer, writable, sorted);
-    if (!writable) return PendingJournal{journal, writer, "the folder cannot be written", std::move(sorted.changes)};
-    if (std::optional<std::string> stopped = Complete(folder, journal, writer, sorted))
-        return PendingJournal{journal, writer, std::move(*stopped), std::move(sorted.changes)};
-    if (parsed) {
-        for (const Entry& entry : parsed->entries) named.push_back(entry.name);
+    // A file that could not be read may be the very one that damage would drop, or keep, so that the run leaves every
+    // file of the batch as it is, for the next start to replay. Half a batch is no state that the game ever saved:
+    // while none of it is in place, reads answer from the old state, whole. Once some is, the old state is gone, and
+    // they answer what the journal makes of each file it could read, the nearest to a whole.
+    if (!sorted.unread.empty()) {
+        std::vector<std::string> all;
+        for (const Entry& entry : entries) all.push_back(entry.name);
+        return pending(std::move(sorted.unread), sorted.begun ? std::move(sorted.changes) : Changes(), std::move(all));
     }
+    if (parsed) DropDamaged(folder, name, *parsed, writer, writable, sorted);
+    if (!writable) return pending("the folder cannot be written", std::move(sorted.changes));
+    if (std::optional<std::string> stopped = Complete(folder, journal, writer, sorted))
+        return pending(std::move(*stopped), std::move(sorted.changes));
+    for (const Entry& entry : entries) named.push_back(entry.name);
     return std::nullopt;
 }
 
@@ -564,13 +604,20 @@ struct Recovery {
 };
 
 Recovery RecoverJournals(const Path& folder, bool writable) {
-    const Listing listing = ListFolder(folder);
+    Listing listing = ListFolder(folder);
+    // A listing that the run remembers may be older than the journal that its own last batch left where it failed.
+    const Path own = folder / JournalName(getpid());
+    if (listing.remembered &&
+        std::ranges::none_of(listing.entries, [&](const auto& entry) { return entry.path() == own; })) {
+        std::error_code unknown;
+        listing.entries.emplace_back(own, unknown);
+    }
     Recovery recovery{.error = listing.error};
     for (const auto& entry : listing.entries) {
+        // Whatever the entry's type, the read tells: a folder of that name holds nothing, and one that cannot be read
+        // waits.
         const std::optional<pid_t> writer = JournalWriter(entry.path().filename().string());
-        // A folder of that name is nothing of ours, and would fail to open at every batch.
-        std::error_code error;
-        if (!writer || !entry.is_regular_file(error)) continue;
+        if (!writer) continue;
         std::vector<std::string> named;
         if (std::optional<PendingJournal> pending = Replay(folder, entry.path(), *writer, writable, named)) {
             recovery.pending.push_back(std::move(*pending));
@@ -604,12 +651,6 @@ Named NamedTemporaryFiles(const std::vector<std::filesystem::directory_entry>& e
         }
     }
     return named;
-}
-
-bool HasTemporaryFiles(const Path& folder, pid_t writer) {
-    return std::ranges::any_of(ListFolder(folder).entries, [&](const std::filesystem::directory_entry& entry) {
-        return WriterOf(entry.path()) == writer;
-    });
 }
 
 /// Creates the folder and those above it that are missing, each made durable by a sync of the folder it is in.
@@ -650,7 +691,7 @@ struct Writer {
     std::set<Path> unkept;
     /// The files that this run found there but could not read: they read as nothing.
     std::set<Path> unreadable;
-    /// Those, and the files whose part of a pending journal could not be read. No save of this run replaces, removes
+    /// Those, and the files of a journal that needed a file it could not read. No save of this run replaces, removes
     /// or sets one aside, so that what it holds waits for the next start.
     std::set<Path> leftAlone;
     /// The journals that could not be read, whose files are unknown until a batch replays them.
@@ -661,6 +702,8 @@ struct Writer {
     /// one it removed. The folder is the run's alone, so that a later read that fails answers from these, and the file
     /// stays the run's to replace.
     std::map<Path, std::optional<std::string>> known;
+    /// Why the last batch failed, or empty: a save that fails again for the same reason is not said again.
+    std::string lastFailure;
     std::uint64_t batches = 0;
     bool writing = false, failed = false;
 
@@ -688,6 +731,7 @@ struct Writer {
         unseenJournals.clear();
         unlisted.clear();
         known.clear();
+        lastFailure.clear();
         LastListings& last = LastListings::The();
         const std::scoped_lock forgotten(last.lock);
         last.folders.clear();
@@ -745,15 +789,15 @@ struct Writer {
         });
     }
 
-    /// Reads answer from what the pending journals commit, until a batch has completed them. The files whose part
-    /// of them could not be read are left as they are.
+    /// Reads answer from what the pending journals commit, until a batch has completed them. The files of one that
+    /// needs a file it could not read are left as they are.
     void Overlay(const Path& folder, const std::vector<PendingJournal>& pending) {
         const std::scoped_lock held(lock);
         const Path normal = folder.lexically_normal();
         ForgetPendingJournals(normal);
         for (const PendingJournal& journal : pending) {
             for (const auto& [name, bytes] : journal.changes) inFlight.try_emplace(normal / name, InFlight{bytes});
-            for (const std::string& name : journal.unread) leftAlone.insert(normal / name);
+            for (const std::string& name : journal.leftAlone) leftAlone.insert(normal / name);
             if (journal.unseen) unseenJournals.insert(journal.journal.lexically_normal());
         }
     }
@@ -790,8 +834,11 @@ struct Writer {
             } catch (const std::exception& fault) {
                 error = fault.what();
             }
-            if (!error.empty()) Log::Error("The game was not saved: {}", error);
             held.lock();
+            // A journal that waits on a file it cannot read holds back every batch, between levels, on losing focus
+            // and on leaving.
+            if (!error.empty() && error != lastFailure) Log::Error("The game was not saved: {}", error);
+            lastFailure = error;
             const Path folder = batch.folder.lexically_normal();
             for (const auto& [name, reason] : skipped) {
                 // A file left alone was named when it was found.
@@ -918,7 +965,7 @@ bool Recover(const Path& folder, bool writable) {
     for (const PendingJournal& journal : writable ? recovery.pending : std::vector<PendingJournal>()) {
         fmt::print(stderr, "The save in {} cannot be completed ({}): it is kept{} for the next save.\n",
                    journal.journal.string(), journal.reason,
-                   HasTemporaryFiles(folder, journal.writer) ? ", with its temporary files," : "");
+                   journal.keepsTemporaryFiles ? ", with its temporary files," : "");
     }
     writer.Overlay(folder, recovery.pending);
     if (writable) SweepTemporaryFiles(folder, [](std::string_view name) { return JournalWriter(name).has_value(); });
@@ -1001,8 +1048,7 @@ std::vector<std::string> List(const Path& folder) {
         const Listing listing = ListFolder(folder);
         error = listing.error;
         for (const auto& entry : listing.entries) {
-            std::error_code ignored;
-            if (entry.is_regular_file(ignored)) names[entry.path().filename().string()] = true;
+            if (MayBeFile(entry)) names[entry.path().filename().string()] = true;
         }
         const Path normal = folder.lexically_normal();
         for (const auto& [path, bytes] : listing.remembered ? writer.known : decltype(writer.known)()) {

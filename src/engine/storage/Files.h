@@ -21,12 +21,13 @@ const Path& DataFolder();
 /// and returns false: the game still runs, but keeps nothing, and reads answer from the saves that a process ended in
 /// mid-commit. Otherwise it replays those saves, and removes what those that never reached their commit left behind.
 /// A save that cannot be completed (a rename fails, or a file it needs cannot be read) is said on stderr, keeps its
-/// temporary files, answers reads (where a file it needs cannot be read, the old state answers them, whole), and is
-/// completed before the next save of the folder; one whose temporary files are
-/// not what it saved is dropped whole, and stderr names the file. A file that cannot be replaced (a folder in its
-/// place, or one whose rename is refused for want of permission) is left out, and named, as a batch does. The folder
-/// serves one running copy of the game: what other processes left there is an earlier run's. Returns false, too, where
-/// the folder cannot be read through.
+/// temporary files, answers reads, and is completed before the next save of the folder. Where a file it needs cannot
+/// be read, the run leaves every file that it names as it is, and reads answer from the old state, whole, or, once
+/// some of it is in place, from what it makes of each file it could read. One whose temporary files are not what it
+/// saved is dropped whole, and stderr names the file. A file that cannot be replaced (a folder in its place, or one
+/// whose rename is refused for want of permission) is left out, and named, as a batch does. The folder serves one
+/// running copy of the game: what other processes left there is an earlier run's. Returns false, too, where the folder
+/// cannot be read through.
 bool UseDataFolder(const Path& folder);
 
 /// False once `UseDataFolder` has said that the data folder cannot be written, or a listing of it has said that it
@@ -45,12 +46,13 @@ const Path& AssetsFolder();
 /// waits for the next start.
 std::optional<std::string> Read(const Path& file);
 bool Exists(const Path& file);
-/// The names of the regular files in the folder, in no order. A folder that cannot be read through is named once on
-/// stderr, and nothing in it is saved from then on, since a save could no longer tell what it replaces.
+/// The names of the regular files in the folder, and of the entries whose type cannot be told, in no order. A folder
+/// that cannot be read through is named once on stderr, and nothing in it is saved from then on, since a save could no
+/// longer tell what it replaces.
 std::vector<std::string> List(const Path& folder);
 
-/// False for a file that the run leaves as it is: one that could not be read, or whose part of a save that has to wait
-/// could not be.
+/// False for a file that the run leaves as it is: one that could not be read, or one of a save that has to wait for a
+/// file it could not read.
 bool MayReplace(const Path& file);
 
 /// Writes beside the file, syncs, and renames over it, so that a crash or a power cut leaves the old content or the
@@ -84,12 +86,12 @@ private:
 };
 
 /// Hands the batch to a thread of its own, so that syncing never holds up a frame, or writes it at once where no
-/// thread can be started. Batches reach the disk in the order they were committed. One that fails is logged, and goes
-/// with the next batch of its folder. A file that cannot be replaced (a folder in its place, a file the process may not
-/// write, a folder that allows no rename over it, such as another user's file in a sticky folder, a rename refused for
-/// want of permission) is logged once, and
-/// the rest of the batch goes without it; the file goes again with each later batch. A file that the run leaves as it
-/// is goes the same way, unsaid, since it was named when it was found.
+/// thread can be started. Batches reach the disk in the order they were committed. One that fails is logged, unless
+/// the one before failed for the same reason, and goes with the next batch of its folder. A file that cannot be
+/// replaced (a folder in its place, a file the process may not write, a folder that allows no rename over it, such as
+/// another user's file in a sticky folder, a rename refused for want of permission) is logged once, and the rest of
+/// the batch goes without it; the file goes again with each later batch. A file that the run leaves as it is goes the
+/// same way, unsaid, since it was named when it was found.
 void Commit(Batch batch);
 
 /// Waits until every batch committed so far is on the disk, or has failed. True if none has failed since the last call.

@@ -1,6 +1,7 @@
 #include "engine/storage/FolderLock.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include "engine/storage/Strings.h"
@@ -46,21 +48,38 @@ bool IsInPlace(int file, const Path& path) {
            opened.st_ino == there.st_ino;
 }
 
-/// The process whose lock on `file` the kernel lists, where it lists locks.
+/// Whether "MAJOR:MINOR:INODE", as the kernel lists where a lock is, with the device's numbers in hex, is the file.
+bool IsListedAs(std::string_view where, const struct stat& file) {
+    const std::size_t first = where.find(':'), second = where.rfind(':');
+    if (first == second || second == where.npos) return false;
+    const auto hex = [](std::string_view text) {
+        unsigned number = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number, 16);
+        return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
+    };
+    const std::optional<unsigned> major = hex(where.substr(0, first)),
+                                  minor = hex(where.substr(first + 1, second - first - 1));
+    return major && minor && makedev(*major, *minor) == file.st_dev &&
+           ParseNumber<ino_t>(where.substr(second + 1)) == file.st_ino;
+}
+
+/// The process whose lock on `file` the kernel lists, where it lists locks and can name the process.
 std::optional<pid_t> ListedHolderOf(int file) {
     struct stat opened = {};
     if (fstat(file, &opened) != 0) return std::nullopt;
     std::ifstream locks("/proc/locks");
     std::string line;
     while (std::getline(locks, line)) {
-        // "1: FLOCK  ADVISORY  WRITE 1234 fd:01:567 0 EOF": the process, then the device and the inode.
+        // "1: FLOCK  ADVISORY  WRITE 1234 fd:01:567 0 EOF": the process, then the device and the inode. An inode's
+        // number is only unique on its device.
         std::istringstream fields(line);
         std::string number, kind, advisory, mode, where;
         pid_t holder = 0;
-        if (!(fields >> number >> kind >> advisory >> mode >> holder >> where) || kind != "FLOCK") continue;
-        const std::size_t inode = where.rfind(':');
-        if (inode != where.npos && ParseNumber<ino_t>(std::string_view(where).substr(inode + 1)) == opened.st_ino)
-            return holder;
+        if (!(fields >> number >> kind >> advisory >> mode >> holder >> where) || kind != "FLOCK" ||
+            !IsListedAs(where, opened))
+            continue;
+        // A holder beyond this process's pid namespace is listed as 0.
+        return holder > 0 ? std::optional(holder) : std::nullopt;
     }
     return std::nullopt;
 }

@@ -1,7 +1,13 @@
 #include <algorithm>
 #include <csignal>
+#include <fstream>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,6 +53,59 @@ TEST(FolderLock, AnotherProcessIsTurnedAwayAndToldWhoHoldsTheFolderUntilTheHolde
     kill(holder, SIGKILL);
     waitpid(holder, nullptr, 0);
     EXPECT_TRUE(FolderLock(folder.Path()).Held()) << "a kill left the folder held";
+}
+
+TEST(FolderLock, TheLockFileNamesTheHolderWhereTheKernelListsTheLockOnAnotherDeviceOrWithoutItsProcess) {
+    const Playtest::TemporaryFolder folder, lists;
+    const pid_t holder = HoldElsewhere(folder.Path());
+    ASSERT_GT(holder, 0) << "the first process took no lock";
+    struct stat file = {};
+    ASSERT_EQ(stat((folder.Path() / FolderLock::FileName).c_str(), &file), 0);
+    // As the kernel lists a lock: the process, then the device and the inode.
+    const auto listing = [&](pid_t listed, dev_t device) {
+        return fmt::format("1: FLOCK  ADVISORY  WRITE {} {:02x}:{:02x}:{} 0 EOF\n", listed, major(device),
+                           minor(device), file.st_ino);
+    };
+    const std::pair<const char*, std::string> cases[] = {
+        {"the same inode on another device", listing(getpid(), makedev(major(file.st_dev) + 1, minor(file.st_dev)))},
+        // A process of another pid namespace is listed as 0.
+        {"a holder beyond this process's view", listing(0, file.st_dev)},
+    };
+    for (const auto& [listed, locks] : cases) {
+        SCOPED_TRACE(listed);
+        const std::filesystem::path list = lists.Path() / "locks";
+        std::ofstream(list) << locks;
+        int answer[2];
+        ASSERT_EQ(pipe(answer), 0);
+        const pid_t second = fork();
+        if (second == 0) {
+            if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                mount(list.c_str(), "/proc/locks", nullptr, MS_BIND, nullptr) != 0)
+                std::_Exit(2);
+            pid_t told = -1;
+            try {
+                const FolderLock taken(folder.Path());
+            } catch (const FolderLock::InUse& busy) {
+                told = busy.holder.value_or(-1);
+            }
+            std::_Exit(write(answer[1], &told, sizeof told) == sizeof told ? 0 : 1);
+        }
+        close(answer[1]);
+        int status = 0;
+        waitpid(second, &status, 0);
+        pid_t told = -1;
+        const bool read = ::read(answer[0], &told, sizeof told) == sizeof told;
+        close(answer[0]);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 2) {
+            kill(holder, SIGKILL);
+            waitpid(holder, nullptr, 0);
+            GTEST_SKIP() << "no list of locks can be put in the kernel's place here";
+        }
+        ASSERT_TRUE(read);
+        EXPECT_EQ(told, holder);
+    }
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
 }
 
 TEST(FolderLock, AFolderThatIsMissingIsMadeAndOneThatMayBeWrittenButNotLockedIsRefused) {

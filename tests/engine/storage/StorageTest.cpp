@@ -313,10 +313,14 @@ TEST_F(Commits, AJournalThatWaitsSaysThatItKeepsItsTemporaryFilesOnlyWhileSomeAr
         EXPECT_FALSE(Files::Flush());
         EXPECT_EQ(TakeErrors(), 1);
 
+        // A temporary file of the same writer that the journal doesn't name is none of its own.
+        const Files::Path stray = dataFolder.path / fmt::format("notes.{}.tmp", getpid());
+        std::ofstream(stray) << "stray";
         StorageFaults::FailOnce(call, EIO);
         testing::internal::CaptureStderr();
         EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
         const std::string said = testing::internal::GetCapturedStderr();
+        std::filesystem::remove(stray);
         EXPECT_THAT(said, HasSubstr("Input/output error"));
         EXPECT_EQ(said.find(someLeft ? "with its temporary files" : "with its") != std::string::npos, someLeft) << said;
         EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
@@ -403,14 +407,76 @@ TEST_F(LeftJournal, AJournalOrATemporaryFileThatCannotBeReadWaitsWithAllOfThemFo
     }
 }
 
-TEST_F(LeftJournal, AJournalWithATemporaryFileThatCannotBeReadLeavesTheOldStateWhole) {
-    StorageFaults::FailReads(TemporaryFileOf("coins").filename().string(), EIO);
+TEST_F(LeftJournal, AJournalWithATemporaryFileThatTheStartCannotReadKeepsEveryFileItNamesForTheNextStart) {
+    const std::map<std::string, std::string> left = Folder();
+    for (const bool begun : {false, true}) {
+        SCOPED_TRACE(begun ? "with the coins in place" : "with none of it in place");
+        LayOut(left);
+        if (begun) std::filesystem::rename(TemporaryFileOf("coins"), dataFolder.path / "coins");
+        const pid_t session = fork();
+        if (session == 0) {
+            // The start's tries fail, and a later batch reads it well.
+            StorageFaults::FailReads(TemporaryFileOf("price").filename().string(), EIO, 4);
+            testing::internal::CaptureStderr();
+            const bool writable = Files::UseDataFolder(dataFolder.path);
+            // Half a batch is no state that the game ever saved: the old one answers whole, until some of the new one
+            // is in place. Then what the journal makes of each file it could read is the nearest to a whole.
+            const std::string read = begun ? "new" : "old";
+            const bool seen = Files::Read(dataFolder.path / "coins") == read &&
+                              Files::Read(dataFolder.path / "price") == "old" &&
+                              Files::Read(dataFolder.path / "skin") == read;
+            // The session saves what it read, and a file of its own.
+            CommitFiles({{"coins", "run"}, {"level", "run"}, {"price", "run"}, {"skin", "run"}});
+            const bool saved = Files::Flush();
+            std::_Exit(writable && seen && saved ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(session, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the session read no state that was saved";
+        EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
+        EXPECT_THAT(Folder(),
+                    ElementsAre(Pair("coins", "new"), Pair("level", "run"), Pair("price", "new"), Pair("skin", "new")));
+    }
+}
+
+TEST_F(LeftJournal, ASaveThatWaitsOnATemporaryFileThatCannotBeReadSaysSoAgainOnlyWhenItsReasonChanges) {
+    const std::string unreadable = TemporaryFileOf("coins").filename().string();
+    StorageFaults::FailReads(unreadable, EIO);
     testing::internal::CaptureStderr();
     EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
-    testing::internal::GetCapturedStderr();
-    for (const std::string& name : names) EXPECT_EQ(Files::Read(dataFolder.path / name), "old") << name;
-    StorageFaults::ReadAll();
-    EXPECT_EQ(Start(), "new");
+    // Between levels, on losing focus, and on leaving.
+    for (const char* level : {"1", "2", "3"}) {
+        CommitFiles({{"level", level}});
+        EXPECT_FALSE(Files::Flush());
+    }
+    EXPECT_EQ(TakeErrors(), 1);
+    StorageFaults::FailReads(unreadable, EACCES);
+    CommitFiles({{"level", "4"}});
+    EXPECT_FALSE(Files::Flush());
+    EXPECT_EQ(TakeErrors(), 1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(said, '\n'), 3) << said;
+    EXPECT_THAT(said, HasSubstr(std::strerror(EACCES)));
+}
+
+TEST_F(LeftJournal, AnEntryWhoseTypeCannotBeToldIsStillReplayedAndListed) {
+    // As on a file system that keeps no types in its folders, where the look that would tell one fails.
+    StorageFaults::ListWithoutTypes();
+    StorageFaults::FailLooks(journal.filename().string(), EIO);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(Files::Read(dataFolder.path / "coins"), "new");
+    CommitFiles({{"coins", "newer"}});
+    EXPECT_TRUE(Files::Flush());
+    // A save file that a listing leaves out is one that the game takes for missing.
+    StorageFaults::FailLooks("price", EIO);
+    EXPECT_THAT(Files::List(dataFolder.path), ElementsAre("coins", "price", "skin"));
+
+    StorageFaults::ListAll();
+    StorageFaults::LookAll();
+    EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
+    EXPECT_THAT(Folder(), ElementsAre(Pair("coins", "newer"), Pair("price", "new"), Pair("skin", "new")));
 }
 
 TEST_F(LeftJournal, ATemporaryFileOrAJournalThatIsDamagedDropsTheWholeBatchAndIsNamed) {
@@ -699,6 +765,37 @@ TEST_F(Commits, AFileOrFolderThatTheRunReadWellOrSavedAnswersFromThatWhenALaterL
         EXPECT_THAT(Folder(), ElementsAre(Pair("coins", "new"), Pair("level", "new"), Pair("price", "old")));
         LayOut({});
     }
+}
+
+TEST_F(Commits, ABatchWhoseFolderCannotBeListedStillCompletesTheRunsOwnJournalFirst) {
+    Fill("old");
+    StorageFaults::FailOnce("rename price.PID.tmp price", EIO);
+    Commit("one");
+    EXPECT_FALSE(Files::Flush());
+    // The journal is in place, and the run's last listing of the folder was taken before it was.
+    StorageFaults::FailListings(dataFolder.path.filename().string(), EIO);
+    // A batch that lay under it would write its temporary files over the journal's, and take them away as it fails.
+    StorageFaults::FailOnce("rename saves.PID.journal.PID.tmp saves.PID.journal", ENOSPC);
+    CommitFiles({{"level", "two"}, {"price", "two"}});
+    EXPECT_FALSE(Files::Flush());
+    EXPECT_EQ(TakeErrors(), 2);
+
+    StorageFaults::ListAll();
+    EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
+    EXPECT_THAT(Folder(), ElementsAre(Pair("coins", "one"), Pair("price", "one"), Pair("skin", "one")));
+}
+
+TEST_F(StorageTest, AFolderBelowTheDataFolderThatCannotBeListedIsNamedHoweverWellItWasListedBefore) {
+    // Its files are written by other means too, and the run keeps no account of those it writes there.
+    const Files::Path below = dataFolder.path / "below";
+    Files::Write(below / "first", "one");
+    Files::Write(below / "second", "two");
+    StorageFaults::FailListings("below", EIO);
+    testing::internal::CaptureStderr();
+    EXPECT_THAT(Files::List(below), testing::IsEmpty());
+    EXPECT_FALSE(Files::MayReplace(below / "second"));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(below.string() + " "));
+    EXPECT_EQ(TakeErrors(), 1);
 }
 
 TEST_F(Commits, AFolderNamedAsAJournalHoldsBackNeitherTheStartNorASave) {
