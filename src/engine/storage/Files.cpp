@@ -803,11 +803,13 @@ struct Writer {
     }
 
     /// The names of the files of `folder` that the batch leaves alone. What a journal that could not be read at the
-    /// start commits is unknown to this run, which must not write its files over it now that it is in place.
+    /// start commits is unknown to this run, which must not write its files over it now that it is in place. What the
+    /// run read of a file that a replay has replaced is no longer what the file holds.
     std::set<std::string> LeftAloneIn(const Path& folder, const Recovery& recovery) {
         const std::scoped_lock held(lock);
         const Path normal = folder.lexically_normal();
         for (const auto& [journal, named] : recovery.replayed) {
+            for (const std::string& name : named) known.erase(normal / name);
             if (unseenJournals.erase(journal.lexically_normal()) == 0) continue;
             for (const std::string& name : named) leftAlone.insert(normal / name);
         }

@@ -439,6 +439,37 @@ TEST_F(LeftJournal, AJournalWithATemporaryFileThatTheStartCannotReadKeepsEveryFi
     }
 }
 
+TEST_F(LeftJournal, AFileThatALaterBatchReplacedByReplayingTheJournalNeverAnswersAFailedReadWithTheOldBytes) {
+    const std::map<std::string, std::string> left = Folder();
+    for (const Files::Path& unreadable : {TemporaryFileOf("price"), journal}) {
+        const std::string name = unreadable.filename().string();
+        SCOPED_TRACE(name);
+        LayOut(left);
+        const pid_t session = fork();
+        if (session == 0) {
+            // The start's tries fail, and the next batch reads it well and completes the journal.
+            StorageFaults::FailReads(name, EIO, 4);
+            testing::internal::CaptureStderr();
+            const bool writable = Files::UseDataFolder(dataFolder.path);
+            const bool readOld = Files::Read(dataFolder.path / "coins") == "old";
+            CommitFiles({{"level", "run"}});
+            const bool saved = Files::Flush();
+            // The disk holds the journal's coins now, and can't give them back.
+            StorageFaults::FailReads("coins", EIO);
+            const std::optional<std::string> coins = Files::Read(dataFolder.path / "coins");
+            testing::internal::GetCapturedStderr();
+            std::_Exit(writable && readOld && saved && !coins ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(session, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "a failed read answered a state that the journal replaced";
+        EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
+        EXPECT_THAT(Folder(),
+                    ElementsAre(Pair("coins", "new"), Pair("level", "run"), Pair("price", "new"), Pair("skin", "new")));
+    }
+}
+
 TEST_F(LeftJournal, ASaveThatWaitsOnATemporaryFileThatCannotBeReadSaysSoAgainOnlyWhenItsReasonChanges) {
     const std::string unreadable = TemporaryFileOf("coins").filename().string();
     StorageFaults::FailReads(unreadable, EIO);
