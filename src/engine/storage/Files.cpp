@@ -965,9 +965,24 @@ bool Recover(const Path& folder, bool writable) {
         return false;
     }
     for (const PendingJournal& journal : writable ? recovery.pending : std::vector<PendingJournal>()) {
-        fmt::print(stderr, "The save in {} cannot be completed ({}): it is kept{} for the next save.\n",
+        // Where what it commits is unknown, the run saves none of its files: the player is told why that progress
+        // isn't kept.
+        std::string files;
+        if (!journal.leftAlone.empty()) {
+            files = journal.leftAlone.back();
+            if (journal.leftAlone.size() > 1)
+                files = fmt::format("{} and {}",
+                                    fmt::join(journal.leftAlone.begin(), journal.leftAlone.end() - 1, ", "), files);
+        } else if (journal.unseen) {
+            files = "the files it names";
+        }
+        fmt::print(stderr, "The save in {} cannot be completed ({}): it is kept{} for the next save{}.\n",
                    journal.journal.string(), journal.reason,
-                   journal.keepsTemporaryFiles ? ", with its temporary files," : "");
+                   journal.keepsTemporaryFiles ? ", with its temporary files," : "",
+                   files.empty() ? ""
+                                 : fmt::format(", and {} are kept as they are until the next start, without this "
+                                               "run's progress",
+                                               files));
     }
     writer.Overlay(folder, recovery.pending);
     if (writable) SweepTemporaryFiles(folder, [](std::string_view name) { return JournalWriter(name).has_value(); });

@@ -393,14 +393,18 @@ TEST_F(LeftJournal, AJournalOrATemporaryFileThatCannotBeReadWaitsWithAllOfThemFo
             CommitFiles({{"coins", "newer"}, {"price", "newer"}});
             const bool saved = Files::Flush();
             const std::string said = testing::internal::GetCapturedStderr();
+            // The player is told why the run's progress in those files isn't saved.
+            const std::string kept = unreadable == journal ? "the files it names" : "coins, price and skin";
             std::_Exit(writable && !saved && said.find(name) != std::string::npos &&
-                               said.find("Input/output error") != std::string::npos
+                               said.find("Input/output error") != std::string::npos &&
+                               said.find(kept + " are kept as they are until the next start") != std::string::npos
                            ? 0
                            : 1);
         }
         int status = 0;
         waitpid(session, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the start did not say why the save waits";
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "the start did not say why the save waits, and which files it keeps";
         EXPECT_EQ(Folder(), left);
         EXPECT_EQ(Start(), "new");
         LayOut(left);
