@@ -594,6 +594,11 @@ std::optional<PendingJournal> Replay(const Path& folder, const Path& journal, pi
     return std::nullopt;
 }
 
+/// Why a batch cannot be saved while the journal waits.
+std::string HeldBack(const PendingJournal& journal) {
+    return fmt::format("the save in {} cannot be completed: {}", journal.journal.string(), journal.reason);
+}
+
 /// What the replay of every journal of a folder left.
 struct Recovery {
     std::vector<PendingJournal> pending;
@@ -882,10 +887,7 @@ struct Writer {
         if (recovery.error)
             throw std::system_error(recovery.error, std::generic_category(), "cannot read " + batch.folder.string());
         const std::set<std::string> leftAloneHere = LeftAloneIn(batch.folder, recovery);
-        if (!recovery.pending.empty())
-            throw std::runtime_error(fmt::format("the save in {} cannot be completed: {}",
-                                                 recovery.pending.front().journal.string(),
-                                                 recovery.pending.front().reason));
+        if (!recovery.pending.empty()) throw std::runtime_error(HeldBack(recovery.pending.front()));
 
         const pid_t self = getpid();
         const Path journal = batch.folder / JournalName(self);
@@ -985,6 +987,12 @@ bool Recover(const Path& folder, bool writable) {
                                                files));
     }
     writer.Overlay(folder, recovery.pending);
+    if (writable && !recovery.pending.empty()) {
+        // The line above names the file and why: a batch that the journal holds back for the same reason says nothing
+        // more.
+        const std::scoped_lock held(writer.lock);
+        writer.lastFailure = HeldBack(recovery.pending.front());
+    }
     if (writable) SweepTemporaryFiles(folder, [](std::string_view name) { return JournalWriter(name).has_value(); });
     return true;
 }
