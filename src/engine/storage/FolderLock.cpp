@@ -48,10 +48,16 @@ bool IsInPlace(int file, const Path& path) {
            opened.st_ino == there.st_ino;
 }
 
-/// Whether "MAJOR:MINOR:INODE", as the kernel lists where a lock is, with the device's numbers in hex, is the file.
-bool IsListedAs(std::string_view where, const struct stat& file) {
+/// Where a lock is, as the kernel lists it.
+struct Place {
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+
+/// "MAJOR:MINOR:INODE", with the device's numbers in hex.
+std::optional<Place> ParsePlace(std::string_view where) {
     const std::size_t first = where.find(':'), second = where.rfind(':');
-    if (first == second || second == where.npos) return false;
+    if (first == second || second == where.npos) return std::nullopt;
     const auto hex = [](std::string_view text) {
         unsigned number = 0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number, 16);
@@ -59,8 +65,9 @@ bool IsListedAs(std::string_view where, const struct stat& file) {
     };
     const std::optional<unsigned> major = hex(where.substr(0, first)),
                                   minor = hex(where.substr(first + 1, second - first - 1));
-    return major && minor && makedev(*major, *minor) == file.st_dev &&
-           ParseNumber<ino_t>(where.substr(second + 1)) == file.st_ino;
+    const std::optional<ino_t> inode = ParseNumber<ino_t>(where.substr(second + 1));
+    if (!major || !minor || !inode) return std::nullopt;
+    return Place{makedev(*major, *minor), *inode};
 }
 
 /// The process whose lock on `file` the kernel lists, where it lists locks and can name the process.
@@ -69,19 +76,26 @@ std::optional<pid_t> ListedHolderOf(int file) {
     if (fstat(file, &opened) != 0) return std::nullopt;
     std::ifstream locks("/proc/locks");
     std::string line;
+    // An inode's number is only unique on its device. Some file systems list their locks under a device of their own,
+    // not the one that the file's status gives; the holder's lock is listed all the same, so that where no line has
+    // the file's device, the only lock on its inode is the holder's.
+    std::optional<pid_t> onTheInode;
+    int locksOnTheInode = 0;
     while (std::getline(locks, line)) {
-        // "1: FLOCK  ADVISORY  WRITE 1234 fd:01:567 0 EOF": the process, then the device and the inode. An inode's
-        // number is only unique on its device.
+        // "1: FLOCK  ADVISORY  WRITE 1234 fd:01:567 0 EOF": the process, then the device and the inode.
         std::istringstream fields(line);
         std::string number, kind, advisory, mode, where;
         pid_t holder = 0;
-        if (!(fields >> number >> kind >> advisory >> mode >> holder >> where) || kind != "FLOCK" ||
-            !IsListedAs(where, opened))
-            continue;
+        if (!(fields >> number >> kind >> advisory >> mode >> holder >> where) || kind != "FLOCK") continue;
+        const std::optional<Place> place = ParsePlace(where);
+        if (!place || place->inode != opened.st_ino) continue;
         // A holder beyond this process's pid namespace is listed as 0.
-        return holder > 0 ? std::optional(holder) : std::nullopt;
+        const std::optional<pid_t> named = holder > 0 ? std::optional(holder) : std::nullopt;
+        if (place->device == opened.st_dev) return named;
+        onTheInode = named;
+        ++locksOnTheInode;
     }
-    return std::nullopt;
+    return locksOnTheInode == 1 ? onTheInode : std::nullopt;
 }
 
 /// The process that holds the lock. The kernel's list tells it best; failing that, the number the holder wrote in,

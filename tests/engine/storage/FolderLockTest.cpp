@@ -55,7 +55,7 @@ TEST(FolderLock, AnotherProcessIsTurnedAwayAndToldWhoHoldsTheFolderUntilTheHolde
     EXPECT_TRUE(FolderLock(folder.Path()).Held()) << "a kill left the folder held";
 }
 
-TEST(FolderLock, TheLockFileNamesTheHolderWhereTheKernelListsTheLockOnAnotherDeviceOrWithoutItsProcess) {
+TEST(FolderLock, TheHolderIsNamedByTheKernelsLineForTheLockFileAndElseByTheLockFile) {
     const Playtest::TemporaryFolder folder, lists;
     const pid_t holder = HoldElsewhere(folder.Path());
     ASSERT_GT(holder, 0) << "the first process took no lock";
@@ -66,12 +66,17 @@ TEST(FolderLock, TheLockFileNamesTheHolderWhereTheKernelListsTheLockOnAnotherDev
         return fmt::format("1: FLOCK  ADVISORY  WRITE {} {:02x}:{:02x}:{} 0 EOF\n", listed, major(device),
                            minor(device), file.st_ino);
     };
-    const std::pair<const char*, std::string> cases[] = {
-        {"the same inode on another device", listing(getpid(), makedev(major(file.st_dev) + 1, minor(file.st_dev)))},
+    const auto other = [&](unsigned step) { return makedev(major(file.st_dev) + step, minor(file.st_dev)); };
+    // Some file systems list a lock under a device of their own, and not the one that the file's status gives.
+    const std::tuple<const char*, std::string, pid_t> cases[] = {
+        {"its own device, among others", listing(getpid(), other(1)) + listing(getppid(), file.st_dev), getppid()},
+        {"another device, the only lock on that inode", listing(getpid(), other(1)), getpid()},
+        {"other devices, with two locks on that inode", listing(getpid(), other(1)) + listing(getppid(), other(2)),
+         holder},
         // A process of another pid namespace is listed as 0.
-        {"a holder beyond this process's view", listing(0, file.st_dev)},
+        {"a holder beyond this process's view", listing(0, file.st_dev) + listing(getpid(), other(1)), holder},
     };
-    for (const auto& [listed, locks] : cases) {
+    for (const auto& [listed, locks, named] : cases) {
         SCOPED_TRACE(listed);
         const std::filesystem::path list = lists.Path() / "locks";
         std::ofstream(list) << locks;
@@ -102,7 +107,7 @@ TEST(FolderLock, TheLockFileNamesTheHolderWhereTheKernelListsTheLockOnAnotherDev
             GTEST_SKIP() << "no list of locks can be put in the kernel's place here";
         }
         ASSERT_TRUE(read);
-        EXPECT_EQ(told, holder);
+        EXPECT_EQ(told, named);
     }
     kill(holder, SIGKILL);
     waitpid(holder, nullptr, 0);
