@@ -619,10 +619,10 @@ Recovery RecoverJournals(const Path& folder, bool writable) {
     }
     Recovery recovery{.error = listing.error};
     for (const auto& entry : listing.entries) {
-        // Whatever the entry's type, the read tells: a folder of that name holds nothing, and one that cannot be read
-        // waits.
+        // Where the entry's type cannot be told, the read tells: one that cannot be read waits. A folder of that name
+        // is none of ours, even one that may not be opened.
         const std::optional<pid_t> writer = JournalWriter(entry.path().filename().string());
-        if (!writer) continue;
+        if (!writer || !MayBeFile(entry)) continue;
         std::vector<std::string> named;
         if (std::optional<PendingJournal> pending = Replay(folder, entry.path(), *writer, writable, named)) {
             recovery.pending.push_back(std::move(*pending));
@@ -646,7 +646,7 @@ Named NamedTemporaryFiles(const std::vector<std::filesystem::directory_entry>& e
     Named named;
     for (const auto& file : entries) {
         const std::optional<pid_t> writer = JournalWriter(file.path().filename().string());
-        if (!writer) continue;
+        if (!writer || !MayBeFile(file)) continue;
         const Found listed = ReadDisk(file.path());
         if (listed.error) named.writers.insert(*writer);
         const std::optional<Journal> journal = listed.bytes ? Parse(*listed.bytes) : std::nullopt;

@@ -16,6 +16,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Table.h"
 #include "support/EngineTest.h"
+#include "support/OrdinaryUser.h"
 #include "support/StorageFaults.h"
 
 using namespace std::string_literals;
@@ -840,14 +841,44 @@ TEST_F(StorageTest, AFolderBelowTheDataFolderThatCannotBeListedIsNamedHoweverWel
 }
 
 TEST_F(Commits, AFolderNamedAsAJournalHoldsBackNeitherTheStartNorASave) {
-    Fill("old");
-    std::filesystem::create_directory(dataFolder.path / fmt::format("saves.{}.journal", EndedProcess()));
-    testing::internal::CaptureStderr();
-    EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
-    Commit("new");
-    EXPECT_TRUE(Files::Flush());
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_THAT(Folder(), ElementsAre(Pair("coins", "new"), Pair("price", "new"), Pair("skin", "new")));
+    const Files::Path named = dataFolder.path / fmt::format("saves.{}.journal", EndedProcess());
+    for (const bool closed : {false, true}) {
+        SCOPED_TRACE(closed ? "a folder that the player may not open" : "a folder");
+        LayOut({});
+        Fill("old");
+        std::filesystem::create_directory(named);
+        if (closed) {
+            // Root plays as an ordinary user, who is given the folder.
+            if (geteuid() == 0) {
+                const std::optional<OrdinaryUser::Ids> player = OrdinaryUser::Find();
+                if (!player) GTEST_SKIP() << "the system has no ordinary user to play as";
+                std::vector<Files::Path> given{dataFolder.path};
+                for (const auto& entry : std::filesystem::directory_iterator(dataFolder.path))
+                    given.push_back(entry.path());
+                for (const Files::Path& path : given) ASSERT_EQ(chown(path.c_str(), player->user, player->group), 0);
+            }
+            std::filesystem::permissions(named, std::filesystem::perms::none);
+            if (!OrdinaryUser::Finds([&] {
+                    return access(dataFolder.path.c_str(), W_OK | X_OK) == 0 && access(named.c_str(), R_OK) != 0;
+                }))
+                GTEST_SKIP() << "no process here is a player whom the folder's mode keeps from opening it";
+        }
+        const pid_t session = fork();
+        if (session == 0) {
+            if (closed && !OrdinaryUser::Become()) std::_Exit(2);
+            testing::internal::CaptureStderr();
+            const bool writable = Files::UseDataFolder(dataFolder.path);
+            Commit("new");
+            const bool saved = Files::Flush();
+            const std::string said = testing::internal::GetCapturedStderr();
+            std::_Exit(writable && saved && said.empty() ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(session, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the folder held back the start or the save";
+        std::filesystem::permissions(named, std::filesystem::perms::owner_all);
+        EXPECT_THAT(Folder(), ElementsAre(Pair("coins", "new"), Pair("price", "new"), Pair("skin", "new")));
+    }
 }
 
 TEST_F(Commits, ASaveWhoseThreadCannotStartIsWrittenAtOnce) {
