@@ -547,11 +547,22 @@ bool AnyTemporaryFileLeft(const Path& folder, const std::vector<Entry>& entries,
     });
 }
 
+/// A journal that a replay completed, or dropped.
+struct Replayed {
+    Path journal;
+    /// The files that it names.
+    std::vector<std::string> named;
+    /// A temporary file of it was not what it saved, and none of it was in place: its files hold what they held
+    /// before it.
+    bool dropped = false;
+};
+
 /// Replays a journal: checks each temporary file it names, and completes the batch. Gives the journal back as pending
 /// where it has to wait: a rename failed, a file it needs could not be read, or the folder cannot be written, where it
-/// only tells what the journal commits. `named` receives the files of a journal that was replayed.
+/// only tells what the journal commits. `replayed` receives the files of a journal that was replayed, and whether it
+/// was dropped whole.
 std::optional<PendingJournal> Replay(const Path& folder, const Path& journal, pid_t writer, bool writable,
-                                     std::vector<std::string>& named) {
+                                     Replayed& replayed) {
     const Found listed = ReadDisk(journal);
     if (listed.error)
         return PendingJournal{.journal = journal,
@@ -587,10 +598,11 @@ std::optional<PendingJournal> Replay(const Path& folder, const Path& journal, pi
         return pending(std::move(sorted.unread), sorted.begun ? std::move(sorted.changes) : Changes(), std::move(all));
     }
     if (parsed) DropDamaged(folder, name, *parsed, writer, writable, sorted);
+    replayed.dropped = !sorted.damaged.empty() && !sorted.begun;
     if (!writable) return pending("the folder cannot be written", std::move(sorted.changes));
     if (std::optional<std::string> stopped = Complete(folder, journal, writer, sorted))
         return pending(std::move(*stopped), std::move(sorted.changes));
-    for (const Entry& entry : entries) named.push_back(entry.name);
+    for (const Entry& entry : entries) replayed.named.push_back(entry.name);
     return std::nullopt;
 }
 
@@ -602,8 +614,7 @@ std::string HeldBack(const PendingJournal& journal) {
 /// What the replay of every journal of a folder left.
 struct Recovery {
     std::vector<PendingJournal> pending;
-    /// Each journal replayed, with the files it named.
-    std::vector<std::pair<Path, std::vector<std::string>>> replayed;
+    std::vector<Replayed> replayed;
     /// Why the folder could not be read through, or 0.
     int error = 0;
 };
@@ -623,11 +634,11 @@ Recovery RecoverJournals(const Path& folder, bool writable) {
         // is none of ours, even one that may not be opened.
         const std::optional<pid_t> writer = JournalWriter(entry.path().filename().string());
         if (!writer || !MayBeFile(entry)) continue;
-        std::vector<std::string> named;
-        if (std::optional<PendingJournal> pending = Replay(folder, entry.path(), *writer, writable, named)) {
+        Replayed replayed{entry.path()};
+        if (std::optional<PendingJournal> pending = Replay(folder, entry.path(), *writer, writable, replayed)) {
             recovery.pending.push_back(std::move(*pending));
         } else {
-            recovery.replayed.emplace_back(entry.path(), std::move(named));
+            recovery.replayed.push_back(std::move(replayed));
         }
     }
     return recovery;
@@ -813,10 +824,19 @@ struct Writer {
     std::set<std::string> LeftAloneIn(const Path& folder, const Recovery& recovery) {
         const std::scoped_lock held(lock);
         const Path normal = folder.lexically_normal();
-        for (const auto& [journal, named] : recovery.replayed) {
+        std::set<std::string> stillWaiting;
+        for (const PendingJournal& journal : recovery.pending)
+            stillWaiting.insert(journal.leftAlone.begin(), journal.leftAlone.end());
+        for (const auto& [journal, named, dropped] : recovery.replayed) {
             for (const std::string& name : named) known.erase(normal / name);
-            if (unseenJournals.erase(journal.lexically_normal()) == 0) continue;
-            for (const std::string& name : named) leftAlone.insert(normal / name);
+            const bool unseen = unseenJournals.erase(journal.lexically_normal()) != 0;
+            for (const std::string& name : named) {
+                // A journal dropped whole leaves the state that the session read, and its files are the run's to
+                // replace again, but for those that could not be read, or that another journal still waits on.
+                if (dropped && !unreadable.contains(normal / name) && !stillWaiting.contains(name))
+                    leftAlone.erase(normal / name);
+                if (unseen && !dropped) leftAlone.insert(normal / name);
+            }
         }
         if (unlisted.contains(normal))
             throw std::runtime_error(

@@ -475,6 +475,35 @@ TEST_F(LeftJournal, AFileThatALaterBatchReplacedByReplayingTheJournalNeverAnswer
     }
 }
 
+TEST_F(LeftJournal, AJournalThatALaterBatchDropsWholeLeavesTheFilesItNamesToTheRunsSaves) {
+    const std::map<std::string, std::string> left = Folder();
+    for (const Files::Path& unreadable : {TemporaryFileOf("price"), journal}) {
+        const std::string name = unreadable.filename().string();
+        SCOPED_TRACE(name);
+        LayOut(left);
+        const pid_t session = fork();
+        if (session == 0) {
+            StorageFaults::FailReads(name, EIO, 4);
+            testing::internal::CaptureStderr();
+            const bool writable = Files::UseDataFolder(dataFolder.path);
+            bool seen = true;
+            for (const std::string& file : names) seen &= Files::Read(dataFolder.path / file) == "old";
+            // Read whole at the next batch, the temporary file is not what it saved: the disk keeps the old state,
+            // which the session read.
+            std::ofstream(TemporaryFileOf("price"), std::ios::binary) << "nEw";
+            CommitFiles({{"coins", "run"}, {"level", "run"}, {"price", "run"}, {"skin", "run"}});
+            const bool saved = Files::Flush();
+            testing::internal::GetCapturedStderr();
+            std::_Exit(writable && seen && saved ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(session, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the session read no state that was saved";
+        EXPECT_THAT(Folder(),
+                    ElementsAre(Pair("coins", "run"), Pair("level", "run"), Pair("price", "run"), Pair("skin", "run")));
+    }
+}
+
 TEST_F(LeftJournal, ASaveThatWaitsOnATemporaryFileThatCannotBeReadSaysSoAgainOnlyWhenItsReasonChanges) {
     const std::string unreadable = TemporaryFileOf("coins").filename().string();
     StorageFaults::FailReads(unreadable, EIO);
