@@ -418,7 +418,8 @@ struct PendingJournal {
     Path journal;
     pid_t writer = 0;
     std::string reason;
-    /// What it makes of its files, once every temporary file it names could be read.
+    /// What it makes of its files, where every temporary file it names could be read; where one could not, what it
+    /// makes of each that it could, once some of its batch is in place, and nothing while none is.
     Changes changes;
     /// Every file that it names, where a file it needs could not be read: until it is replayed, what it makes of them
     /// is unknown, and the run leaves them as they are.
