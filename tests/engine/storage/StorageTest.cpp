@@ -1,6 +1,7 @@
 #include <cmath>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -90,6 +91,16 @@ TEST_F(StorageTest, AStartSweepsOnlyTheTemporaryFilesOfItsOwnFilesThatEarlierRun
 class Commits : public StorageTest {
 protected:
     const std::vector<std::string> names{"coins", "skin", "price"};
+
+    /// Runs `run`, a start of the game and what its session does, in a process of its own, so that nothing of it stays
+    /// in this one. True when `run` found all as it should be.
+    static bool InARunOfItsOwn(const std::function<bool()>& run) {
+        const pid_t child = fork();
+        if (child == 0) std::_Exit(run() ? 0 : 1);
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
 
     void Fill(const std::string& content) {
         for (const std::string& name : names) Files::Write(dataFolder.path / name, content);
@@ -382,8 +393,7 @@ TEST_F(LeftJournal, AJournalOrATemporaryFileThatCannotBeReadWaitsWithAllOfThemFo
         EXPECT_EQ(Start(), "new");
 
         LayOut(left);
-        const pid_t session = fork();
-        if (session == 0) {
+        EXPECT_TRUE(InARunOfItsOwn([&] {
             StorageFaults::FailReads(name, EIO);
             testing::internal::CaptureStderr();
             const bool writable = Files::UseDataFolder(dataFolder.path);
@@ -396,16 +406,10 @@ TEST_F(LeftJournal, AJournalOrATemporaryFileThatCannotBeReadWaitsWithAllOfThemFo
             const std::string said = testing::internal::GetCapturedStderr();
             // The player is told why the run's progress in those files isn't saved.
             const std::string kept = unreadable == journal ? "the files it names" : "coins, price and skin";
-            std::_Exit(writable && !saved && said.find(name) != std::string::npos &&
-                               said.find("Input/output error") != std::string::npos &&
-                               said.find(kept + " are kept as they are until the next start") != std::string::npos
-                           ? 0
-                           : 1);
-        }
-        int status = 0;
-        waitpid(session, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-            << "the start did not say why the save waits, and which files it keeps";
+            return writable && !saved && said.find(name) != std::string::npos &&
+                   said.find("Input/output error") != std::string::npos &&
+                   said.find(kept + " are kept as they are until the next start") != std::string::npos;
+        })) << "the start did not say why the save waits, and which files it keeps";
         EXPECT_EQ(Folder(), left);
         EXPECT_EQ(Start(), "new");
         LayOut(left);
@@ -418,8 +422,7 @@ TEST_F(LeftJournal, AJournalWithATemporaryFileThatTheStartCannotReadKeepsEveryFi
         SCOPED_TRACE(begun ? "with the coins in place" : "with none of it in place");
         LayOut(left);
         if (begun) std::filesystem::rename(TemporaryFileOf("coins"), dataFolder.path / "coins");
-        const pid_t session = fork();
-        if (session == 0) {
+        EXPECT_TRUE(InARunOfItsOwn([&] {
             // The start's tries fail, and a later batch reads it well.
             StorageFaults::FailReads(TemporaryFileOf("price").filename().string(), EIO, 4);
             testing::internal::CaptureStderr();
@@ -433,11 +436,8 @@ TEST_F(LeftJournal, AJournalWithATemporaryFileThatTheStartCannotReadKeepsEveryFi
             // The session saves what it read, and a file of its own.
             CommitFiles({{"coins", "run"}, {"level", "run"}, {"price", "run"}, {"skin", "run"}});
             const bool saved = Files::Flush();
-            std::_Exit(writable && seen && saved ? 0 : 1);
-        }
-        int status = 0;
-        waitpid(session, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the session read no state that was saved";
+            return writable && seen && saved;
+        })) << "the session read no state that was saved";
         EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
         EXPECT_THAT(Folder(),
                     ElementsAre(Pair("coins", "new"), Pair("level", "run"), Pair("price", "new"), Pair("skin", "new")));
@@ -450,8 +450,7 @@ TEST_F(LeftJournal, AFileThatALaterBatchReplacedByReplayingTheJournalNeverAnswer
         const std::string name = unreadable.filename().string();
         SCOPED_TRACE(name);
         LayOut(left);
-        const pid_t session = fork();
-        if (session == 0) {
+        EXPECT_TRUE(InARunOfItsOwn([&] {
             // The start's tries fail, and the next batch reads it well and completes the journal.
             StorageFaults::FailReads(name, EIO, 4);
             testing::internal::CaptureStderr();
@@ -463,12 +462,8 @@ TEST_F(LeftJournal, AFileThatALaterBatchReplacedByReplayingTheJournalNeverAnswer
             StorageFaults::FailReads("coins", EIO);
             const std::optional<std::string> coins = Files::Read(dataFolder.path / "coins");
             testing::internal::GetCapturedStderr();
-            std::_Exit(writable && readOld && saved && !coins ? 0 : 1);
-        }
-        int status = 0;
-        waitpid(session, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-            << "a failed read answered a state that the journal replaced";
+            return writable && readOld && saved && !coins;
+        })) << "a failed read answered a state that the journal replaced";
         EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
         EXPECT_THAT(Folder(),
                     ElementsAre(Pair("coins", "new"), Pair("level", "run"), Pair("price", "new"), Pair("skin", "new")));
@@ -481,8 +476,7 @@ TEST_F(LeftJournal, AJournalThatALaterBatchDropsWholeLeavesTheFilesItNamesToTheR
         const std::string name = unreadable.filename().string();
         SCOPED_TRACE(name);
         LayOut(left);
-        const pid_t session = fork();
-        if (session == 0) {
+        EXPECT_TRUE(InARunOfItsOwn([&] {
             StorageFaults::FailReads(name, EIO, 4);
             testing::internal::CaptureStderr();
             const bool writable = Files::UseDataFolder(dataFolder.path);
@@ -494,11 +488,8 @@ TEST_F(LeftJournal, AJournalThatALaterBatchDropsWholeLeavesTheFilesItNamesToTheR
             CommitFiles({{"coins", "run"}, {"level", "run"}, {"price", "run"}, {"skin", "run"}});
             const bool saved = Files::Flush();
             testing::internal::GetCapturedStderr();
-            std::_Exit(writable && seen && saved ? 0 : 1);
-        }
-        int status = 0;
-        waitpid(session, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the session read no state that was saved";
+            return writable && seen && saved;
+        })) << "the session read no state that was saved";
         EXPECT_THAT(Folder(),
                     ElementsAre(Pair("coins", "run"), Pair("level", "run"), Pair("price", "run"), Pair("skin", "run")));
     }
@@ -892,19 +883,15 @@ TEST_F(Commits, AFolderNamedAsAJournalHoldsBackNeitherTheStartNorASave) {
                 }))
                 GTEST_SKIP() << "no process here is a player whom the folder's mode keeps from opening it";
         }
-        const pid_t session = fork();
-        if (session == 0) {
+        EXPECT_TRUE(InARunOfItsOwn([&] {
             if (closed && !OrdinaryUser::Become()) std::_Exit(2);
             testing::internal::CaptureStderr();
             const bool writable = Files::UseDataFolder(dataFolder.path);
             Commit("new");
             const bool saved = Files::Flush();
             const std::string said = testing::internal::GetCapturedStderr();
-            std::_Exit(writable && saved && said.empty() ? 0 : 1);
-        }
-        int status = 0;
-        waitpid(session, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the folder held back the start or the save";
+            return writable && saved && said.empty();
+        })) << "the folder held back the start or the save";
         std::filesystem::permissions(named, std::filesystem::perms::owner_all);
         EXPECT_THAT(Folder(), ElementsAre(Pair("coins", "new"), Pair("price", "new"), Pair("skin", "new")));
     }
