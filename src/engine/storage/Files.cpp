@@ -721,6 +721,8 @@ struct Writer {
     std::map<Path, std::optional<std::string>> known;
     /// Why the last batch failed, or empty: a save that fails again for the same reason is not said again.
     std::string lastFailure;
+    /// Why each journal that the start left waiting holds back a batch, as the start said it.
+    std::set<std::string> saidAtStart;
     std::uint64_t batches = 0;
     bool writing = false, failed = false;
 
@@ -749,6 +751,7 @@ struct Writer {
         unlisted.clear();
         known.clear();
         lastFailure.clear();
+        saidAtStart.clear();
         LastListings& last = LastListings::The();
         const std::scoped_lock forgotten(last.lock);
         last.folders.clear();
@@ -865,7 +868,13 @@ struct Writer {
             held.lock();
             // A journal that waits on a file it cannot read holds back every batch, between levels, on losing focus
             // and on leaving.
-            if (!error.empty() && error != lastFailure) Log::Error("The game was not saved: {}", error);
+            if (!error.empty() && error != lastFailure) {
+                // The start's line named the file and why: this one only says that the save waits on it.
+                if (saidAtStart.contains(error))
+                    Log::Error("The game was not saved: it waits on the save named at the start.");
+                else
+                    Log::Error("The game was not saved: {}", error);
+            }
             lastFailure = error;
             const Path folder = batch.folder.lexically_normal();
             for (const auto& [name, reason] : skipped) {
@@ -1008,11 +1017,11 @@ bool Recover(const Path& folder, bool writable) {
                                                files));
     }
     writer.Overlay(folder, recovery.pending);
-    if (writable && !recovery.pending.empty()) {
-        // The line above names the file and why: a batch that the journal holds back for the same reason says nothing
-        // more.
+    if (writable) {
+        // The lines above name each file and why: a batch that a journal holds back for the same reason doesn't say
+        // them again.
         const std::scoped_lock held(writer.lock);
-        writer.lastFailure = HeldBack(recovery.pending.front());
+        for (const PendingJournal& journal : recovery.pending) writer.saidAtStart.insert(HeldBack(journal));
     }
     if (writable) SweepTemporaryFiles(folder, [](std::string_view name) { return JournalWriter(name).has_value(); });
     return true;

@@ -500,18 +500,19 @@ TEST_F(LeftJournal, ASaveThatWaitsOnATemporaryFileThatCannotBeReadSaysSoAgainOnl
     StorageFaults::FailReads(unreadable, EIO);
     testing::internal::CaptureStderr();
     EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
-    // Between levels, on losing focus, and on leaving: the start has said why.
+    // Between levels, on losing focus, and on leaving: the start has said why, and the first says that it isn't saved.
     for (const char* level : {"1", "2", "3"}) {
         CommitFiles({{"level", level}});
         EXPECT_FALSE(Files::Flush());
     }
-    EXPECT_EQ(TakeErrors(), 0);
+    EXPECT_EQ(TakeErrors(), 1);
     StorageFaults::FailReads(unreadable, EACCES);
     CommitFiles({{"level", "4"}});
     EXPECT_FALSE(Files::Flush());
     EXPECT_EQ(TakeErrors(), 1);
     const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(std::ranges::count(said, '\n'), 2) << said;
+    EXPECT_EQ(std::ranges::count(said, '\n'), 3) << said;
+    EXPECT_EQ(said.find("The game was not saved"), said.rfind("The game was not saved: it waits")) << said;
     const auto times = [&](std::string_view text) {
         std::size_t found = 0;
         for (std::size_t at = said.find(text); at != std::string::npos; at = said.find(text, at + 1)) ++found;
