@@ -51,6 +51,13 @@ protected:
         game.Until(5, "DRAW!");
     }
 
+    /// Starts a race on arms that can't win it, and gives the retry button of the loss panel that will come.
+    static Ref<UIButtonNextLevel> StartALosingRace(Session& game) {
+        Bot(game).Start();
+        game.Stroke(Playtest::Strokes::Trace(Playtest::Strokes::Stub));
+        return Object::FindFirst<UIPanelGameOver>(Search::All)->buttonNextLevel;
+    }
+
     /// Starts the countdown, with a stroke too short to move the climber.
     static void Dawdle(Session& game) {
         WaitForTheWord(game);
@@ -382,8 +389,7 @@ TEST_F(RaceFlow, TheClimberAndTheGroundAheadStayAboveTheCardOnAnyScreen) {
 TEST_F(RaceFlow, ALossFarFromAnyDoorBlamesNoShape) {
     StartAtLevel(4);
     Play([](Session& game) {
-        Bot(game).Start();
-        game.Stroke(Playtest::Strokes::Trace(Playtest::Strokes::Stub));
+        StartALosingRace(game);
         game.Until(120, "YOU LOST!");
         game.Wait(1.5);
         for (const std::string& text : game.State().texts) {
@@ -397,9 +403,7 @@ TEST_F(RaceFlow, ALossFarFromAnyDoorBlamesNoShape) {
 TEST_F(RaceFlow, AStrokeThatLandsAsRetryFadesInUnderItAndEndsOnItPressesNothing) {
     StartAtLevel(4);
     Play([](Session& game) {
-        Bot(game).Start();
-        game.Stroke(Strokes::Trace(Strokes::Stub));
-        const Ref<UIButtonNextLevel> retry = Object::FindFirst<UIPanelGameOver>(Search::All)->buttonNextLevel;
+        const Ref<UIButtonNextLevel> retry = StartALosingRace(game);
         ASSERT_TRUE(game.WaitFor(120, [&] { return retry->Owner().IsActive(); }));
 
         // The finger comes down where the button is still all but clear, and draws on across it as it fades in.
@@ -418,9 +422,7 @@ TEST_F(RaceFlow, AStrokeThatLandsAsRetryFadesInUnderItAndEndsOnItPressesNothing)
 TEST_F(RaceFlow, AStrokeBegunOnTheCardThatEndsOnRetryShownDuringItPressesNothing) {
     StartAtLevel(4);
     Play([](Session& game) {
-        Bot(game).Start();
-        game.Stroke(Strokes::Trace(Strokes::Stub));
-        const Ref<UIButtonNextLevel> retry = Object::FindFirst<UIPanelGameOver>(Search::All)->buttonNextLevel;
+        const Ref<UIButtonNextLevel> retry = StartALosingRace(game);
 
         // The finger comes down on the card while the race runs, and is still drawing when the loss panel has come in
         // whole under it; it then lifts on RETRY.

@@ -31,15 +31,19 @@ std::chrono::microseconds delay{0};
 std::atomic<bool> readsFail = false;
 std::string unreadable;
 int readsLeft = 0, readFailure = 0;
-/// The folder whose listings fail, and with what.
-std::atomic<bool> listingsFail = false;
-std::string unlistable;
-int listingFailure = 0;
+/// One file or folder whose calls of one kind fail, and with what.
+struct NamedFault {
+    std::atomic<bool> on = false;
+    std::string name;
+    int error = 0;
+
+    void Arm(const std::string& failing, int with);
+    /// Sets errno and says so when `named` is the one that fails.
+    bool Fails(const std::string& named);
+};
+/// The folder whose listings fail, and the file whose looks do.
+NamedFault listings, looks;
 std::atomic<bool> untyped = false;
-/// The file whose looks fail, and with what.
-std::atomic<bool> looksFail = false;
-std::string unlookable;
-int lookFailure = 0;
 
 template <class Function>
 Function* Real(const char* name) {
@@ -104,23 +108,23 @@ bool ReadFails(int fd) {
     return true;
 }
 
-bool ListingFails(DIR* folder) {
-    if (!listingsFail) return false;
-    const std::string name = NameOf(dirfd(folder));
+void NamedFault::Arm(const std::string& failing, int with) {
     const std::scoped_lock held(lock);
-    if (name != unlistable) return false;
-    errno = listingFailure;
+    name = failing;
+    error = with;
+    on = true;
+}
+
+bool NamedFault::Fails(const std::string& named) {
+    const std::scoped_lock held(lock);
+    if (named != name) return false;
+    errno = error;
     return true;
 }
 
-bool LookFails(const char* path) {
-    if (!looksFail) return false;
-    const std::string name = Named(path);
-    const std::scoped_lock held(lock);
-    if (name != unlookable) return false;
-    errno = lookFailure;
-    return true;
-}
+bool ListingFails(DIR* folder) { return listings.on && listings.Fails(NameOf(dirfd(folder))); }
+
+bool LookFails(const char* path) { return looks.on && looks.Fails(Named(path)); }
 
 template <class Entry>
 Entry* Untyped(Entry* entry) {
@@ -246,29 +250,19 @@ void FailReads(const std::string& name, int error, int count) { FailReadsOf(name
 
 void ReadAll() { FailReadsOf("", 0, 0); }
 
-void FailListings(const std::string& name, int error) {
-    const std::scoped_lock held(lock);
-    unlistable = name;
-    listingFailure = error;
-    listingsFail = true;
-}
+void FailListings(const std::string& name, int error) { listings.Arm(name, error); }
 
 void ListWithoutTypes() { untyped = true; }
 
 void ListAll() {
     const std::scoped_lock held(lock);
-    listingsFail = false;
+    listings.on = false;
     untyped = false;
 }
 
-void FailLooks(const std::string& name, int error) {
-    const std::scoped_lock held(lock);
-    unlookable = name;
-    lookFailure = error;
-    looksFail = true;
-}
+void FailLooks(const std::string& name, int error) { looks.Arm(name, error); }
 
-void LookAll() { looksFail = false; }
+void LookAll() { looks.on = false; }
 
 void FailThreadStart(int count) {
     const std::scoped_lock held(lock);

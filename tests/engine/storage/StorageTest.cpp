@@ -362,6 +362,32 @@ protected:
         return held;
     }
 
+    /// `session` in a run of its own whose start fails to read `name` at each of its tries, as a disk's hiccup that
+    /// lasts, and whose later reads get it well, with stderr caught. True when the folder could be written and
+    /// `session` found all as it should be.
+    bool InARunWhoseStartCannotRead(const std::string& name, const std::function<bool()>& session) {
+        return InARunOfItsOwn([&] {
+            StorageFaults::FailReads(name, EIO, 4);
+            testing::internal::CaptureStderr();
+            const bool writable = Files::UseDataFolder(dataFolder.path);
+            const bool well = session();
+            testing::internal::GetCapturedStderr();
+            return writable && well;
+        });
+    }
+
+    /// Calls `check` with the name of each file that a start may fail to read, the temporary file of "price" and then
+    /// the journal, each time on the folder as the fixture left it.
+    void WithEachFileTheStartCannotRead(const std::function<void(const std::string&)>& check) {
+        const std::map<std::string, std::string> left = Folder();
+        for (const Files::Path& unreadable : {TemporaryFileOf("price"), journal}) {
+            const std::string name = unreadable.filename().string();
+            SCOPED_TRACE(name);
+            LayOut(left);
+            check(name);
+        }
+    }
+
     Files::Path journal;
 };
 
@@ -422,11 +448,8 @@ TEST_F(LeftJournal, AJournalWithATemporaryFileThatTheStartCannotReadKeepsEveryFi
         SCOPED_TRACE(begun ? "with the coins in place" : "with none of it in place");
         LayOut(left);
         if (begun) std::filesystem::rename(TemporaryFileOf("coins"), dataFolder.path / "coins");
-        EXPECT_TRUE(InARunOfItsOwn([&] {
-            // The start's tries fail, and a later batch reads it well.
-            StorageFaults::FailReads(TemporaryFileOf("price").filename().string(), EIO, 4);
-            testing::internal::CaptureStderr();
-            const bool writable = Files::UseDataFolder(dataFolder.path);
+        // The start's tries fail, and a later batch reads it well.
+        EXPECT_TRUE(InARunWhoseStartCannotRead(TemporaryFileOf("price").filename().string(), [&] {
             // Half a batch is no state that the game ever saved: the old one answers whole, until some of the new one
             // is in place. Then what the journal makes of each file it could read is the nearest to a whole.
             const std::string read = begun ? "new" : "old";
@@ -435,8 +458,7 @@ TEST_F(LeftJournal, AJournalWithATemporaryFileThatTheStartCannotReadKeepsEveryFi
                               Files::Read(dataFolder.path / "skin") == read;
             // The session saves what it read, and a file of its own.
             CommitFiles({{"coins", "run"}, {"level", "run"}, {"price", "run"}, {"skin", "run"}});
-            const bool saved = Files::Flush();
-            return writable && seen && saved;
+            return Files::Flush() && seen;
         })) << "the session read no state that was saved";
         EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
         EXPECT_THAT(Folder(),
@@ -445,54 +467,36 @@ TEST_F(LeftJournal, AJournalWithATemporaryFileThatTheStartCannotReadKeepsEveryFi
 }
 
 TEST_F(LeftJournal, AFileThatALaterBatchReplacedByReplayingTheJournalNeverAnswersAFailedReadWithTheOldBytes) {
-    const std::map<std::string, std::string> left = Folder();
-    for (const Files::Path& unreadable : {TemporaryFileOf("price"), journal}) {
-        const std::string name = unreadable.filename().string();
-        SCOPED_TRACE(name);
-        LayOut(left);
-        EXPECT_TRUE(InARunOfItsOwn([&] {
-            // The start's tries fail, and the next batch reads it well and completes the journal.
-            StorageFaults::FailReads(name, EIO, 4);
-            testing::internal::CaptureStderr();
-            const bool writable = Files::UseDataFolder(dataFolder.path);
+    WithEachFileTheStartCannotRead([&](const std::string& name) {
+        // The start's tries fail, and the next batch reads it well and completes the journal.
+        EXPECT_TRUE(InARunWhoseStartCannotRead(name, [&] {
             const bool readOld = Files::Read(dataFolder.path / "coins") == "old";
             CommitFiles({{"level", "run"}});
             const bool saved = Files::Flush();
             // The disk holds the journal's coins now, and can't give them back.
             StorageFaults::FailReads("coins", EIO);
-            const std::optional<std::string> coins = Files::Read(dataFolder.path / "coins");
-            testing::internal::GetCapturedStderr();
-            return writable && readOld && saved && !coins;
+            return readOld && saved && !Files::Read(dataFolder.path / "coins");
         })) << "a failed read answered a state that the journal replaced";
         EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
         EXPECT_THAT(Folder(),
                     ElementsAre(Pair("coins", "new"), Pair("level", "run"), Pair("price", "new"), Pair("skin", "new")));
-    }
+    });
 }
 
 TEST_F(LeftJournal, AJournalThatALaterBatchDropsWholeLeavesTheFilesItNamesToTheRunsSaves) {
-    const std::map<std::string, std::string> left = Folder();
-    for (const Files::Path& unreadable : {TemporaryFileOf("price"), journal}) {
-        const std::string name = unreadable.filename().string();
-        SCOPED_TRACE(name);
-        LayOut(left);
-        EXPECT_TRUE(InARunOfItsOwn([&] {
-            StorageFaults::FailReads(name, EIO, 4);
-            testing::internal::CaptureStderr();
-            const bool writable = Files::UseDataFolder(dataFolder.path);
+    WithEachFileTheStartCannotRead([&](const std::string& name) {
+        EXPECT_TRUE(InARunWhoseStartCannotRead(name, [&] {
             bool seen = true;
             for (const std::string& file : names) seen &= Files::Read(dataFolder.path / file) == "old";
             // Read whole at the next batch, the temporary file is not what it saved: the disk keeps the old state,
             // which the session read.
             std::ofstream(TemporaryFileOf("price"), std::ios::binary) << "nEw";
             CommitFiles({{"coins", "run"}, {"level", "run"}, {"price", "run"}, {"skin", "run"}});
-            const bool saved = Files::Flush();
-            testing::internal::GetCapturedStderr();
-            return writable && seen && saved;
+            return Files::Flush() && seen;
         })) << "the session read no state that was saved";
         EXPECT_THAT(Folder(),
                     ElementsAre(Pair("coins", "run"), Pair("level", "run"), Pair("price", "run"), Pair("skin", "run")));
-    }
+    });
 }
 
 TEST_F(LeftJournal, ASaveThatWaitsOnATemporaryFileThatCannotBeReadSaysSoAgainOnlyWhenItsReasonChanges) {
