@@ -20,7 +20,8 @@ using Quorvane::Tarnhollow::DrawingDoor;
 using Quorvane::Tarnhollow::GameManager;
 
 /// What a referee sees at each door that the newcomer meets: the strokes that it ends while the door waits, when the
-/// drawing card first shows the shape, and when the door opens. All on the driver's clock.
+/// drawing card first shows the shape, when the door opens, and the strokes after that until the next door. All on the
+/// driver's clock.
 class DoorWatch {
 public:
     struct Stroke {
@@ -30,7 +31,7 @@ public:
     struct Meeting {
         double calledAt = 0;  ///< the door began to wait for its shape
         std::optional<double> hintAt, openedAt;
-        std::vector<Stroke> strokes;
+        std::vector<Stroke> strokes, afterwards;
     };
 
     explicit DoorWatch(Playtest::Session& watched) : game(watched) {
@@ -48,9 +49,11 @@ private:
         if (held && !wasHeld) strokeFrom = now;
         if (!door) door = Waiting();
         if (door && (meetings.empty() || meetings.back().openedAt)) meetings.push_back({.calledAt = now});
+        const bool ended = wasHeld && !held;
+        if (!door && !meetings.empty() && ended) meetings.back().afterwards.push_back({strokeFrom, now});
         if (door) {
             Meeting& meeting = meetings.back();
-            if (wasHeld && !held) meeting.strokes.push_back({strokeFrom, now});
+            if (ended) meeting.strokes.push_back({strokeFrom, now});
             if (!meeting.hintAt && HintShows()) meeting.hintAt = now;
             if (door->CurrentState() == DrawingDoor::State::Done) {
                 meeting.openedAt = now;
@@ -90,9 +93,10 @@ protected:
 
     /// Plays from level 1 on, with three tries at each, and hands the levels to `judge`. A level lost three times is
     /// skipped.
-    void PlayUpTo(int last, const std::function<void(const std::vector<Level>&)>& judge) {
+    void PlayUpTo(int last, const std::function<void(const std::vector<Level>&, const DoorWatch&)>& judge) {
         Play([&](Session& game) {
             std::vector<Level> levels;
+            const DoorWatch watch(game);
             Newcomer newcomer(game);
             for (int number = 1; number <= last; ++number) {
                 SCOPED_TRACE(fmt::format("level {}", number));
@@ -112,7 +116,7 @@ protected:
                 fmt::print("{}\n", Describe(level));
             }
             Tally(levels);
-            judge(levels);
+            judge(levels, watch);
         });
     }
 
@@ -138,7 +142,7 @@ protected:
 };
 
 TEST_F(NewcomerTest, WinsEachOfTheFirstTenLevelsWithinThreeTriesAtAPersonsPace) {
-    PlayUpTo(10, [](const std::vector<Level>& levels) {
+    PlayUpTo(10, [](const std::vector<Level>& levels, const DoorWatch& watch) {
         int doors = 0;
         for (const Level& level : levels) {
             EXPECT_GT(level.tries, 0) << "level " << level.number;
@@ -154,6 +158,10 @@ TEST_F(NewcomerTest, WinsEachOfTheFirstTenLevelsWithinThreeTriesAtAPersonsPace) 
             }
         }
         EXPECT_GE(doors, 3);
+        // Past an open door there is nothing to copy, though its card may still fold away in a corner of the screen.
+        for (const DoorWatch::Meeting& meeting : watch.Meetings()) {
+            for (const DoorWatch::Stroke& stroke : meeting.afterwards) EXPECT_LT(stroke.Seconds(), 5);
+        }
     });
 }
 
@@ -186,8 +194,25 @@ TEST_F(NewcomerTest, TakesItsFirstDoorForAnObstacleAndCopiesTheShapeOnlyOnceTheC
     });
 }
 
+TEST_F(NewcomerTest, NeverCopiesAgainPastAnOpenDoorWhileItsCardFoldsAway) {
+    // With this seed the climber crawls on past the door of level 2 on the copy's arms, as the door's card folds away
+    // at the side of the screen.
+    options.seed = 6;
+    Play([&](Session& game) {
+        Newcomer newcomer(game);
+        const DoorWatch watch(game);
+        for (int races = 0; races < 6 && watch.Meetings().size() < 4; ++races) newcomer.Race();
+        ASSERT_GE(watch.Meetings().size(), 3u);
+        for (const DoorWatch::Meeting& meeting : watch.Meetings()) {
+            for (const DoorWatch::Stroke& stroke : meeting.afterwards) {
+                EXPECT_LT(stroke.Seconds(), 5) << "past the door that called at " << meeting.calledAt << " s";
+            }
+        }
+    });
+}
+
 TEST_F(NewcomerTest, DISABLED_WinsTwentyFourOfTheFirstThirtyWithinThreeTries) {
-    PlayUpTo(30, [](const std::vector<Level>& levels) {
+    PlayUpTo(30, [](const std::vector<Level>& levels, const DoorWatch&) {
         EXPECT_GE(std::ranges::count_if(levels, [](const Level& level) { return level.tries > 0; }), 24);
     });
 }

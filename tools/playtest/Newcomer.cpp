@@ -49,6 +49,8 @@ bool IsTrack(Pixel pixel) {
     return std::abs(pixel.r - 87) < 20 && std::abs(pixel.g - 93) < 20 && std::abs(pixel.b - 129) < 20;
 }
 bool IsFill(Pixel pixel) { return pixel.r > 200 && pixel.g > 130 && pixel.g < 200 && pixel.b < 90; }
+/// The rim of a door's card once the door has let the climber through. Grass is never so pure a green.
+bool IsPassGreen(Pixel pixel) { return pixel.g > 150 && pixel.r < 60 && pixel.b < 60; }
 
 /// The bar lies across the top of the screen, along the row with the most of its colours. The player's face rides at
 /// the end of the fill, and the track shows again just after it. The opponent's face may hide the end of the fill from
@@ -81,6 +83,22 @@ std::optional<float> ReadProgressBar(const Bitmap& picture) {
     return static_cast<float>(fillEnd - first) / static_cast<float>(last - first);
 }
 
+/// A line drawn smaller than this share of the screen's width is a speck, and no one reads a shape in it: a door's card
+/// folds down to one as the race leaves the open door behind.
+constexpr float LeastShapeWidth = 0.02f;
+
+/// The smallest rectangle around points that are there.
+Rect Around(const std::vector<Vec2>& points) {
+    Rect around{points.front(), points.front()};
+    for (const Vec2& point : points) around = {glm::min(around.min, point), glm::max(around.max, point)};
+    return around;
+}
+
+bool IsSpeck(const std::vector<Vec2>& drawn) {
+    const Vec2 size = Around(drawn).Size();
+    return std::max(size.x, size.y) < LeastShapeWidth * Screen::Size().x;
+}
+
 /// The shapes that cameras show whole on the screen, as their lines are drawn, in pixels: the first on the open drawing
 /// card, which is the hint after a miss, and the first elsewhere, which is a door's card.
 struct ShapesInView {
@@ -105,12 +123,29 @@ ShapesInView ReadShapes(const std::optional<Rect>& card) {
                 return std::ranges::all_of(drawn, [&](Vec2 point) { return area.Contains(point); });
             };
             std::vector<Vec2>& kind = cardOnScreen && allIn(*cardOnScreen) ? shapes.onCard : shapes.elsewhere;
-            if (!allIn(screen)) continue;
+            if (!allIn(screen) || IsSpeck(drawn)) continue;
             if (kind.empty()) kind = std::move(drawn);
             break;
         }
     }
     return shapes;
+}
+
+/// Whether a door's card, seen as the line of its shape, shows the green rim of a door that has opened. The rim lies
+/// around the shape, within the shape's own size of it.
+bool ShowsItsDoorOpen(const Bitmap& picture, const std::vector<Vec2>& shape) {
+    // A few pixels of the rim, to be sure of it.
+    constexpr int LeastRim = 12;
+    if (shape.empty()) return false;
+    const Rect drawn = Around(shape);
+    const glm::ivec2 from = glm::max(glm::ivec2(drawn.min - drawn.Size()), glm::ivec2(0));
+    const glm::ivec2 to =
+        glm::min(glm::ivec2(drawn.max + drawn.Size()), glm::ivec2(picture.width - 1, picture.height - 1));
+    int rim = 0;
+    for (int y = from.y; y <= to.y; ++y) {
+        for (int x = from.x; x <= to.x; ++x) rim += IsPassGreen(picture.At(x, y));
+    }
+    return rim >= LeastRim;
 }
 
 /// Many points along the corners, so that a hand can tremble between them.
@@ -266,12 +301,15 @@ void Newcomer::Start() {
 Sight Newcomer::Look() {
     const std::optional<Rect> card = ReadDrawingPanel();
     ShapesInView shapes = ReadShapes(card);
+    const Bitmap picture = session.Picture();
+    const bool doorOpen = ShowsItsDoorOpen(picture, shapes.elsewhere);
     return {
         .seconds = session.Seconds(),
         .texts = Ui::VisibleTexts(),
         .card = card,
-        .progress = ReadProgressBar(session.Picture()),
+        .progress = ReadProgressBar(picture),
         .shapeCard = std::move(shapes.elsewhere),
+        .doorOpen = doorOpen,
         .hint = std::move(shapes.onCard),
     };
 }
@@ -293,7 +331,9 @@ std::optional<Newcomer::Stroke> Newcomer::FaceDoor(const Sight& sight, double st
     // its card can be seen, which a screen may show from afar.
     const bool drawWasInView = std::exchange(memory.drawInView, sight.Reads("DRAW!"));
     if (memory.startedAt && memory.drawInView && !drawWasInView) memory.doorCalled = true;
-    const bool wasAtDoor = std::exchange(memory.atDoor, memory.doorCalled && !sight.shapeCard.empty());
+    // A door is left behind once its card is out of sight, or shows that the door has opened.
+    const bool wasAtDoor =
+        std::exchange(memory.atDoor, memory.doorCalled && !sight.shapeCard.empty() && !sight.doorOpen);
     if (wasAtDoor && !memory.atDoor) memory.doorCalled = false;
     const bool called = memory.atDoor && !wasAtDoor;
     const bool shut = memory.atDoor && standing > DoorSeconds;

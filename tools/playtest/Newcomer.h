@@ -19,6 +19,8 @@ struct Sight {
     std::optional<float> progress;
     /// A door's shape card in view: the line as it is drawn on the screen, in pixels.
     std::vector<Vec2> shapeCard;
+    /// That card's rim has turned green, as it does once the door opens.
+    bool doorOpen = false;
     /// The shape that the drawing card shows after a miss, in pixels too.
     std::vector<Vec2> hint;
 
@@ -31,9 +33,10 @@ struct Sight {
 ///
 /// It decides from a `Sight` alone, and a look takes in only this: the picture as it is drawn, from which it reads the
 /// progress bar's fill; the visible texts and the reachable buttons, as `state` reports them; where the open drawing
-/// card is on the screen; and the line of a shape that a camera shows, on a door's card or on the drawing card. Nothing
-/// of the game's own state, no body, no casts and no portion under the climber reaches it. The race's result, its
-/// clock, and the portion where it stalled are read by the referee, for the report only.
+/// card is on the screen; and the line of a shape that a camera shows, on a door's card or on the drawing card, with
+/// the colour of a door card's rim. Nothing of the game's own state, no body, no casts and no portion under the climber
+/// reaches it. The race's result, its clock, and the portion where it stalled are read by the referee, for the report
+/// only.
 ///
 /// Its habits: it starts with the line that the first hint asks for, and watches the bar from "START!" on. When the bar
 /// has not moved forward for three seconds, after a fall too, it draws another stroke: a short one if a long one has
