@@ -158,7 +158,7 @@ TEST_F(NewcomerTest, WinsEachOfTheFirstTenLevelsWithinThreeTriesAtAPersonsPace) 
             }
         }
         EXPECT_GE(doors, 3);
-        // Past an open door there is nothing to copy, though its card may still fold away in a corner of the screen.
+        // Past an open door there is nothing to copy, though its card may still be in view.
         for (const DoorWatch::Meeting& meeting : watch.Meetings()) {
             for (const DoorWatch::Stroke& stroke : meeting.afterwards) EXPECT_LT(stroke.Seconds(), 5);
         }
@@ -194,9 +194,9 @@ TEST_F(NewcomerTest, TakesItsFirstDoorForAnObstacleAndCopiesTheShapeOnlyOnceTheC
     });
 }
 
-TEST_F(NewcomerTest, NeverCopiesAgainPastAnOpenDoorWhileItsCardFoldsAway) {
-    // With this seed the climber crawls on past the door of level 2 on the copy's arms, as the door's card folds away
-    // at the side of the screen.
+TEST_F(NewcomerTest, NeverCopiesAgainPastAnOpenDoorWhoseCardIsStillInView) {
+    // With this seed the climber crawls on past the door of level 2 on the copy's arms, while the door's card stays in
+    // view, and then folds away at the side of the screen.
     options.seed = 6;
     Play([&](Session& game) {
         Newcomer newcomer(game);

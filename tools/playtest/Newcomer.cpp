@@ -49,8 +49,9 @@ bool IsTrack(Pixel pixel) {
     return std::abs(pixel.r - 87) < 20 && std::abs(pixel.g - 93) < 20 && std::abs(pixel.b - 129) < 20;
 }
 bool IsFill(Pixel pixel) { return pixel.r > 200 && pixel.g > 130 && pixel.g < 200 && pixel.b < 90; }
-/// The rim of a door's card once the door has let the climber through. Grass is never so pure a green.
-bool IsPassGreen(Pixel pixel) { return pixel.g > 150 && pixel.r < 60 && pixel.b < 60; }
+/// The rim of a door's card once the door has let the climber through, drawn unlit. Grass in the shade of a step comes
+/// as near as (51, 155, 59).
+bool IsPassGreen(Pixel pixel) { return pixel.g > 230 && pixel.r < 40 && pixel.b < 40; }
 
 /// The bar lies across the top of the screen, along the row with the most of its colours. The player's face rides at
 /// the end of the fill, and the track shows again just after it. The opponent's face may hide the end of the fill from
@@ -83,20 +84,11 @@ std::optional<float> ReadProgressBar(const Bitmap& picture) {
     return static_cast<float>(fillEnd - first) / static_cast<float>(last - first);
 }
 
-/// A line drawn smaller than this share of the screen's width is a speck, and no one reads a shape in it: a door's card
-/// folds down to one as the race leaves the open door behind.
-constexpr float LeastShapeWidth = 0.02f;
-
 /// The smallest rectangle around points that are there.
 Rect Around(const std::vector<Vec2>& points) {
     Rect around{points.front(), points.front()};
     for (const Vec2& point : points) around = {glm::min(around.min, point), glm::max(around.max, point)};
     return around;
-}
-
-bool IsSpeck(const std::vector<Vec2>& drawn) {
-    const Vec2 size = Around(drawn).Size();
-    return std::max(size.x, size.y) < LeastShapeWidth * Screen::Size().x;
 }
 
 /// The shapes that cameras show whole on the screen, as their lines are drawn, in pixels: the first on the open drawing
@@ -123,7 +115,7 @@ ShapesInView ReadShapes(const std::optional<Rect>& card) {
                 return std::ranges::all_of(drawn, [&](Vec2 point) { return area.Contains(point); });
             };
             std::vector<Vec2>& kind = cardOnScreen && allIn(*cardOnScreen) ? shapes.onCard : shapes.elsewhere;
-            if (!allIn(screen) || IsSpeck(drawn)) continue;
+            if (!allIn(screen)) continue;
             if (kind.empty()) kind = std::move(drawn);
             break;
         }
