@@ -388,6 +388,14 @@ protected:
         }
     }
 
+    /// The next start finds what the journal saved, completed by a later batch of the run, beside the level that only
+    /// the run saved.
+    void ExpectTheJournalCompletedBesideTheRunsLevel() {
+        EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
+        EXPECT_THAT(Folder(),
+                    ElementsAre(Pair("coins", "new"), Pair("level", "run"), Pair("price", "new"), Pair("skin", "new")));
+    }
+
     Files::Path journal;
 };
 
@@ -460,9 +468,7 @@ TEST_F(LeftJournal, AJournalWithATemporaryFileThatTheStartCannotReadKeepsEveryFi
             CommitFiles({{"coins", "run"}, {"level", "run"}, {"price", "run"}, {"skin", "run"}});
             return Files::Flush() && seen;
         })) << "the session read no state that was saved";
-        EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
-        EXPECT_THAT(Folder(),
-                    ElementsAre(Pair("coins", "new"), Pair("level", "run"), Pair("price", "new"), Pair("skin", "new")));
+        ExpectTheJournalCompletedBesideTheRunsLevel();
     }
 }
 
@@ -477,9 +483,7 @@ TEST_F(LeftJournal, AFileThatALaterBatchReplacedByReplayingTheJournalNeverAnswer
             StorageFaults::FailReads("coins", EIO);
             return readOld && saved && !Files::Read(dataFolder.path / "coins");
         })) << "a failed read answered a state that the journal replaced";
-        EXPECT_TRUE(Files::UseDataFolder(dataFolder.path));
-        EXPECT_THAT(Folder(),
-                    ElementsAre(Pair("coins", "new"), Pair("level", "run"), Pair("price", "new"), Pair("skin", "new")));
+        ExpectTheJournalCompletedBesideTheRunsLevel();
     });
 }
 
